@@ -1,0 +1,9 @@
+// Clearing a grid of whatever blocks it.
+#pragma once
+
+namespace tolvern {
+
+// Turns a wall, door or rubble grid into forgotten floor. False, and nothing done, for an open grid.
+bool twall(int y, int x);
+
+}  // namespace tolvern
