@@ -1,0 +1,17 @@
+// What a monster's death leaves behind: its load, its treasure, an explosion, a finished quest.
+#pragma once
+
+#include "model/monster.hpp"
+
+namespace tolvern {
+
+// Everything that follows from the death, whoever caused it. The caller then deletes the monster.
+void monster_death(int m_idx);
+
+// The coin that a creature made of metal drops; 0 for any.
+int get_coin_type(const monster_race& race);
+
+// Makes a down staircase at or near (y, x).
+void drop_quest_stairs(int y, int x);
+
+}  // namespace tolvern

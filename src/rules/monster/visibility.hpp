@@ -1,0 +1,12 @@
+// Whether the player sees a monster: by light, infravision, telepathy or detection.
+#pragma once
+
+namespace tolvern {
+
+// Recomputes `ml`, and with `full` the distance first (pass it when somebody has moved). A free slot
+// is ignored.
+void update_mon(int m_idx, bool full);
+
+void update_monsters(bool full);
+
+}  // namespace tolvern
