@@ -1,0 +1,8 @@
+// Activating a worn item.
+#pragma once
+
+namespace tolvern {
+
+void do_cmd_activate();
+
+}  // namespace tolvern

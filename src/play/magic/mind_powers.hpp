@@ -1,0 +1,8 @@
+// The Mindcrafter's powers.
+#pragma once
+
+namespace tolvern {
+
+void do_cmd_mindcraft();
+
+}  // namespace tolvern
