@@ -1,0 +1,15 @@
+// Random changes to the character's body.
+#pragma once
+
+namespace tolvern {
+
+// One or two changes, from new hit points to a new race.
+void do_poly_self();
+
+// Turns wounds into lesser ones, or opens a new one.
+void do_poly_wounds();
+
+// Swaps two stats.
+void mutate_player();
+
+}  // namespace tolvern
