@@ -24,7 +24,7 @@ HitResult mon_take_hit(int m_idx, int dam, std::string_view note = {});
 HitResult mon_take_hit_mon(int m_idx, bool pet_attack, int dam, std::string_view note = {});
 
 // Adds hit points, up to the maximum.
-void heal_monster(monster_type& monster, int amount);
+void restore_hit_points(monster_type& monster, int amount);
 
 // Raises a monster's `stunned`, `confused` or `monfear`, up to `MONSTER_COUNTER_MAX`.
 void raise_counter(byte_hack& counter, int amount);
