@@ -1,0 +1,90 @@
+// The traps on chests. A chest's `pval` picks its set of traps; it is negated once the chest is
+// disarmed or unlocked, and 0 once it is empty.
+#pragma once
+
+#include <array>
+
+#include "base/types.hpp"
+
+namespace tolvern {
+
+inline constexpr byte_hack CHEST_NEEDLE_STR = 0x01;
+inline constexpr byte_hack CHEST_NEEDLE_CON = 0x02;
+inline constexpr byte_hack CHEST_GAS_POISON = 0x04;
+inline constexpr byte_hack CHEST_GAS_PARALYZE = 0x08;
+inline constexpr byte_hack CHEST_EXPLODE = 0x10;
+inline constexpr byte_hack CHEST_SUMMON = 0x20;
+
+inline constexpr std::array<byte_hack, 64> chest_traps{
+    0,
+    CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR,
+    CHEST_NEEDLE_CON,
+    CHEST_NEEDLE_STR,
+    CHEST_NEEDLE_CON,
+    0,
+    CHEST_GAS_POISON,
+    CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR,
+    CHEST_NEEDLE_CON,
+    CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_SUMMON,
+    0,
+    CHEST_NEEDLE_STR,
+    CHEST_NEEDLE_CON,
+    CHEST_GAS_PARALYZE,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_SUMMON,
+    CHEST_GAS_PARALYZE,
+    CHEST_NEEDLE_STR,
+    CHEST_NEEDLE_CON,
+    CHEST_EXPLODE,
+    0,
+    CHEST_NEEDLE_STR | CHEST_GAS_POISON,
+    CHEST_NEEDLE_CON | CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_GAS_PARALYZE,
+    CHEST_GAS_POISON | CHEST_SUMMON,
+    CHEST_SUMMON,
+    CHEST_EXPLODE,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    0,
+    CHEST_SUMMON,
+    CHEST_EXPLODE,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_EXPLODE,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    0,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON,
+    CHEST_NEEDLE_STR | CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_NEEDLE_CON | CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON | CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON | CHEST_GAS_POISON,
+    CHEST_NEEDLE_STR | CHEST_NEEDLE_CON | CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_GAS_POISON | CHEST_GAS_PARALYZE,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+    CHEST_EXPLODE | CHEST_SUMMON,
+};
+
+// The `CHEST_` bits of a trap set; a number that names no set has no traps.
+constexpr int chest_trap_set(int pval) {
+    return pval >= 0 && pval < std::ssize(chest_traps) ? chest_traps[pval] : 0;
+}
+
+}  // namespace tolvern
