@@ -90,11 +90,6 @@ inline bool_hack hack_mind = false;  // the level is set up, so horrors may shak
 inline bool_hack shimmer_monsters = false;
 inline bool_hack repair_monsters = false;
 
-// What the health bar and the two recall windows show.
-inline s16b health_who = 0;
-inline s16b monster_race_idx = 0;
-inline s16b object_kind_idx = 0;
-
 inline cave_type& cave_at(Grid grid) {
     return cave[grid.y][grid.x];
 }
