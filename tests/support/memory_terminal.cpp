@@ -1,0 +1,140 @@
+#include "support/memory_terminal.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.hpp"
+#include "model/colors.hpp"
+#include "term/keys.hpp"
+
+namespace tolvern {
+namespace {
+
+// The hooks are plain functions; they find their terminal here, by its place in `kessrin_term`.
+std::array<MemoryTerminal*, MAX_TERMS> terminals{};
+
+}  // namespace
+
+MemoryTerminal::MemoryTerminal(int window) : window_{window}, display_{TERM_WIDTH, TERM_HEIGHT} {
+    term_init(term_, TERM_WIDTH, TERM_HEIGHT, TERM_KEY_QUEUE_SIZE);
+    term_.always_pict = true;
+    term_.attr_blank = ATTR_WHITE;
+    term_.xtra_hook = serve_request;
+    term_.pict_hook = draw_cells;
+    terminals[window] = this;
+    kessrin_term[window] = &term_;
+    if (window == 0) Term_activate(&term_);
+
+    const ActiveTerm active{&term_};
+    Term_clear();
+}
+
+MemoryTerminal::~MemoryTerminal() {
+    term_nuke(term_);
+    terminals[window_] = nullptr;
+}
+
+void MemoryTerminal::type(std::string_view keys) {
+    typed_.insert(typed_.end(), keys.begin(), keys.end());
+}
+
+void MemoryTerminal::type_ahead(std::string_view keys) {
+    const ActiveTerm active{&term_};
+    for (const char key : keys) Term_keypress(static_cast<byte_hack>(key));
+}
+
+bool MemoryTerminal::has_keys() const {
+    // What a macro leaves in the queue after its action is only the end mark.
+    constexpr int END_OF_ACTION = 30;
+    for (int i = term_.key_tail; i != term_.key_head; i = (i + 1) % TERM_KEY_QUEUE_SIZE) {
+        if (term_.key_queue[i] != END_OF_ACTION) return true;
+    }
+    return !typed_.empty();
+}
+
+std::string MemoryTerminal::row(int y) {
+    refresh();
+    return shown_row(y);
+}
+
+std::string MemoryTerminal::screen() {
+    refresh();
+    return shown_screen();
+}
+
+Cell MemoryTerminal::cell(int x, int y) {
+    refresh();
+    return display_.at(x, y);
+}
+
+bool MemoryTerminal::has_shown(std::string_view text) const {
+    return std::ranges::any_of(waits, [&](const std::string& screen) { return contains(screen, text); });
+}
+
+MemoryTerminal& MemoryTerminal::current() {
+    return *terminals[std::ranges::find(kessrin_term, Term) - kessrin_term.begin()];
+}
+
+errr MemoryTerminal::serve_request(int request, int value) {
+    MemoryTerminal& self = current();
+    switch (request) {
+        case XTRA_EVENT:
+            if (value == 0) return 1;
+            self.deliver_key();
+            return 0;
+        case XTRA_CLEAR:
+            std::ranges::fill(self.display_.va, ATTR_WHITE);
+            std::ranges::fill(self.display_.vc, ' ');
+            return 0;
+        case XTRA_NOISE: self.bells++; return 0;
+        case XTRA_DELAY:
+            self.milliseconds_delayed += value;
+            if (self.on_delay) self.on_delay();
+            return 0;
+        default: return 1;
+    }
+}
+
+errr MemoryTerminal::draw_cells(int x, int y, int n, const byte_hack* attrs, const char* glyphs) {
+    MemoryTerminal& self = current();
+    for (int i = 0; i < n; i++) self.display_.put(x + i, y, {attrs[i], glyphs[i] == '\0' ? ' ' : glyphs[i]});
+    self.cells_drawn += n;
+    return 0;
+}
+
+void MemoryTerminal::refresh() {
+    const ActiveTerm active{&term_};
+    Term_fresh();
+}
+
+void MemoryTerminal::deliver_key() {
+    if (record_waits) waits.push_back(shown_screen());
+    if (skip_more && suffix(shown_row(0).substr(0, term_.scr.cy == 0 ? term_.scr.cx : 0), "-more-")) {
+        Term_keypress(' ');
+        return;
+    }
+    if (typed_.empty() && key_source) type(key_source());
+    if (typed_.empty()) throw OutOfKeys{shown_screen(), inkey_flag};
+
+    const bool special = typed_.front() == SPECIAL_KEY_START;
+    char key = '\0';
+    do {
+        key = typed_.front();
+        typed_.pop_front();
+        Term_keypress(static_cast<byte_hack>(key));
+    } while (special && key != '\r' && !typed_.empty());
+}
+
+std::string MemoryTerminal::shown_row(int y) const {
+    const std::string_view row =
+        std::string_view{display_.vc.data(), display_.vc.size()}.substr(y * TERM_WIDTH, TERM_WIDTH);
+    return std::string{row.substr(0, row.find_last_not_of(' ') + 1)};
+}
+
+std::string MemoryTerminal::shown_screen() const {
+    std::string screen;
+    for (int y = 0; y < TERM_HEIGHT; y++) screen += shown_row(y) + '\n';
+    return screen;
+}
+
+}  // namespace tolvern

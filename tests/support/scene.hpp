@@ -1,0 +1,136 @@
+// The stage on which a test plays. A `Scene` starts the game on a terminal in memory and a private
+// library, with fixed random numbers, the default options, and a level 1 Human Warrior with all stats
+// at 16 and nothing in the pack, on a lit level at depth 1 drawn as in
+//
+//     Scene scene{"#####",
+//                 "#@+.#",
+//                 "#####"};
+//
+//     @ the player      . floor          # granite     X permanent wall    % magma     * quartz with treasure
+//     + closed door     ' open door      S secret door : rubble            < > stairs  ^ hidden trap
+//     ; glyph           _ explosive rune 0-9 store entrances               a-z floor, found again with `at`
+//
+// The drawing's coordinates are the level's. The level's border is permanent, whatever is drawn there,
+// and what lies beyond the drawing is granite. Only one scene may exist at a time.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/geometry.hpp"
+#include "model/monster.hpp"
+#include "model/object.hpp"
+#include "model/player_tables.hpp"
+#include "support/memory_terminal.hpp"
+#include "support/temp_library.hpp"
+
+namespace tolvern {
+
+// The game as it stands at the title screen: tables and preferences loaded, no character yet.
+class StartedGame {
+public:
+    explicit StartedGame(u32b seed = 1);
+
+    // The messages since the last call (or the start), oldest first.
+    std::vector<std::string> messages();
+
+    TempLibrary library;
+    MemoryTerminal terminal;
+};
+
+// An ordinary race for tests to vary: it stands at normal speed, never sleeps and has no blows.
+struct TestRace {
+    std::string_view name = "Test beast";
+    char symbol = 'q';
+    int level = 1;
+    int hit_points = 100;
+    int ac = 0;
+    int speed = 110;
+    int experience = 0;
+    u32b flags1 = 0;
+    u32b flags2 = 0;
+    u32b flags3 = 0;
+    u32b flags4 = 0;
+    u32b flags5 = 0;
+    u32b flags6 = 0;
+    int spell_percent = 100;
+    std::vector<monster_blow> blows{};
+};
+
+class Scene : public StartedGame {
+public:
+    // A room that fills the screen, with the player in the middle, at (10, 30).
+    Scene();
+    Scene(std::initializer_list<std::string_view> rows);
+
+    // Setting the stage
+
+    // Replaces the level, with all its monsters and objects.
+    void draw(const std::vector<std::string>& rows);
+
+    // Where a letter was drawn.
+    [[nodiscard]] Grid at(char letter) const;
+
+    // Puts out the level's lights and makes the player forget it.
+    void darken();
+
+    // Replaces the character with a fresh, healthy one. What is carried stays.
+    void become(int race, int player_class, int level = 1, int realm1 = REALM_NONE, int realm2 = REALM_NONE);
+
+    // Gives the player about 29000 hit points.
+    void make_sturdy();
+
+    void move_player_to(Grid grid);
+
+    // Defines a race, which random draws may pick too, and gives its index.
+    int add_race(const TestRace& race);
+
+    // From now on draws below the town pick only the races added after this call.
+    void forget_shipped_races();
+
+    // One awake, hostile monster of a race, or of a new one.
+    monster_type& add_monster(Grid grid, int r_idx);
+    monster_type& add_monster(Grid grid, const TestRace& race = {});
+
+    // A stack of plain, unidentified objects of a shipped kind.
+    static object_type make(int tval, int sval, int number = 1);
+
+    int give(const object_type& object);                     // into the pack; gives the slot
+    object_type& wear(const object_type& object);            // into its equipment slot, which must be free
+    object_type& put(Grid grid, const object_type& object);  // onto the floor
+
+    // Recalculates and redraws everything. The calls above do so; call it after changing records by hand.
+    void refresh();
+
+    // Playing
+
+    // Keys for the prompts of a function that the test is about to call.
+    void type(std::string_view keys) { terminal.type(keys); }
+
+    // Carries out commands until the keys are used up and any run, rest or repetition has ended.
+    // Nobody else moves meanwhile. Gives the energy that they cost.
+    int press(std::string_view keys);
+
+    // As `press`, but in whole game turns, and on from level to level, until the game asks for the
+    // next command or is over.
+    void play(std::string_view keys);
+
+    // The monsters and the world get some game turns (ten to a normal move) while the player stands by.
+    void pass_game_turns(int count);
+
+    // Looking
+
+    std::string row(int y) { return terminal.row(y); }
+    std::string screen() { return terminal.screen(); }
+
+    // What the map shows for a grid of the current panel.
+    Cell shown_at(Grid grid);
+
+private:
+    std::vector<std::string> drawing_;
+    int next_race_;
+};
+
+}  // namespace tolvern
