@@ -3,8 +3,6 @@
 
 namespace tolvern {
 
-inline constexpr int MAX_PLAYER_NAME = 15;
-
 // Checks `player_name` (a bad one ends the program) and derives `player_base` from it. With `set_savefile`
 // the savefile is named after it too; only start-up asks for that, so renaming never moves a savefile.
 void process_player_name(bool set_savefile);

@@ -9,6 +9,9 @@ void do_cmd_save_game();
 // Quits, or retires a winner: after confirmation the character counts as dead.
 void do_cmd_suicide();
 
+// Whether ending the program now would lose anything.
+bool has_unsaved_character();
+
 // Writes a savefile marked as a panic save; true on success.
 bool write_panic_save();
 
