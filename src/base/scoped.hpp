@@ -1,7 +1,6 @@
 // Guards for what is set for a while: leaving the scope undoes it, however the scope is left.
 #pragma once
 
-#include <type_traits>
 #include <utility>
 
 namespace tolvern {
@@ -10,12 +9,9 @@ namespace tolvern {
 template <typename T>
 class [[nodiscard]] Scoped {
 public:
-    Scoped(T& variable, std::type_identity_t<T> value)
+    template <typename Value = T>
+    Scoped(T& variable, Value value)
         : variable_{variable}, previous_{std::exchange(variable, std::move(value))} {}
-    template <typename Number>
-    requires(std::is_integral_v<T>&& std::is_integral_v<Number> && !std::is_same_v<T, Number>)
-        Scoped(T& variable, Number value)
-        : Scoped(variable, static_cast<T>(value)) {}
     ~Scoped() { variable_ = std::move(previous_); }
 
     Scoped(const Scoped&) = delete;

@@ -23,7 +23,8 @@ TempLibrary::TempLibrary() : root_{fs::temp_directory_path() / "tolvern-lib-XXXX
         if (fs::exists(shipped / folder)) fs::copy(shipped / folder, path(folder));
     }
     // The user directory also holds whatever the player has put there.
-    for (const char* file : {"user/pref.prf", "user/pref-ibm.prf", "user/font.prf"}) {
+    for (const char* file :
+         {"user/pref.prf", "user/pref-ibm.prf", "user/font.prf", "user/keymaps.prf", "user/symbols.prf"}) {
         if (fs::exists(shipped / file)) fs::copy(shipped / file, path(file));
     }
 }
