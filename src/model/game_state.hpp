@@ -48,6 +48,10 @@ inline constexpr int FULL_TURN = 100;  // the energy of an ordinary action
 inline s16b running = 0;
 inline s16b resting = 0;
 
+// Values of `resting` that count nothing.
+inline constexpr int REST_HP_SP = -1;      // until hit points and mana are full
+inline constexpr int REST_AS_NEEDED = -2;  // and every ill effect has worn off
+
 // Whose game it is
 inline constexpr int MAX_NAME_LENGTH = 15;
 inline std::string player_name;

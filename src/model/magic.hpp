@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "base/types.hpp"
 #include "model/player_tables.hpp"
@@ -37,6 +38,11 @@ struct player_magic {
 
 extern const std::array<player_magic, MAX_CLASS> magic_info;
 inline const player_magic* mp_ptr = magic_info.data();
+
+// What the character's class calls one piece of its magic.
+inline std::string_view spell_noun() {
+    return mp_ptr->spell_book == SPELL_BOOK_SPELLS ? "spell" : "prayer";
+}
 
 // Bit s stands for spell s of the character's first or second realm.
 inline u32b spell_learned1 = 0;

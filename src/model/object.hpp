@@ -8,6 +8,7 @@
 
 #include "base/types.hpp"
 #include "model/artifact.hpp"
+#include "model/colors.hpp"
 #include "model/ego_item.hpp"
 #include "model/object_kind.hpp"
 
@@ -81,6 +82,17 @@ inline object_kind& kind_of(const object_type& object) {
 inline bool is_known(const object_type& object) {
     const object_kind& kind = kind_of(object);
     return (object.ident & IDENT_KNOWN) || (kind.easy_know && kind.aware);
+}
+
+// How it is drawn: by its flavour if it has one.
+inline byte_hack object_attr(const object_type& object) {
+    const object_kind& kind = kind_of(object);
+    return kind.flavor ? misc_to_attr[kind.flavor] : kind.x_attr;
+}
+
+inline char object_char(const object_type& object) {
+    const object_kind& kind = kind_of(object);
+    return kind.flavor ? misc_to_char[kind.flavor] : kind.x_char;
 }
 
 inline bool is_aware(const object_type& object) {

@@ -116,6 +116,7 @@ enum {
 inline constexpr int SVAL_GLOVES_LEATHER = 1;
 inline constexpr int SVAL_HELM_DRAGON = 7;
 inline constexpr int SVAL_CROWN_OF_CHAOS_LORD = 50;
+inline constexpr int SVAL_SHIELD_WOODEN = 3;
 inline constexpr int SVAL_SHIELD_DRAGON = 6;
 inline constexpr int SVAL_SHIELD_DEFLECTING = 10;
 inline constexpr int SVAL_CLOAK_ENCHANTED = 2;

@@ -21,7 +21,7 @@ inline constexpr int STAT_CUR_MAX = 118;
 
 inline constexpr int PLAYER_LEVEL_MAX = 50;
 inline constexpr int PLAYER_EXP_MAX = 99'999'999;
-inline constexpr int PLAYER_NORMAL_SPEED = 110;
+inline constexpr int SEARCHING_SPEED_PENALTY = 10;
 
 // Each is the least `food` of its grade; below FOOD_WEAK the character faints.
 inline constexpr int FOOD_WEAK = 500;

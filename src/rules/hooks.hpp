@@ -2,9 +2,18 @@
 // game/hooks.cpp fills every one at start-up.
 #pragma once
 
+#include <string_view>
+
 namespace tolvern {
 
 // Saves the game, as an autosave.
 inline void (*autosave_hook)() = nullptr;
+
+// The name of spell 0..31 of a realm (REALM_LIFE ...).
+inline std::string_view (*spell_name_hook)(int realm, int spell) = nullptr;
+
+// These fill the active sub-window with the character's spells, and with the recall of an object kind.
+inline void (*display_spell_list_hook)() = nullptr;
+inline void (*display_koff_hook)(int k_idx) = nullptr;
 
 }  // namespace tolvern

@@ -70,6 +70,7 @@ enum Sound {
     SOUND_TPLEVEL = 24,
     SOUND_BUY = 25,
     SOUND_SELL = 26,
+    SOUND_WARNING = 28,
 };
 
 void sound(Sound event);

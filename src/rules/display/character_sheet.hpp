@@ -16,4 +16,7 @@ enum {
 // Clears the screen and draws a page. Numbers past the last page wrap round.
 void display_player(int mode);
 
+// Only the name, sex, race and class of the first page.
+void display_player_identity();
+
 }  // namespace tolvern

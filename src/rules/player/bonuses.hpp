@@ -6,6 +6,16 @@ namespace tolvern {
 
 void calc_bonuses();
 
+struct CombatBonus {
+    int to_h = 0;
+    int to_d = 0;
+    int to_a = 0;
+    int ac = 0;
+};
+
+// For the steps of `calc_bonuses`: adds to the real combat numbers and to those that the player is shown.
+void add_known_bonus(const CombatBonus& bonus);
+
 // What the character can carry, in tenths of a pound. Half of it is carried at full speed.
 int weight_limit();
 

@@ -2,7 +2,7 @@
 // (the commoner ones answer to several), or at random by 0.
 #pragma once
 
-#include <string>
+#include "base/files.hpp"
 
 namespace tolvern {
 
@@ -14,8 +14,11 @@ bool gain_random_mutation(int choose_mut);
 // Returns whether one was lost.
 bool lose_mutation(int choose_mut);
 
-// One line for each mutation that the character has.
-std::string dump_mutations();
+// Brings the character up to date after the mutation words have been changed directly.
+void apply_mutation_change();
+
+// Writes one line for each mutation that the character has.
+void dump_mutations(const File& file);
 
 void do_cmd_knowledge_mutations();
 
