@@ -116,6 +116,12 @@ inline int stack_weight(const object_type& object) {
     return object.number * object.weight;
 }
 
+// Clears what ties a copy to the pile or the load that its original is in.
+inline void forget_place(object_type& object) {
+    object.iy = object.ix = 0;
+    object.next_o_idx = object.held_m_idx = 0;
+}
+
 // A copy that stands for `number` of the stack.
 inline object_type part_of(object_type stack, int number) {
     stack.number = static_cast<byte_hack>(number);

@@ -64,6 +64,14 @@ inline ObjectChain objects_at(int y, int x) {
     return ObjectChain{cave[y][x].o_idx};
 }
 
+// Whether the player has seen any object of the pile.
+inline bool has_seen_object(int y, int x) {
+    for (const object_type& object : objects_at(y, x)) {
+        if (object.marked) return true;
+    }
+    return false;
+}
+
 inline ObjectChain objects_held_by(const monster_type& monster) {
     return ObjectChain{monster.hold_o_idx};
 }

@@ -81,6 +81,11 @@ constexpr bool is_plain_ground(int feat) {
     return feat <= TERRAIN_HIDDEN_TRAP;
 }
 
+// Open or broken.
+constexpr bool is_open_door(int feat) {
+    return feat == TERRAIN_OPEN_DOOR || feat == TERRAIN_BROKEN_DOOR;
+}
+
 constexpr bool is_stairs(int feat) {
     return feat == TERRAIN_UP_STAIRS || feat == TERRAIN_DOWN_STAIRS;
 }

@@ -115,6 +115,10 @@ int inkey() {
     return read_key();
 }
 
+void animation_delay() {
+    Term_xtra(XTRA_DELAY, delay_factor * delay_factor * delay_factor);
+}
+
 void bell() {
     Term_fresh();
     if (ring_bell) Term_xtra(XTRA_NOISE, 0);

@@ -44,6 +44,9 @@ inline void flush() {}
 
 void bell();
 
+// Waits for one frame of an animation.
+void animation_delay();
+
 enum Sound {
     SOUND_HIT = 1,
     SOUND_MISS = 2,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace tolvern {
 
@@ -14,5 +15,8 @@ std::optional<int> get_hack_dir();
 
 // One of the eight adjacent directions. Replayed by the repeat command.
 std::optional<int> get_rep_dir();
+
+// Asks until a key stands for a keypad digit, 5 included. Confusion plays no part.
+std::optional<int> ask_direction(std::string_view prompt);
 
 }  // namespace tolvern

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "model/geometry.hpp"
 #include "model/target.hpp"
 
 namespace tolvern {
@@ -21,12 +22,7 @@ bool target_okay();
 // The interactive look and target mode. Drops the old target; true when a new one was chosen.
 bool target_set(TargetMode mode);
 
-struct PickedGrid {
-    int y = 0;
-    int x = 0;
-};
-
 // Lets the player pick any grid of the panel.
-std::optional<PickedGrid> tgt_pt();
+std::optional<Grid> tgt_pt();
 
 }  // namespace tolvern

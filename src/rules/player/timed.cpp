@@ -16,8 +16,6 @@
 namespace tolvern {
 namespace {
 
-constexpr int TIMED_MAX = 10000;
-
 // What hangs on a counter.
 struct Requests {
     u32b update = 0;

@@ -4,6 +4,9 @@
 
 namespace tolvern {
 
+// No counter goes higher.
+inline constexpr int TIMED_MAX = 10000;
+
 // These are noticed when they start and when they end.
 bool set_blind(int turns);
 bool set_confused(int turns);

@@ -1,0 +1,18 @@
+#include "rules/dungeon/level_change.hpp"
+
+#include "base/scoped.hpp"
+#include "model/game_state.hpp"
+#include "model/options.hpp"
+#include "rules/hooks.hpp"
+#include "term/messages.hpp"
+
+namespace tolvern {
+
+void autosave_before_level_change() {
+    if (!autosave_l) return;
+    const Scoped automatic{is_autosave, true};
+    msg_print("Autosaving the game...");
+    autosave_hook();
+}
+
+}  // namespace tolvern
