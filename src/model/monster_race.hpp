@@ -104,4 +104,13 @@ inline bool is_unique(const monster_race& race) {
     return (race.flags1 & MON_F1_UNIQUE) != 0;
 }
 
+// Uniques and quest monsters, which no magic may charm, polymorph or simply remove.
+inline bool is_irreplaceable(const monster_race& race) {
+    return (race.flags1 & (MON_F1_UNIQUE | MON_F1_QUESTOR)) != 0;
+}
+
+inline bool only_player_can_kill(const monster_race& race) {
+    return is_irreplaceable(race) || (race.flags2 & MON_F2_EXPLOSIVE) != 0;
+}
+
 }  // namespace tolvern

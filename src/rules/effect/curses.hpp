@@ -12,7 +12,10 @@ int remove_curse_aux(bool all);
 bool remove_curse();
 bool remove_all_curse();
 
-// Frees one object of its curse, and of the curse that would grow back on it.
+// Makes a cursed object count as uncursed, and inscribes it so.
+void mark_uncursed(object_type& object);
+
+// The same, and takes away the curse among its own flags too.
 void lift_curse(object_type& object);
 
 // Ruins the body armour or the wielded weapon; an artifact may resist. False when the slot is empty.

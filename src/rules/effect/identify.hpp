@@ -21,4 +21,7 @@ bool identify_fully();
 // Amnesia: forgets the map and every carried object that is not fully known. Always noticed.
 bool lose_all_info();
 
+// Asks for all that depends on the carried items to be brought up to date: bonuses, order and windows.
+void request_item_refresh();
+
 }  // namespace tolvern

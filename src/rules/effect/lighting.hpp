@@ -3,6 +3,9 @@
 
 namespace tolvern {
 
+// Takes the lasting light from a grid. Bare ground is forgotten with it.
+void darken_grid(int y, int x);
+
 // Lights or darkens the room that holds (y1, x1), walls included. Light may wake sleepers.
 void lite_room(int y1, int x1);
 void unlite_room(int y1, int x1);

@@ -15,10 +15,6 @@ void teleport_player_to(int ny, int nx);
 // One level up or down.
 void teleport_player_level();
 
-// Whether a way made by magic leads down from this level: always from the town, never where the player
-// may go no deeper, and otherwise at even odds.
-bool magical_way_leads_down();
-
 // Asks for a grid within reach and jumps there. A jump that goes wrong says `mishap` and throws the
 // player `stray` grids away instead. Returns false when the prompt is cancelled.
 bool controlled_jump(std::string_view mishap, int stray);
