@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
@@ -40,6 +41,10 @@ std::optional<std::string> path_temp() {
     return name;
 }
 
+bool file_is_missing(std::string_view path) {
+    return access(std::string{path}.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
 File my_fopen(std::string_view path, const char* mode) {
     return File{std::fopen(std::string{path}.c_str(), mode)};
 }
@@ -75,6 +80,14 @@ std::optional<std::string> my_fgets(const File& file, int size) {
     TextLine line = read_line(file, size);
     if (line.status != TextLine::complete) return std::nullopt;
     return std::move(line.text);
+}
+
+std::string read_rest(const File& file) {
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const std::size_t size = std::fread(block.data(), 1, block.size(), file.get()))
+        bytes.append(block.data(), size);
+    return bytes;
 }
 
 void file_write(const File& file, std::string_view text) {

@@ -20,6 +20,9 @@ std::string path_build(std::string_view path, std::string_view file);
 // Creates an empty temporary file that only this user can open, and gives its name.
 std::optional<std::string> path_temp();
 
+// True only when there is surely no such file; one that cannot be reached may exist.
+bool file_is_missing(std::string_view path);
+
 // Text files
 
 struct FileCloser {
@@ -52,6 +55,9 @@ TextLine read_line(const File& file, int size = MAX_LINE_SIZE);
 
 // As `read_line`, for readers that stop alike at the end and at a line that does not fit.
 std::optional<std::string> my_fgets(const File& file, int size = MAX_LINE_SIZE);
+
+// All that is left of a file, byte for byte, as far as it can be read.
+std::string read_rest(const File& file);
 
 void file_write(const File& file, std::string_view text);
 

@@ -1,6 +1,5 @@
 #include "game/startup.hpp"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +13,8 @@
 #include "model/library.hpp"
 #include "model/options.hpp"
 #include "rules/object/store_upkeep.hpp"
+#include "save/score_file.hpp"
+#include "term/screen.hpp"
 #include "term/term.hpp"
 
 namespace tolvern {
@@ -36,19 +37,14 @@ void note(std::string_view text) {
 }
 
 void show_title_screen() {
-    const std::string path = path_build(KESSRIN_DIR_FILE, "news.txt");
-    const File news = my_fopen(path, "r");
-    if (!news) init_kessrin_aux(format("Cannot access the '%s' file!", path));
-
-    Term_clear();
-    for (int row = 0; const std::optional<std::string> line = my_fgets(news); ++row) {
-        Term_putstr(0, row, -1, ATTR_WHITE, *line);
-    }
+    constexpr std::string_view name = "news.txt";
+    if (!show_picture(name))
+        init_kessrin_aux(format("Cannot access the '%s' file!", path_build(KESSRIN_DIR_FILE, name)));
     Term_fresh();
 }
 
 void ensure_score_file() {
-    const std::string path = path_build(KESSRIN_DIR_APEX, "scores.raw");
+    const std::string path = path_build(KESSRIN_DIR_APEX, SCORE_FILE_NAME);
     int fd = fd_open(path, Access::read_only);
     if (fd < 0) fd = fd_make(path);
     if (fd < 0) init_kessrin_aux(format("Cannot create the '%s' file!", path));
@@ -57,8 +53,8 @@ void ensure_score_file() {
 
 // The inscriptions that the game itself writes hold the first quarks.
 void add_fixed_quarks() {
-    for (const char* text : {"cursed", "broken", "average", "good", "excellent", "worthless", "special", "terrible",
-                             "uncursed", "on sale"}) {
+    for (const char* text : {"cursed", "broken", "average", "good", "excellent", "worthless", "special",
+                             "terrible", "uncursed", "on sale"}) {
         quark_add(text);
     }
 }

@@ -67,5 +67,11 @@ inline u16b total_winner = 0;
 
 // Any bit keeps the character off the score list.
 inline u16b noscore = 0;
+inline constexpr u16b NOSCORE_REVIVED = 0x0001;
+inline constexpr u16b NOSCORE_WIZARD = 0x0002;
+inline constexpr u16b NOSCORE_DEBUG = 0x0008;
+inline constexpr u16b NOSCORE_WIZARDRY = 0x000F;  // all of the above
+inline constexpr u16b NOSCORE_DROST = 0x00F0;     // a program played the character
+inline constexpr u16b NOSCORE_CHEATS = 0xFF00;    // one bit for each cheat option
 
 }  // namespace tolvern

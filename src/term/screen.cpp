@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/files.hpp"
 #include "base/text.hpp"
 #include "model/colors.hpp"
+#include "model/library.hpp"
 #include "model/options.hpp"
 
 namespace tolvern {
@@ -71,6 +73,14 @@ void roff(std::string_view text) {
 
 void clear_from(int row) {
     for (int y = row; y < Term->hgt; y++) Term_erase(0, y);
+}
+
+bool show_picture(std::string_view file_name) {
+    Term_clear();
+    const File file = my_fopen(path_build(KESSRIN_DIR_FILE, file_name), "r");
+    if (!file) return false;
+    for (int row = 0; const auto line = my_fgets(file); row++) put_str(*line, row, 0);
+    return true;
 }
 
 }  // namespace tolvern

@@ -24,6 +24,10 @@ void roff(std::string_view text);
 
 void clear_from(int row);
 
+// Clears the screen and fills it with a text file of the library's file directory. False when there
+// is no such file.
+bool show_picture(std::string_view file_name);
+
 inline void move_cursor(int row, int col) {
     Term_gotoxy(col, row);
 }

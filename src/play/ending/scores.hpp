@@ -1,9 +1,16 @@
-// The high-score list on the screen.
+// The high-score list on the screen. It uses no data table, since the command line can ask for it
+// before any is loaded.
 #pragma once
 
 namespace tolvern {
 
 // Shows the entries `from` .. `to` - 1 page by page, then ends the program.
-void display_scores(int from, int to);
+[[noreturn]] void display_scores(int from, int to);
+
+// Enters the dead character, unless the game is disqualified, and shows the list around him.
+void top_twenty();
+
+// Shows where the living character would stand.
+void predict_score();
 
 }  // namespace tolvern

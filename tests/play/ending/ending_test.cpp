@@ -1,0 +1,134 @@
+#include "play/ending/ending.hpp"
+
+#include <gmock/gmock.h>
+
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object_class.hpp"
+#include "model/player.hpp"
+#include "model/store.hpp"
+#include "play/ending/scores.hpp"
+#include "save/score_file.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view SCORES = "apex/scores.raw";
+
+class Ending : public testing::Test {
+protected:
+    // Entry n, counted from 1, has 1000 - n points.
+    void fill_scores(int count) {
+        ScoreFile file{Access::read_write};
+        for (int n = 1; n <= count; n++) {
+            p_ptr->max_exp = 1000 - n;
+            file.highscore_add(make_high_score("20000101", format("beast %d", n)));
+        }
+    }
+
+    static std::vector<high_score> scores() { return ScoreFile{Access::read_only}.read_all(); }
+
+    void end_with(std::string_view keys) {
+        scene.terminal.waits.clear();
+        scene.type(keys);
+        close_game();
+        EXPECT_FALSE(scene.terminal.has_keys());
+    }
+
+    bool shown(std::string_view text) { return scene.terminal.has_shown(text); }
+
+    Scene scene;
+};
+
+TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
+    scene.give(Scene::make(TVAL_SWORD, 4));
+    store[STORE_HOME].stock.fill(Scene::make(TVAL_SWORD, 5));
+    store[STORE_HOME].stock_num = 13;
+    p_ptr->max_exp = 5;
+    p_ptr->max_dlv = 7;
+    dun_level = 5;
+    died_from = "a most uncommonly long-named beast";
+    death = true;
+    end_with("last.txt\r\r     ");
+
+    EXPECT_TRUE(scene.library.has("save/Tester") && scene.library.has("user/last.txt"));
+    EXPECT_EQ(scene.library.read("bone/bone.005"), format("Tester\n%d\n0\n0\n", p_ptr->mhp));
+    EXPECT_TRUE(shown("by a most uncommonly long-n."));
+    EXPECT_TRUE(shown("You are carrying: -more-") && shown("Your home contains (page 2): -more-"));
+    EXPECT_TRUE(
+        shown("  1.      705  Tester the Human Warrior, Level 1\n"
+              "               Killed by a most uncommonly long-named be on Dungeon Level 5 (Max"));
+}
+
+TEST_F(Ending, AWinnerIsCrownedPaidAndEnteredOnlyOnce) {
+    total_winner = 1;
+    death = true;
+    died_from = "Quitting";
+    end_with(" \x1B ");
+    EXPECT_TRUE(shown("All Hail the Mighty King!") && shown("Magnificent") &&
+                shown("Killed by Ripe Old Age in the Town"));
+
+    end_with(" \x1B ");
+    EXPECT_EQ(p_ptr->au, 10'000'000);
+    EXPECT_EQ(scores().size(), 1U);
+}
+
+TEST_F(Ending, SomeGamesAreNotScored) {
+    const struct {
+        int noscore;
+        const char* died_from;
+        const char* message;
+    } cases[] = {
+        {NOSCORE_DEBUG, "a rat", "for wizards."},
+        {0x0100, "a rat", "for cheaters."},
+        {0, "Quitting", "due to quitting."},
+        {0, "Interrupting", "due to interruption."},
+    };
+    for (const auto& test : cases) {
+        noscore = test.noscore;
+        died_from = test.died_from;
+        top_twenty();
+        EXPECT_TRUE(shown(format("Score not registered %s", test.message)));
+    }
+    EXPECT_EQ(scene.library.read(SCORES), "");
+}
+
+TEST_F(Ending, APredictionStandsAmongTheEntriesAndChangesNothing) {
+    end_with("\r ");  // alone in an empty list, on one page
+    EXPECT_TRUE(shown("Killed by nobody (yet!)"));
+
+    fill_scores(20);
+    const std::string before = scene.library.read(SCORES);
+    p_ptr->max_exp = 989;  // as many as the 11th
+    end_with("\r   ");
+    const auto& pages = scene.terminal.waits;
+    EXPECT_THAT(pages.end()[-2], testing::AllOf(HasSubstr("(from position 10)"), HasSubstr(" 12.      989"),
+                                                HasSubstr("nobody"), HasSubstr(" 14.      987")));
+    EXPECT_THAT(pages.back(), testing::AllOf(HasSubstr(" 15.      986"), HasSubstr(" 19.      982"),
+                                             Not(HasSubstr("nobody"))));
+    EXPECT_EQ(scene.library.read(SCORES), before);
+}
+
+TEST_F(Ending, AFullListKeepsItsHundredPlaces) {
+    fill_scores(MAX_HISCORES + 1);
+    EXPECT_EQ(scene.library.read(SCORES).size(), MAX_HISCORES * sizeof(high_score));
+    EXPECT_EQ(scores().back().how.text(), "beast 101");
+}
+
+TEST_F(Ending, ADamagedListEndsAtItsFirstImpossibleRecord) {
+    fill_scores(3);
+    std::string bytes = scene.library.read(SCORES);
+    bytes.replace(96, 32, 32, 'x');    // the first record's last field loses its NUL
+    bytes.replace(128 + 74, 2, "99");  // the second one's race
+    scene.library.write(SCORES, bytes);
+    ASSERT_EQ(scores().size(), 1U);
+    EXPECT_EQ(scores()[0].how.text(), std::string(32, 'x'));
+    EXPECT_EXIT((scene.type(" "), display_scores(0, 10)), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace tolvern

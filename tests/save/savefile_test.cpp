@@ -1,0 +1,274 @@
+#include "save/savefile.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "base/format.hpp"
+#include "model/inventory.hpp"
+#include "model/object_class.hpp"
+#include "model/object_list.hpp"
+#include "play/generate/generate.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/object/pack.hpp"
+#include "rules/object/pool.hpp"
+#include "rules/object/random_artifact.hpp"
+#include "rules/object/store_upkeep.hpp"
+#include "save/records.hpp"
+#include "save/writer.hpp"
+#include "support/saved_game.hpp"
+#include "support/scene.hpp"
+#include "term/message_log.hpp"
+
+namespace tolvern {
+namespace {
+
+constexpr std::string_view SAVEFILE = "save/Tester";
+
+class Savefile : public testing::Test {
+protected:
+    // Loading adds to the message log, so only a full, compressed log comes back the same.
+    Savefile() {
+        compress_savefile = true;
+        for (int i = 0; i < 50; i++) message_add(format("Message %d.", i));
+    }
+
+    static object_type dagger() { return Scene::make(TVAL_SWORD, 4); }
+
+    static bool reload() {
+        forget_game();
+        return load_player();
+    }
+
+    void expect_the_same_after_loading() {
+        died_from = "(alive and well)";
+        ASSERT_TRUE(save_player());
+        const std::string saved = content_of(scene.library.read(SAVEFILE));
+        ASSERT_TRUE(reload());
+        EXPECT_TRUE(character_loaded && character_dungeon);
+        EXPECT_TRUE(game_content() == saved) << "at depth " << dun_level;
+    }
+
+    void expect_refused(const std::string& bytes, std::string_view what) {
+        scene.library.write(SAVEFILE, bytes);
+        scene.terminal.waits.clear();
+        EXPECT_FALSE(reload()) << what;
+        EXPECT_TRUE(scene.terminal.has_shown("Error (Cannot parse savefile) reading 2.8.1 savefile."))
+            << what;
+        EXPECT_TRUE(scene.library.read(SAVEFILE) == bytes) << what;
+    }
+
+    Scene scene;
+};
+
+// Files in the wild depend on these bytes, and the writer and reader would agree on any others too.
+TEST_F(Savefile, TheEncodingAndTheSizesOfRecordsAreFixed) {
+    SaveWriter out{{2, 3, 0}, 0x10};
+    out.fields(u16b{0x0201});
+    out.string("A");
+    EXPECT_EQ(out.finish(), std::string("\2\3\0\x10\x11\x13\x52\x52\x16\x16\x16\x16\x36\x37\x37\x37", 16));
+
+    const auto size_of = [](SaveVersion version, auto write) {
+        SaveWriter record{version, 0};
+        write(record);
+        return content_of(record.finish()).size();
+    };
+    object_type object;
+    monster_type monster;
+    std::string no_name;
+    player_name = died_from = "";
+    EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { item_record(s, object); }), 47U);
+    EXPECT_EQ(size_of({2, 1, 5}, [&](auto& s) { item_record(s, object); }), 46U);
+    EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { monster_record(s, monster); }), 20U);
+    EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { lore_record(s, r_info[1]); }), 48U);
+    EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { ghost_record(s, no_name, r_info[1]); }), 61U);
+    EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { player_record(s, *p_ptr); }), 309U);
+    EXPECT_EQ(size_of({2, 0, 6}, [&](auto& s) { player_record(s, *p_ptr); }), 270U);
+}
+
+TEST_F(Savefile, ALevelOfAnyDepthComesBackTheSame) {
+    for (int which = 0; which < MAX_STORES; which++) {
+        store_init(which);
+        store_maint(which);
+    }
+    object_type artifact = dagger();
+    create_artifact(artifact, false);
+    artifact.note = quark_add("mine: 100%");
+    scene.wear(artifact);
+
+    for (const int depth : {0, 1, 30, 65, 98, 127}) {
+        wipe_o_list();
+        wipe_m_list();
+        dun_level = depth;
+        generate_cave();
+        expect_the_same_after_loading();
+    }
+    EXPECT_EQ(inventory[INVEN_WIELD].art_name, artifact.art_name);
+}
+
+TEST_F(Savefile, FullPoolsAndAnOverflowingPackComeBack) {
+    const int r_idx = scene.add_race({});
+    for (const auto [y, x] : interior_grids()) {
+        if (o_cnt < MAX_O_IDX - 1) add_to_pile(dagger(), y, x);
+        if (m_cnt == MAX_M_IDX - 1 || is_player_grid(y, x)) continue;
+        cave[y][x].m_idx = m_pop();
+        m_list[cave[y][x].m_idx] = {static_cast<s16b>(r_idx), static_cast<byte_hack>(y),
+                                    static_cast<byte_hack>(x), 5, 5};
+    }
+    for (int slot = 0; slot <= INVEN_PACK; slot++) {
+        object_type object = dagger();
+        object.to_h = slot;
+        inven_carry(object);
+    }
+    expect_the_same_after_loading();
+    EXPECT_EQ(o_max, MAX_O_IDX);
+    EXPECT_EQ(m_max, MAX_M_IDX);
+    EXPECT_EQ(inven_cnt, INVEN_PACK + 1);
+    EXPECT_EQ(total_weight, inven_cnt * dagger().weight);
+}
+
+TEST_F(Savefile, SavingMovesNothingAndCarriedObjectsFindTheirMonster) {
+    const int gone = monster_index(scene.add_monster({2, 2}));
+    monster_type& pet = scene.add_monster({3, 3});
+    pet.smart = SMART_PET;
+    add_to_load(dagger(), monster_index(pet));
+    delete_monster_idx(gone);
+
+    ASSERT_TRUE(save_player());
+    EXPECT_EQ(cave[3][3].m_idx, 2);
+    ASSERT_TRUE(reload());
+    ASSERT_EQ(cave[3][3].m_idx, 1);
+    EXPECT_TRUE(is_pet(m_list[1]));
+    EXPECT_EQ(o_list[m_list[1].hold_o_idx].held_m_idx, 1);
+}
+
+TEST_F(Savefile, ADeadCharacterLeavesHisLoreToTheNext) {
+    r_info[1].r_tkills = 7;
+    death = true;
+    ASSERT_TRUE(save_player());
+    r_info[1].r_tkills = 0;
+
+    ASSERT_TRUE(reload());
+    EXPECT_FALSE(character_loaded || death);
+    EXPECT_EQ(sf_lives, 1);
+    EXPECT_EQ(r_info[1].r_tkills, 7);
+
+    arg_wizard = true;
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(character_loaded && !character_dungeon);
+}
+
+TEST_F(Savefile, OlderVersionsAreConverted) {
+    scene.give(dagger());
+    scene.add_monster({2, 2});
+    p_ptr->au = 1234;
+    p_ptr->muta1 = 1;
+    const struct {
+        SaveVersion layout;
+        SaveVersion stamp;
+        std::string_view answers;
+        std::string_view message;
+    } cases[] = {
+        {{2, 1, 5}, {2, 1, 5}, "", "Converted a 2.1.5 savefile."},
+        {{2, 0, 6}, {2, 8, 1}, "80\r\x1B", "Converted a 2.0.* savefile."},
+    };
+    for (const auto& [layout, stamp, answers, message] : cases) {
+        SaveWriter out{layout, 0};
+        wr_game(out);
+        scene.library.write(SAVEFILE, sealed(content_of(out.finish()), stamp));
+        scene.type(answers);
+        ASSERT_TRUE(reload());
+        EXPECT_TRUE(scene.terminal.has_shown(message));
+        EXPECT_FALSE(scene.terminal.has_keys());
+        EXPECT_EQ(p_ptr->au, 1234);
+        EXPECT_EQ(inven_cnt + m_cnt, 2);
+    }
+    EXPECT_EQ(p_ptr->muta1, 0U);
+    EXPECT_EQ(MAX_Q_IDX, QUEST_FIXED_COUNT);
+}
+
+TEST_F(Savefile, ACutOrDamagedFileIsRefused) {
+    scene.add_monster({2, 2});
+    scene.put({3, 3}, dagger());
+    const std::string good = wr_savefile_new();
+    // The level is at the end, and holds most of what can go wrong.
+    for (std::size_t back = 1; back + SAVE_HEADER_SIZE <= good.size(); back += back < 600 ? 13 : 1999) {
+        const std::size_t at = good.size() - back;
+        expect_refused(good.substr(0, at), format("cut at %d", at));
+        std::string flipped = good;
+        flipped[at] ^= 0x10;
+        expect_refused(flipped, format("flipped at %d", at));
+    }
+    scene.library.write(SAVEFILE, "ab");
+    EXPECT_FALSE(reload());
+    EXPECT_TRUE(scene.terminal.has_shown("Error (Cannot read savefile) reading 0.0.0 savefile."));
+}
+
+TEST_F(Savefile, ImpossibleValuesUnderRightSumsAreRefused) {
+    scene.add_monster({2, 2});
+    scene.put({3, 3}, dagger());
+    const std::string good = wr_savefile_new();
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"race", [] { p_ptr->prace = MAX_RACES; }},
+        {"level", [] { p_ptr->lev = 0; }},
+        {"stat", [] { p_ptr->stat_cur[STAT_CON] = -1; }},
+        {"spell of no realm", [] { spell_order[0] = 40; }},
+        {"owner", [] { store[STORE_TEMPLE].owner = STORE_OWNERS; }},
+        {"quest", [] { q_list[0].r_idx = MAX_R_IDX; }},
+        {"player's grid", [] { py = 0; }},
+        {"panel", [] { max_panel_cols = 9; }},
+        {"feature", [] { cave[5][5].feat = MAX_F_IDX; }},
+        {"border", [] { cave[0][5].feat = TERRAIN_FLOOR; }},
+        {"kind", [] { o_list[1].k_idx = MAX_K_IDX; }},
+        {"object's grid", [] { o_list[1].iy = 200; }},
+        {"monster's race", [] { m_list[1].r_idx = MAX_R_IDX; }},
+        {"monster's hit points", [] { m_list[1].maxhp = 0; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        scene.library.write(SAVEFILE, good);
+        ASSERT_TRUE(reload());
+        spoil();
+        expect_refused(wr_savefile_new(), what);
+    }
+}
+
+TEST_F(Savefile, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(save_player());
+    const std::string old_file = scene.library.read(SAVEFILE);
+    character_saved = false;
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full_disk{1000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const bool saved = save_player();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(scene.library.read(SAVEFILE) == old_file);
+
+    savefile = scene.library.path("edit");  // a directory cannot be renamed over
+    EXPECT_FALSE(save_player());
+    EXPECT_FALSE(character_saved);
+    EXPECT_FALSE(scene.library.has("save/Tester.new") || scene.library.has("edit.new"));
+}
+
+TEST_F(Savefile, AKillInTheMiddleOfSavingLeavesAFileThatLoads) {
+    ASSERT_TRUE(save_player());
+    for (int attempt = 1; attempt <= 12; attempt++) {
+        const pid_t saver = fork();
+        while (saver == 0) save_player();
+        usleep(attempt * 3700);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_TRUE(reload() && character_loaded);
+    }
+    EXPECT_TRUE(save_player());
+}
+
+}  // namespace
+}  // namespace tolvern
