@@ -54,6 +54,7 @@ std::string Capabilities::background(int color) const {
 }
 
 std::optional<Capabilities> find_capabilities(const std::string& terminal_type) {
+    if (cur_term != nullptr) del_curterm(cur_term);
     int status = 0;
     if (terminal_type.empty() || setupterm(terminal_type.c_str(), STDOUT_FILENO, &status) != OK) {
         return std::nullopt;

@@ -1,0 +1,69 @@
+#include "game/signals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "base/quit.hpp"
+#include "model/game_state.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using ::testing::ExitedWithCode;
+
+class Signals : public ::testing::Test {
+protected:
+    Signals() {
+        savefile = scene.library.path("save/Ada");
+        signals_init();
+    }
+
+    static void deliver(int signal, int times = 1) {
+        while (times-- > 0) std::raise(signal);
+        serve_pending_signals();
+    }
+
+    Scene scene;
+};
+
+TEST_F(Signals, InterruptsWarnMoreAndMoreAndTheFifthKills) {
+    deliver(SIGINT);
+    EXPECT_EQ(scene.terminal.bells, 0);
+    deliver(SIGQUIT, 3);
+    EXPECT_EQ(scene.terminal.bells, 3);
+    EXPECT_EQ(scene.row(0), "Contemplating suicide!");
+
+    scene.terminal.key_source = [] { return "\x1b"; };
+    quit_aux = [](std::string_view) { plog(death ? died_from : "alive"); };
+    EXPECT_EXIT(deliver(SIGINT), ExitedWithCode(255), "Interrupting\n.*interrupt");
+}
+
+TEST_F(Signals, TerminationWaitsUntilItIsServedAndThenSaves) {
+    EXPECT_EXIT(
+        {
+            std::raise(SIGHUP);
+            std::raise(SIGTERM);
+            plog("the step goes on");
+            serve_pending_signals();
+        },
+        ExitedWithCode(255), "the step goes on\n.*software bug");
+    EXPECT_TRUE(scene.library.has("save/Ada"));
+}
+
+TEST_F(Signals, ACrashSavesAtOnce) {
+    EXPECT_EXIT(std::raise(SIGSEGV), ExitedWithCode(255), "software bug");
+    EXPECT_TRUE(scene.library.has("save/Ada"));
+}
+
+TEST_F(Signals, WithNothingToLoseOnlyACrashIsReported) {
+    character_saved = true;
+    EXPECT_EXIT(deliver(SIGINT), ExitedWithCode(0), "^$");
+    EXPECT_EXIT(deliver(SIGTERM), ExitedWithCode(0), "^$");
+    EXPECT_EXIT(std::raise(SIGFPE), ExitedWithCode(255), "software bug");
+    EXPECT_FALSE(scene.library.has("save/Ada"));
+}
+
+}  // namespace
+}  // namespace tolvern
