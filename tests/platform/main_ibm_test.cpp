@@ -1,0 +1,98 @@
+#include "platform/main_ibm.hpp"
+
+#include <gmock/gmock.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "base/files.hpp"
+#include "model/colors.hpp"
+#include "term/term.hpp"
+
+namespace tolvern {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The display module, run in this process with a pseudo-terminal for its standard input and output. What a
+// test has to say about it must wait until this is gone, or it would be written to that terminal.
+class Display {
+public:
+    Display() {
+        int device = -1;
+        winsize size{TERM_HEIGHT, TERM_WIDTH, 0, 0};
+        openpty(&user_, &device, nullptr, nullptr, &size);
+        dup2(device, STDIN_FILENO);
+        dup2(device, STDOUT_FILENO);
+        setenv("TERM", "xterm-256color", 1);
+        if (init_ibm() != 0) std::abort();
+    }
+    ~Display() {
+        term_nuke(*Term);
+        dup2(own_output_, STDOUT_FILENO);
+    }
+
+    // The keys that the game gets when the terminal sends `bytes`.
+    [[nodiscard]] std::string keys_for(std::string_view bytes) const {
+        fd_write(user_, bytes.data(), bytes.size());
+        std::string keys(1, static_cast<char>(Term_inkey(true, true)));
+        while (const int key = Term_inkey(false, true)) keys += static_cast<char>(key);
+        return keys;
+    }
+
+    // What the terminal has been sent since the last call, up to a bell that marks the end.
+    [[nodiscard]] std::string output() const {
+        Term_fresh();
+        Term_xtra(XTRA_NOISE, 0);
+        Term_xtra(XTRA_DELAY, 1);
+        std::string bytes;
+        for (char byte = 0; fd_read(user_, &byte, 1) == 0 && byte != '\a';) bytes += byte;
+        return bytes;
+    }
+
+private:
+    int own_output_ = dup(STDOUT_FILENO);
+    int user_ = -1;
+};
+
+TEST(IbmDisplay, KeysReachTheGameAsOnAPc) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\x1bOA", "\x1fx48\r"},
+        {"\x1b[1;8A",
+         "\x1f"
+         "CSAx48\r"},
+        {"\x1b[23~", "\x1fx85\r"},
+        {"\x1bOM", "\r"},
+        {"\r", "\r"},
+        {"\x1b", "\x1b"},
+        {"\x1b[", "\x1b["},
+        {"\x1bi", "\x1bi"},
+        {"\x13", "\x13"},  // ^S, ^Q, ^O, ^V, ^W and ^Z, which a terminal would keep for itself
+        {"\x11\x0f\x16\x17\x1a", "\x11\x0f\x16\x17\x1a"},
+    };
+    std::vector<std::string> received;
+    {
+        const Display display;
+        for (const auto& row : cases) received.push_back(display.keys_for(row.first));
+    }
+    for (std::size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i], cases[i].second) << i;
+}
+
+TEST(IbmDisplay, TheScreenFollowsTheColourTableOnlyWhenItChanges) {
+    std::vector<std::string> sent;
+    {
+        const Display display;
+        Term_putstr(0, 0, -1, ATTR_YELLOW, "gold");
+        sent.push_back(display.output());
+        Term_xtra(XTRA_REACT, 0);
+        sent.push_back(display.output());
+        kessrin_color_table[ATTR_YELLOW].green = 0;
+        Term_xtra(XTRA_REACT, 0);
+        sent.push_back(display.output());
+    }
+    EXPECT_THAT(sent, ::testing::ElementsAre(HasSubstr("[38;5;226mgold"), "", HasSubstr("[38;5;196mgold")));
+}
+
+}  // namespace
+}  // namespace tolvern
