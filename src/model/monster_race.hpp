@@ -113,4 +113,11 @@ inline bool only_player_can_kill(const monster_race& race) {
     return is_irreplaceable(race) || (race.flags2 & MON_F2_EXPLOSIVE) != 0;
 }
 
+enum Gender { GENDER_NEUTER, GENDER_MALE, GENDER_FEMALE };
+
+inline Gender race_gender(const monster_race& race) {
+    if (race.flags1 & MON_F1_FEMALE) return GENDER_FEMALE;
+    return (race.flags1 & MON_F1_MALE) ? GENDER_MALE : GENDER_NEUTER;
+}
+
 }  // namespace tolvern

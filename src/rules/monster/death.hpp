@@ -8,6 +8,9 @@ namespace tolvern {
 // Everything that follows from the death, whoever caused it. The caller then deletes the monster.
 void monster_death(int m_idx);
 
+// The most objects and piles of gold that one of the race can drop.
+int most_drops(const monster_race& race);
+
 // The coin that a creature made of metal drops; 0 for any.
 int get_coin_type(const monster_race& race);
 

@@ -13,6 +13,8 @@ void count_lore(Counter& counter) {
     if (counter < std::numeric_limits<Counter>::max()) ++counter;
 }
 
+void learn_all_flags(monster_race& race);
+
 // The player learns every flag of the monster's race.
 void lore_do_probe(int m_idx);
 
