@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/types.hpp"
+#include "model/geometry.hpp"
 #include "model/monster_race.hpp"
 
 namespace tolvern {
@@ -56,6 +57,9 @@ inline constexpr int MONSTER_COUNTER_MAX = 200;
 // Effects slow a monster only while it is faster than this.
 inline constexpr int MONSTER_SLOW_FLOOR = 60;
 
+// The most that `mspeed` can hold.
+inline constexpr int MONSTER_SPEED_MAX = 255;
+
 struct monster_type {
     s16b r_idx = 0;  // 0 in a free slot
     byte_hack fy = 0;
@@ -93,6 +97,10 @@ inline monster_race& race_of(const monster_type& monster) {
 // The slot of a monster of the pool.
 inline int monster_index(const monster_type& monster) {
     return static_cast<int>(&monster - m_list.data());
+}
+
+inline Grid grid_of(const monster_type& monster) {
+    return {monster.fy, monster.fx};
 }
 
 inline bool is_pet(const monster_type& monster) {

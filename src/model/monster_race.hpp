@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,15 @@ inline bool race_name_has(const monster_race& race, std::string_view part) {
     return race_name(race).find(part) != std::string_view::npos;
 }
 
+// The first row of a table whose `name_part` the race's name contains; null when there is none.
+template <typename Row, std::size_t N>
+const Row* row_named_in(const Row (&table)[N], const monster_race& race) {
+    for (const Row& row : table) {
+        if (race_name_has(race, row.name_part)) return &row;
+    }
+    return nullptr;
+}
+
 // Whether the race is drawn, by default, as one of `symbols`.
 inline bool race_symbol_in(const monster_race& race, std::string_view symbols) {
     return symbols.find(race.d_char) != std::string_view::npos;
@@ -111,6 +121,11 @@ inline bool is_irreplaceable(const monster_race& race) {
 
 inline bool only_player_can_kill(const monster_race& race) {
     return is_irreplaceable(race) || (race.flags2 & MON_F2_EXPLOSIVE) != 0;
+}
+
+// The level by which its blows and spells are measured.
+inline int fighting_level(const monster_race& race) {
+    return race.level > 0 ? race.level : 1;
 }
 
 enum Gender { GENDER_NEUTER, GENDER_MALE, GENDER_FEMALE };

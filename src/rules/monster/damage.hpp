@@ -23,6 +23,10 @@ HitResult mon_take_hit(int m_idx, int dam, std::string_view note = {});
 // Damage dealt by another monster, which cannot kill a unique, quest or exploding monster.
 HitResult mon_take_hit_mon(int m_idx, bool pet_attack, int dam, std::string_view note = {});
 
+// The death and removal of a monster that was not killed by the player. With `earns_exp` he gets his
+// share for a pet's kill.
+void finish_monsters_kill(MonsterRef victim, bool earns_exp);
+
 // Adds hit points, up to the maximum.
 void restore_hit_points(monster_type& monster, int amount);
 

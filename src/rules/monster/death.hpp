@@ -5,7 +5,8 @@
 
 namespace tolvern {
 
-// Everything that follows from the death, whoever caused it. The caller then deletes the monster.
+// Everything that follows from the death, whoever caused it. The caller then deletes the monster, if
+// its own explosion or curse has not done so already: hold it by a `MonsterRef`.
 void monster_death(int m_idx);
 
 // The most objects and piles of gold that one of the race can drop.

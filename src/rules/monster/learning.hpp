@@ -1,7 +1,7 @@
 // What monsters learn of the player's defences, so that they can stop wasting spells on them.
 #pragma once
 
-#include "base/types.hpp"
+#include "model/monster.hpp"
 
 namespace tolvern {
 
@@ -29,7 +29,8 @@ enum SmartLearn {
 };
 
 // The monster has just tried the player's defence against `what`, and may remember what it saw.
-void update_smart_learn(int m_idx, int what);
+// One that did not survive its own attack learns nothing.
+void update_smart_learn(MonsterRef monster, SmartLearn what);
 
 // The `SMART_` bits of every defence the player has now.
 u32b player_defences();

@@ -9,8 +9,8 @@
 namespace tolvern {
 namespace {
 
-void refresh_recall_of(const monster_type& monster) {
-    if (monster.r_idx == monster_race_idx) p_ptr->window |= WINDOW_MONSTER;
+void refresh_recall_of(int r_idx) {
+    if (r_idx == monster_race_idx) p_ptr->window |= WINDOW_MONSTER;
 }
 
 }  // namespace
@@ -26,15 +26,15 @@ void learn_all_flags(monster_race& race) {
 
 void lore_do_probe(int m_idx) {
     learn_all_flags(race_of(m_list[m_idx]));
-    refresh_recall_of(m_list[m_idx]);
+    refresh_recall_of(m_list[m_idx].r_idx);
 }
 
-void lore_treasure(int m_idx, int num_item, int num_gold) {
-    monster_race& race = race_of(m_list[m_idx]);
+void lore_treasure(int r_idx, int num_item, int num_gold) {
+    monster_race& race = r_info[r_idx];
     race.r_drop_item = std::max<int>(race.r_drop_item, num_item);
     race.r_drop_gold = std::max<int>(race.r_drop_gold, num_gold);
     race.r_flags1 |= race.flags1 & (MON_F1_DROP_GOOD | MON_F1_DROP_GREAT);
-    refresh_recall_of(m_list[m_idx]);
+    refresh_recall_of(r_idx);
 }
 
 bool know_armour(const monster_race& race) {

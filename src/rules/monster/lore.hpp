@@ -18,8 +18,8 @@ void learn_all_flags(monster_race& race);
 // The player learns every flag of the monster's race.
 void lore_do_probe(int m_idx);
 
-// The player has seen the monster drop so many objects and piles of gold.
-void lore_treasure(int m_idx, int num_item, int num_gold);
+// The player has seen one of the race drop so many objects and piles of gold.
+void lore_treasure(int r_idx, int num_item, int num_gold);
 
 // Whether the player has killed enough of the race to judge its armour and hit points.
 bool know_armour(const monster_race& race);

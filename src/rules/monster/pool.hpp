@@ -28,9 +28,6 @@ void wipe_m_list();
 
 void monster_drop_carried_objects(monster_type& monster);
 
-// Hands the monster an object of the pool that lies in no list.
-void monster_carry(int m_idx, int o_idx);
-
 // Exchanges the occupants of two grids.
 void monster_swap(int y1, int x1, int y2, int x2);
 

@@ -7,6 +7,9 @@
 
 namespace tolvern {
 
+// False for a unique that is alive or dead already, and for a race bound to a greater depth.
+bool race_is_available(const monster_race& race);
+
 // A race of at most `level`, now and then a little deeper; 0 when none fits.
 int get_mon_num(int level);
 

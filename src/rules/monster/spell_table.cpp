@@ -223,7 +223,7 @@ constexpr MonsterSpell spells[] = {
     {f6_spell(MON_F6_S_WRAITH), "summon a wraith", USE_SUMMON, Summons{
         "%^s magically summons wraiths!", many_appear, 8, SUMMON_WRAITH}},
     {f6_spell(MON_F6_S_UNIQUE), "summon Unique Monsters", USE_SUMMON, Summons{
-        "%^s magically summons special opponents!", powerful_appear, 8, SUMMON_UNIQUE}},
+        "%^s magically summons special opponents!", powerful_appear, 8, SUMMON_UNIQUE, SUMMON_HI_UNDEAD_NO_UNIQUE}},
 };
 // clang-format on
 

@@ -9,4 +9,7 @@ void update_mon(int m_idx, bool full);
 
 void update_monsters(bool full);
 
+// Whether the monster's coming, going and moving may interrupt the player at all.
+bool may_disturb(const monster_type& monster);
+
 }  // namespace tolvern

@@ -1,0 +1,9 @@
+// The particular things that a few named monsters leave behind.
+#pragma once
+
+namespace tolvern {
+
+// For a race with `MON_F1_DROP_CHOSEN`.
+void drop_chosen_objects(const monster_race& race, Grid at);
+
+}  // namespace tolvern
