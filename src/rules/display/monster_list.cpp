@@ -1,5 +1,21 @@
 #include "rules/display/monster_list.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/format.hpp"
+#include "base/quit.hpp"
+#include "base/sort.hpp"
+#include "model/colors.hpp"
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/player.hpp"
+#include "rules/object/kinds.hpp"
+#include "term/screen.hpp"
+#include "term/term.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -4,22 +4,27 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "base/format.hpp"
+#include "base/quit.hpp"
 #include "base/text.hpp"
 #include "model/colors.hpp"
 #include "model/energy.hpp"
 #include "model/grid.hpp"
+#include "model/monster_race.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "rules/display/race_words.hpp"
 #include "rules/monster/blow_table.hpp"
 #include "rules/monster/death.hpp"
 #include "rules/monster/lore.hpp"
+#include "rules/monster/spell_table.hpp"
+#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 #include "term/screen.hpp"
-#include "term/terminal.hpp"
+#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -105,7 +110,8 @@ std::string habitat(const monster_race& race) {
     if (race.level == 0) return format("%^s lives in the town", he) + ", and ";
     if (race.r_tkills == 0) return format("%^s ", he);
     if (depth_in_feet) {
-        return format("%^s is normally found at depths of %d feet", he, race.level * FEET_PER_LEVEL) + ", and ";
+        return format("%^s is normally found at depths of %d feet", he, race.level * FEET_PER_LEVEL) +
+               ", and ";
     }
     return format("%^s is normally found on dungeon level %d", he, race.level) + ", and ";
 }
@@ -153,7 +159,8 @@ std::string value(const monster_race& race) {
     const bool starts_with_vowel = level == 8 || level == 11 || level == 18;
 
     return (is_unique(race) ? "Killing this" : "A kill of this") + creature_phrase(race) +
-           format(" is worth %ld.%02ld point%s", points, hundredths, points == 1 && hundredths == 0 ? "" : "s") +
+           format(" is worth %ld.%02ld point%s", points, hundredths,
+                  points == 1 && hundredths == 0 ? "" : "s") +
            format(" for a%s %lu%s level character.  ", starts_with_vowel ? "n" : "", level,
                   ordinal_suffix(level));
 }
@@ -259,7 +266,8 @@ std::string blows(const monster_race& race) {
         if (race.blow[slot].method && race.r_blows[slot]) known.push_back(blow_description(race, slot));
     }
     if (!known.empty()) {
-        return format("%^s can %s.  ", race_pronoun(race), join_words({known.begin(), known.end()}, ", and "));
+        return format("%^s can %s.  ", race_pronoun(race),
+                      join_words({known.begin(), known.end()}, ", and "));
     }
     if (race.flags1 & MON_F1_NEVER_BLOW) return format("%^s has no physical attacks.  ", race_pronoun(race));
     return format("Nothing is known about %s attack.  ", race_possessive(race));
@@ -283,9 +291,9 @@ void add_symbol(int attr, char symbol) {
 std::string recall_text(int r_idx) {
     const monster_race race = race_as_known(r_idx);
     std::string text;
-    for (const auto describe : {details, movement, value, aura_sentences, company, innate_attacks,
-                                breaths_and_spells, toughness, nature_sentences, alertness, drops, blows,
-                                quest_urge}) {
+    for (const auto describe :
+         {details, movement, value, aura_sentences, company, innate_attacks, breaths_and_spells, toughness,
+          nature_sentences, alertness, drops, blows, quest_urge}) {
         text += describe(race);
     }
     return text + '\n';

@@ -1,6 +1,9 @@
 // Quests: drawing them at birth, finding the one of a level, and telling the player about it.
 #pragma once
 
+#include "model/grid.hpp"
+#include "model/quest.hpp"
+
 namespace tolvern {
 
 // Clears the table and sets the fixed quests.
@@ -18,6 +21,12 @@ bool is_quest(int level, bool kill);
 int get_quest_number();
 int get_quest_monster();
 int get_max_monster();
+
+// The current level's quest if it asks for this race, else null.
+inline quest* quest_for_race(int r_idx) {
+    if (!is_quest(dun_level, /*kill=*/true) || get_quest_monster() != r_idx) return nullptr;
+    return &q_list[get_quest_number()];
+}
 
 // The first quest level from the deepest level reached on, or DUN_LEVEL_MAX.
 int next_quest_level();

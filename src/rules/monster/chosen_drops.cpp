@@ -1,5 +1,22 @@
 #include "rules/monster/chosen_drops.hpp"
 
+#include <string_view>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/artifact.hpp"
+#include "model/game_state.hpp"
+#include "model/geometry.hpp"
+#include "model/monster_race.hpp"
+#include "model/object.hpp"
+#include "model/object_class.hpp"
+#include "model/object_consumables.hpp"
+#include "model/object_flags.hpp"
+#include "rules/object/drop.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/magic.hpp"
+#include "rules/object/random_artifact.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -1,6 +1,10 @@
 // The particular things that a few named monsters leave behind.
 #pragma once
 
+#include "base/quit.hpp"
+#include "model/geometry.hpp"
+#include "model/monster_race.hpp"
+
 namespace tolvern {
 
 // For a race with `MON_F1_DROP_CHOSEN`.

@@ -1,5 +1,29 @@
 #include "rules/monster/damage.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/game_state.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/player_tables.hpp"
+#include "model/viewport.hpp"
+#include "rules/dungeon/disturb.hpp"
+#include "rules/monster/death.hpp"
+#include "rules/monster/description.hpp"
+#include "rules/monster/lore.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/player/experience.hpp"
+#include "term/keys.hpp"
+#include "term/messages.hpp"
+#include "term/random_line.hpp"
+
 namespace tolvern {
 namespace {
 
@@ -83,14 +107,15 @@ int take_kill_experience(const monster_race& race, int level) {
     const std::int64_t worth = std::int64_t{race.mexp} * race.level;
     const std::int64_t fractions = worth % level * EXP_FRACTIONS / level + p_ptr->exp_frac;
     p_ptr->exp_frac = static_cast<u16b>(fractions % EXP_FRACTIONS);
-    return static_cast<int>(std::min<std::int64_t>(worth / level + fractions / EXP_FRACTIONS, PLAYER_EXP_MAX));
+    return static_cast<int>(
+        std::min<std::int64_t>(worth / level + fractions / EXP_FRACTIONS, PLAYER_EXP_MAX));
 }
 
 // Grants `reward` around the monster's death. A patron's gift for a new level could sweep the corpse
-// away with its treasure and its quest, so a character with a patron is paid last.
+// away with its treasure and its quest, so a Chaos-Warrior is paid last.
 template <typename Death>
 void die_for_reward(int reward, const Death& die) {
-    const bool paid_last = has_chaos_patron();
+    const bool paid_last = p_ptr->pclass == CLASS_CHAOS_WARRIOR;
     if (!paid_last) gain_exp(reward);
     die();
     if (paid_last) gain_exp(reward);

@@ -1,5 +1,36 @@
 #include "rules/monster/death.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "base/scoped.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object.hpp"
+#include "model/object_class.hpp"
+#include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/player_tables.hpp"
+#include "model/quest.hpp"
+#include "rules/dungeon/disturb.hpp"
+#include "rules/dungeon/queries.hpp"
+#include "rules/effect/chaos.hpp"
+#include "rules/effect/project.hpp"
+#include "rules/monster/chosen_drops.hpp"
+#include "rules/monster/lore.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/monster/summoning.hpp"
+#include "rules/object/drop.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/magic.hpp"
+#include "rules/object/make.hpp"
+#include "rules/object/pool.hpp"
+#include "term/messages.hpp"
+
 namespace tolvern {
 namespace {
 
@@ -50,9 +81,10 @@ struct Coinage {
 };
 
 constexpr Coinage coinages[] = {
-    {" copper ", COIN_COPPER}, {" silver ", COIN_SILVER}, {" gold ", COIN_GOLD},   {" mithril ", COIN_MITHRIL},
-    {" ruby ", COIN_RUBY},     {"Copper ", COIN_COPPER},  {"Silver ", COIN_SILVER}, {"Gold ", COIN_GOLD},
-    {"Mithril ", COIN_MITHRIL}, {"Ruby ", COIN_RUBY},
+    {" copper ", COIN_COPPER},   {" silver ", COIN_SILVER}, {" gold ", COIN_GOLD},
+    {" mithril ", COIN_MITHRIL}, {" ruby ", COIN_RUBY},     {"Copper ", COIN_COPPER},
+    {"Silver ", COIN_SILVER},    {"Gold ", COIN_GOLD},      {"Mithril ", COIN_MITHRIL},
+    {"Ruby ", COIN_RUBY},
 };
 
 // Each flag gives one drop with a chance, or else so many two-sided dice of them.

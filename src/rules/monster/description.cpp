@@ -1,5 +1,17 @@
 #include "rules/monster/description.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "base/text.hpp"
+#include "model/player.hpp"
+#include "rules/object/kinds.hpp"
+#include "term/messages.hpp"
+#include "term/random_line.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -1,5 +1,13 @@
 #include "rules/monster/enemies.hpp"
 
+#include <vector>
+
+#include "base/quit.hpp"
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "rules/dungeon/queries.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -1,6 +1,10 @@
 // Finding a monster of the other side: a pet for a hostile monster, a hostile monster for a pet.
 #pragma once
 
+#include "base/quit.hpp"
+#include "model/monster.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 
 // The first enemy in slot order, however far away, that a projection from `monster` reaches; with

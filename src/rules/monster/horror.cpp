@@ -1,20 +1,40 @@
 #include "rules/monster/horror.hpp"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/grid.hpp"
+#include "model/mutations.hpp"
+#include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/player_tables.hpp"
+#include "rules/effect/identify.hpp"
+#include "rules/monster/description.hpp"
+#include "rules/monster/mind_attacks.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/player/requests.hpp"
+#include "rules/player/stats.hpp"
+#include "term/messages.hpp"
+
 namespace tolvern {
 namespace {
 
 constexpr int BOOK_POWER = 100;
 
 constexpr std::string_view horror_desc[] = {
-    "abominable",  "abysmal",   "appalling",    "baleful",  "blasphemous", "disgusting", "dreadful",
-    "filthy",      "grisly",    "hideous",      "hellish",  "horrible",    "infernal",   "loathsome",
+    "abominable",  "abysmal",   "appalling",    "baleful",  "blasphemous", "disgusting",  "dreadful",
+    "filthy",      "grisly",    "hideous",      "hellish",  "horrible",    "infernal",    "loathsome",
     "nightmarish", "repulsive", "sacrilegious", "terrible", "unclean",     "unspeakable",
 };
 
 constexpr std::string_view funny_desc[] = {
-    "silly",    "hilarious", "absurd",     "insipid",   "ridiculous", "laughable", "ludicrous", "far-out",
-    "groovy",   "postmodern", "fantastic", "dadaistic", "cubistic",   "cosmic",    "awesome",
-    "incomprehensible", "fabulous", "amazing", "incredible", "chaotic", "wild", "preposterous",
+    "silly",      "hilarious", "absurd",  "insipid",          "ridiculous", "laughable",
+    "ludicrous",  "far-out",   "groovy",  "postmodern",       "fantastic",  "dadaistic",
+    "cubistic",   "cosmic",    "awesome", "incomprehensible", "fabulous",   "amazing",
+    "incredible", "chaotic",   "wild",    "preposterous",
 };
 
 constexpr std::string_view funny_comments[] = {"Wow, cosmic, man!", "Rad!", "Groovy!", "Cool!", "Far out!"};
@@ -61,7 +81,8 @@ constexpr Madness madnesses[] = {
 };
 
 bool can_strike(const Madness& madness) {
-    return !(p_ptr->*madness.mutations & madness.mutation) && !(madness.warded_by && p_ptr->*madness.warded_by);
+    return !(p_ptr->*madness.mutations & madness.mutation) &&
+           !(madness.warded_by && p_ptr->*madness.warded_by);
 }
 
 void go_mad() {

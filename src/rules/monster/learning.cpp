@@ -1,5 +1,12 @@
 #include "rules/monster/learning.hpp"
 
+#include <algorithm>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "model/grid.hpp"
+#include "base/quit.hpp"
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
+#include "model/viewport.hpp"
+#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

@@ -1,5 +1,13 @@
 #include "rules/monster/mind_attacks.hpp"
 
+#include <algorithm>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/player.hpp"
+#include "rules/player/stats.hpp"
+#include "rules/player/timed.hpp"
+
 namespace tolvern {
 
 int short_duration() {

@@ -1,5 +1,28 @@
 #include "rules/monster/placement.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "base/scoped.hpp"
+#include "model/energy.hpp"
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/options.hpp"
+#include "model/quest.hpp"
+#include "rules/dungeon/queries.hpp"
+#include "rules/monster/enemies.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/monster/race_choice.hpp"
+#include "rules/monster/summoning.hpp"
+#include "rules/monster/visibility.hpp"
+#include "rules/object/kinds.hpp"
+#include "term/messages.hpp"
+
 namespace tolvern {
 namespace {
 
@@ -23,7 +46,8 @@ void add_to_level_feeling(const monster_race& race) {
     const int out_of_depth = race.level - dun_level;
     if (out_of_depth > 0) {
         rating += is_unique(race) ? 2 * out_of_depth : out_of_depth;
-        if (cheat_hear) msg_format(is_unique(race) ? "Deep Unique (%s)." : "Deep Monster (%s).", race_name(race));
+        if (cheat_hear)
+            msg_format(is_unique(race) ? "Deep Unique (%s)." : "Deep Monster (%s).", race_name(race));
     } else if (is_unique(race) && cheat_hear) {
         msg_format("Unique (%s).", race_name(race));
     }
@@ -36,7 +60,8 @@ int roll_sleep(const monster_race& race) {
 
 int roll_hit_points(const monster_race& race) {
     const bool maximal = race.flags1 & MON_F1_FORCE_MAXHP;
-    return std::clamp(maximal ? maxroll(race.hdice, race.hside) : damroll(race.hdice, race.hside), 1, S16B_MAX);
+    return std::clamp(maximal ? maxroll(race.hdice, race.hside) : damroll(race.hdice, race.hside), 1,
+                      S16B_MAX);
 }
 
 int roll_speed(const monster_race& race) {

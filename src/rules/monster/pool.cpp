@@ -1,5 +1,26 @@
 #include "rules/monster/pool.hpp"
 
+#include <utility>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/target.hpp"
+#include "model/viewport.hpp"
+#include "rules/display/map.hpp"
+#include "rules/display/viewport.hpp"
+#include "rules/dungeon/disturb.hpp"
+#include "rules/monster/visibility.hpp"
+#include "rules/object/drop.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/pool.hpp"
+#include "term/messages.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -1,5 +1,14 @@
 #include "rules/monster/race_choice.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/allocation.hpp"
+#include "model/grid.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 namespace {
 

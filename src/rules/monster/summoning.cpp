@@ -1,5 +1,19 @@
 #include "rules/monster/summoning.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/player.hpp"
+#include "rules/dungeon/queries.hpp"
+#include "rules/monster/placement.hpp"
+#include "rules/monster/race_choice.hpp"
+#include "rules/monster/spell_table.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 namespace {
 
@@ -57,7 +71,10 @@ constexpr SummonRule summon_rules[] = {
     {.type = SUMMON_KIN, .also = is_kin},
     {.type = SUMMON_DAWN, .name_part = "of the Dawn"},
     {.type = SUMMON_ANIMAL, .flags3 = MON_F3_ANIMAL},
-    {.type = SUMMON_NATURE_ANIMAL, .symbols = "abcflqrwBCIJKMRS", .flags3 = MON_F3_ANIMAL, .also = is_mundane},
+    {.type = SUMMON_NATURE_ANIMAL,
+     .symbols = "abcflqrwBCIJKMRS",
+     .flags3 = MON_F3_ANIMAL,
+     .also = is_mundane},
     {.type = SUMMON_HI_UNDEAD_NO_UNIQUE, .symbols = "LVW"},
     {.type = SUMMON_HI_DRAGON_NO_UNIQUE, .symbols = "D"},
     {.type = SUMMON_NO_UNIQUE},
@@ -94,7 +111,8 @@ std::optional<Grid> find_summoning_grid(int y, int x) {
 
 bool summon(Grid centre, int lev, int type, bool grp, bool charm) {
     const std::optional<Grid> grid = find_summoning_grid(centre.y, centre.x);
-    return grid && place_monster_aux(grid->y, grid->x, draw_summoned_race(lev, type), /*slp=*/false, grp, charm);
+    return grid &&
+           place_monster_aux(grid->y, grid->x, draw_summoned_race(lev, type), /*slp=*/false, grp, charm);
 }
 
 }  // namespace

@@ -1,5 +1,23 @@
 #include "rules/monster/visibility.hpp"
 
+#include <algorithm>
+
+#include "base/quit.hpp"
+#include "base/random.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/viewport.hpp"
+#include "rules/display/map.hpp"
+#include "rules/dungeon/disturb.hpp"
+#include "rules/monster/damage.hpp"
+#include "rules/monster/horror.hpp"
+#include "rules/monster/lore.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 namespace {
 

@@ -1,6 +1,10 @@
 // Whether the player sees a monster: by light, infravision, telepathy or detection.
 #pragma once
 
+#include "base/quit.hpp"
+#include "model/monster.hpp"
+#include "rules/object/kinds.hpp"
+
 namespace tolvern {
 
 // Recomputes `ml`, and with `full` the distance first (pass it when somebody has moved). A free slot
