@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "base/format.hpp"
+#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "rules/monster/lore.hpp"
+#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

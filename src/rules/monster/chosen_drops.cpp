@@ -2,12 +2,9 @@
 
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"
-#include "model/geometry.hpp"
-#include "model/monster_race.hpp"
 #include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/object_consumables.hpp"

@@ -181,7 +181,7 @@ HitResult mon_take_hit_mon(int m_idx, bool pet_attack, int dam, std::string_view
 
     wound(monster, dam);
     if (monster.hp < 0) {
-        if (!(race.flags1 & (MON_F1_UNIQUE | MON_F1_QUESTOR)) && !(race.flags2 & MON_F2_EXPLOSIVE)) {
+        if (!only_player_can_kill(race)) {
             die_by_monsters_hand(MonsterRef{m_idx}, pet_attack, note);
             return {.died = true};
         }

@@ -18,6 +18,7 @@
 #include "model/quest.hpp"
 #include "rules/dungeon/disturb.hpp"
 #include "rules/dungeon/queries.hpp"
+#include "rules/dungeon/quests.hpp"
 #include "rules/effect/chaos.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/chosen_drops.hpp"

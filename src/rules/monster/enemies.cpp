@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "base/quit.hpp"
 #include "model/grid.hpp"
-#include "model/monster.hpp"
 #include "rules/dungeon/queries.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

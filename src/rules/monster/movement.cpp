@@ -10,6 +10,7 @@
 #include "model/player.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/monster/casting.hpp"
+#include "rules/monster/enemies.hpp"
 
 namespace tolvern {
 namespace {

@@ -15,6 +15,7 @@
 #include "model/options.hpp"
 #include "model/quest.hpp"
 #include "rules/dungeon/queries.hpp"
+#include "rules/dungeon/quests.hpp"
 #include "rules/monster/enemies.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/race_choice.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/random.hpp"
 
@@ -12,7 +13,8 @@ constexpr CastingNoise rocket_noise{"%^s shoots something.", "You hear an explos
 constexpr CastingNoise arrow_noise{"%^s makes a strange noise.", "You hear a strange noise."};
 constexpr CastingNoise bolt_mumble{"%^s mumbles.", ""};
 constexpr CastingNoise ball_mumble{"%^s mumbles.", "You hear someone mumble."};
-constexpr CastingNoise frightening_mumble{"%^s mumbles frighteningly.", "You hear someone mumble frighteningly."};
+constexpr CastingNoise frightening_mumble{"%^s mumbles frighteningly.",
+                                          "You hear someone mumble frighteningly."};
 constexpr CastingNoise powerful_mumble{"%^s mumbles powerfully.", "You hear someone mumble powerfully."};
 
 constexpr std::string_view one_appears = "You hear something appear nearby.";

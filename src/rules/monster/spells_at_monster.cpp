@@ -20,6 +20,8 @@
 #include "rules/monster/casting.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/description.hpp"
+#include "rules/monster/enemies.hpp"
+#include "rules/monster/mind_attacks.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/object/kinds.hpp"
 #include "term/messages.hpp"

@@ -16,6 +16,7 @@
 #include "rules/monster/blow_table.hpp"
 #include "rules/monster/equipment_curse.hpp"
 #include "rules/monster/learning.hpp"
+#include "rules/monster/mind_attacks.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/object/kinds.hpp"
 #include "rules/player/damage.hpp"
@@ -46,13 +47,15 @@ bool saves(std::string_view text = RESISTED, int penalty = 0) {
 }
 
 // Says so when a resistance or the saving throw stops the spell.
-bool shrugs_off(bool immune, std::string_view immune_text = UNAFFECTED, std::string_view saved_text = RESISTED) {
+bool shrugs_off(bool immune, std::string_view immune_text = UNAFFECTED,
+                std::string_view saved_text = RESISTED) {
     if (immune) msg_print(immune_text);
     return immune || saves(saved_text);
 }
 
 void shriek(const Caster& caster) {
-    announce(caster, crows_its_alarm(caster.race) ? "%^s crows an alarm!" : "%^s makes a high pitched shriek.");
+    announce(caster,
+             crows_its_alarm(caster.race) ? "%^s crows an alarm!" : "%^s makes a high pitched shriek.");
     aggravate_monsters(caster.self.index(), /*the_entire_level=*/false);
 }
 
@@ -180,15 +183,14 @@ void cast(const Caster& caster, Direct spell, std::string_view killer) {
         case Direct::teleport_to:
             announce(caster, "%^s commands you to return.");
             return teleport_player_to(caster.self->fy, caster.self->fx);
-        case Direct::teleport_away:
-            announce(caster, "%^s teleports you away.");
-            return teleport_player(100);
+        case Direct::teleport_away: announce(caster, "%^s teleports you away."); return teleport_player(100);
         case Direct::darkness:
             announce(caster, "%^s gestures in shadow.", MUMBLE);
             unlite_area(0, 3);
             return;
         case Direct::traps:
-            announce(caster, "%^s casts a spell and cackles evilly.", "%^s mumbles, and then cackles evilly.");
+            announce(caster, "%^s casts a spell and cackles evilly.",
+                     "%^s mumbles, and then cackles evilly.");
             trap_creation();
             return;
     }

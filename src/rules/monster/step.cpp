@@ -21,6 +21,7 @@
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
+#include "rules/monster/visibility.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/flags.hpp"
 #include "rules/object/pool.hpp"
@@ -186,7 +187,7 @@ Progress meet_monster(Mover& mover, Grid to) {
     const bool outmatched = mover.race.mexp > race_of(other).mexp && is_floor_like_grid(to.y, to.x);
 
     if (mover.has(MON_F2_KILL_BODY) && outmatched && !(is_pet(monster) && is_pet(other)) &&
-        !(race_of(other).flags1 & (MON_F1_QUESTOR | MON_F1_UNIQUE))) {
+        !is_irreplaceable(race_of(other))) {
         trample(mover, other);
         return Progress::way_clear;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/quit.hpp"
 #include "base/random.hpp"
@@ -18,6 +19,7 @@
 #include "rules/dungeon/disturb.hpp"
 #include "rules/monster/casting.hpp"
 #include "rules/monster/description.hpp"
+#include "rules/monster/enemies.hpp"
 #include "rules/monster/lore.hpp"
 #include "rules/monster/movement.hpp"
 #include "rules/monster/spell_choice.hpp"
@@ -104,7 +106,8 @@ int roll_recovery(const monster_type& monster) {
 }
 
 void recover_from_confusion(monster_type& monster) {
-    if (wear_off(monster.confused, roll_recovery(monster))) tell_if_seen(monster, "%^s is no longer confused.");
+    if (wear_off(monster.confused, roll_recovery(monster)))
+        tell_if_seen(monster, "%^s is no longer confused.");
 }
 
 void recover_from_fear(monster_type& monster) {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
-#include "model/monster.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
@@ -16,7 +14,6 @@
 #include "rules/monster/damage.hpp"
 #include "rules/monster/horror.hpp"
 #include "rules/monster/lore.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

@@ -249,15 +249,23 @@ bool set_oppose_pois(int turns) {
                      "You feel less resistant to poison.");
 }
 
+bool can_be_stunned() {
+    return p_ptr->prace != RACE_GOLEM;
+}
+
+bool can_be_cut() {
+    return p_ptr->prace != RACE_GOLEM && p_ptr->prace != RACE_HALFLING;
+}
+
 bool set_stun(int value) {
-    if (p_ptr->prace == RACE_GOLEM) value = 0;
+    if (!can_be_stunned()) value = 0;
     if (!move_on_scale(p_ptr->stun, value, stun_grades, risk_head_injury)) return false;
     serve_change({.update = UPDATE_BONUSES, .redraw = REDRAW_STUN}, disturb_state);
     return true;
 }
 
 bool set_cut(int value) {
-    if (p_ptr->prace == RACE_GOLEM || p_ptr->prace == RACE_HALFLING) value = 0;
+    if (!can_be_cut()) value = 0;
     if (!move_on_scale(p_ptr->cut, value, cut_grades, risk_scar)) return false;
     serve_change({.update = UPDATE_BONUSES, .redraw = REDRAW_CUT}, disturb_state);
     return true;

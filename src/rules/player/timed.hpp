@@ -37,4 +37,8 @@ bool set_stun(int value);
 bool set_cut(int value);
 bool set_food(int value);
 
+// False for the races whose counter the setter always leaves at 0.
+bool can_be_stunned();
+bool can_be_cut();
+
 }  // namespace tolvern
