@@ -1,9 +1,12 @@
 #include "game/hooks.hpp"
 
+#include "play/command/save_and_quit.hpp"
 #include "rules/hooks.hpp"
 
 namespace tolvern {
 
-void install_hooks() {}
+void install_hooks() {
+    autosave_hook = do_cmd_save_game;
+}
 
 }  // namespace tolvern

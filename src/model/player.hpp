@@ -265,6 +265,12 @@ inline constexpr player_type* p_ptr = &p_body;
 using PlayerAbility = bool_hack player_type::*;
 using PlayerNumber = s16b player_type::*;
 
+// Worn items grow no curse until this game turn has passed.
+inline s32b curse_turn = 0;
+
+// The patron has given a reward since the last step of the world.
+inline bool_hack multi_rew = false;
+
 // The hit-die rolls summed up to each level; entry 0 is for level 1.
 inline std::array<s16b, PLAYER_LEVEL_MAX> player_hp{};
 

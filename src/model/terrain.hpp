@@ -111,6 +111,13 @@ constexpr bool is_store_entrance(int feat) {
     return feat >= TERRAIN_STORE_ENTRANCE_FIRST && feat <= TERRAIN_STORE_ENTRANCE_LAST;
 }
 
+// What destruction leaves behind: rock for a roll below 100, floor for any above.
+constexpr byte_hack debris(int roll) {
+    if (roll < 20) return TERRAIN_GRANITE;
+    if (roll < 70) return TERRAIN_QUARTZ_VEIN;
+    return roll < 100 ? TERRAIN_MAGMA_VEIN : TERRAIN_FLOOR;
+}
+
 struct feature_type {
     u16b name = 0;        // offset in `f_name`
     u16b text = 0;        // always 0: features have no description

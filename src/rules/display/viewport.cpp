@@ -4,9 +4,9 @@
 
 #include "model/grid.hpp"
 #include "model/options.hpp"
-#include "model/player.hpp"
 #include "model/viewport.hpp"
 #include "rules/dungeon/disturb.hpp"
+#include "rules/dungeon/mapping.hpp"
 
 namespace tolvern {
 namespace {
@@ -31,6 +31,12 @@ void panel_bounds() {
     panel_col_prt = panel_col_min - PANEL_SCREEN_COL;
 }
 
+void centre_panel() {
+    panel_row = centred_on(py, PANEL_ROW_STEP, max_panel_rows);
+    panel_col = centred_on(px, PANEL_COL_STEP, max_panel_cols);
+    panel_bounds();
+}
+
 void verify_panel() {
     int row = panel_row;
     int col = panel_col;
@@ -46,9 +52,7 @@ void verify_panel() {
     panel_row = row;
     panel_col = col;
     panel_bounds();
-    p_ptr->update |= UPDATE_MONSTERS;
-    p_ptr->redraw |= REDRAW_MAP;
-    p_ptr->window |= WINDOW_OVERHEAD;
+    request_whole_map();
 }
 
 }  // namespace tolvern

@@ -8,11 +8,14 @@
 
 namespace tolvern {
 
-void autosave_before_level_change() {
-    if (!autosave_l) return;
+void autosave() {
     const Scoped automatic{is_autosave, true};
     msg_print("Autosaving the game...");
     autosave_hook();
+}
+
+void autosave_before_level_change() {
+    if (autosave_l) autosave();
 }
 
 }  // namespace tolvern

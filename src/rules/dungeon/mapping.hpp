@@ -3,6 +3,9 @@
 
 namespace tolvern {
 
+// Asks for the map, the overview and the monsters on them to be looked at afresh.
+void request_whole_map();
+
 // Magic mapping of the part of the level on screen and a little beyond.
 void map_area();
 

@@ -37,13 +37,6 @@ std::vector<Grid> unsettle(Grid centre, int r) {
     return grids;
 }
 
-// Rock for a roll below 100, floor for any above.
-byte_hack debris(int roll) {
-    if (roll < 20) return TERRAIN_GRANITE;
-    if (roll < 70) return TERRAIN_QUARTZ_VEIN;
-    return roll < 100 ? TERRAIN_MAGMA_VEIN : TERRAIN_FLOOR;
-}
-
 void request_new_view() {
     p_ptr->update |= UPDATE_FORGET_VIEW | UPDATE_FORGET_LITE | UPDATE_VIEW | UPDATE_LITE | UPDATE_FLOW;
     p_ptr->redraw |= REDRAW_MAP;

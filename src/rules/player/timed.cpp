@@ -257,6 +257,11 @@ bool can_be_cut() {
     return p_ptr->prace != RACE_GOLEM && p_ptr->prace != RACE_HALFLING;
 }
 
+bool set_tim_sterile(int turns) {
+    p_ptr->tim_sterile = std::clamp(turns, 0, TIMED_MAX);
+    return false;
+}
+
 bool set_stun(int value) {
     if (!can_be_stunned()) value = 0;
     if (!move_on_scale(p_ptr->stun, value, stun_grades, risk_head_injury)) return false;

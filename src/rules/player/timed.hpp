@@ -32,6 +32,9 @@ bool set_oppose_fire(int turns);
 bool set_oppose_cold(int turns);
 bool set_oppose_pois(int turns);
 
+// This one is never noticed.
+bool set_tim_sterile(int turns);
+
 // These are noticed when their grade changes.
 bool set_stun(int value);
 bool set_cut(int value);
