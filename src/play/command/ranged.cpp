@@ -18,6 +18,7 @@
 #include "rules/display/direction.hpp"
 #include "rules/display/item_prompt.hpp"
 #include "rules/object/item.hpp"
+#include "rules/player/weapons.hpp"
 #include "term/keys.hpp"
 #include "term/messages.hpp"
 
@@ -33,11 +34,6 @@ bool is_archer() {
     return p_ptr->pclass == CLASS_ARCHER;
 }
 
-// The to-hit bonus that a Weaponmaster has from his chosen weapon counts in melee only.
-bool wields_chosen_weapon() {
-    return p_ptr->pclass == CLASS_WEAPONMASTER && inventory[INVEN_WIELD].tval == p_ptr->wm_choice;
-}
-
 object_type take_one(ItemRef item) {
     const object_type one = part_of(item.object(), 1);
     item_increase(item, -1);
@@ -51,15 +47,7 @@ int roll_base_damage(const object_type& object) {
 }
 
 int shooting_chance(const object_type& ammo, const object_type& launcher) {
-    int bonus = p_ptr->to_h + ammo.to_h + launcher.to_h;
-    if (wields_chosen_weapon()) {
-        bonus -= p_ptr->lev;
-    } else if (p_ptr->pclass == CLASS_PRIEST && p_ptr->icky_wield) {
-        bonus += 15;  // the wrong melee weapon does not spoil a shot
-    } else if (is_archer()) {
-        bonus += p_ptr->lev;
-    }
-    return p_ptr->skill_thb + bonus * BONUS_TO_SKILL;
+    return p_ptr->skill_thb + (shooting_to_hit() + ammo.to_h + launcher.to_h) * BONUS_TO_SKILL;
 }
 
 int launcher_might(const object_type& launcher) {
@@ -82,7 +70,8 @@ int shooting_multiplier(const object_type& launcher) {
 }
 
 int throwing_chance() {
-    const int bonus = p_ptr->to_h - (wields_chosen_weapon() ? p_ptr->lev : 0);
+    // A Weaponmaster's bonus counts in melee only.
+    const int bonus = p_ptr->to_h - (wields_preferred_weapon() ? p_ptr->lev : 0);
     return p_ptr->skill_tht + bonus * BONUS_TO_SKILL + (is_archer() ? p_ptr->lev : 0);
 }
 

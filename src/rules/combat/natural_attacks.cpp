@@ -134,4 +134,8 @@ bool natural_attacks(MonsterRef victim, bool fear) {
     return fear;
 }
 
+int natural_attack_count() {
+    return static_cast<int>(std::ranges::count_if(body_parts, player_has));
+}
+
 }  // namespace tolvern

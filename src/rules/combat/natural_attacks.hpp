@@ -9,4 +9,6 @@ namespace tolvern {
 // panicked so far in this turn; the result is the same afterwards.
 bool natural_attacks(MonsterRef victim, bool fear);
 
+int natural_attack_count();
+
 }  // namespace tolvern

@@ -1,7 +1,6 @@
 #include "rules/display/sheet_skills.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 #include <string_view>
 
@@ -9,9 +8,9 @@
 #include "model/colors.hpp"
 #include "model/inventory.hpp"
 #include "model/martial_arts.hpp"
-#include "model/mutations.hpp"
 #include "model/player.hpp"
-#include "model/player_tables.hpp"
+#include "rules/combat/hit.hpp"
+#include "rules/combat/natural_attacks.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/weapons.hpp"
 #include "term/screen.hpp"
@@ -23,9 +22,6 @@ constexpr int COL_LEFT = 1;
 constexpr int COL_MIDDLE = 28;
 constexpr int COL_RIGHT = 55;
 constexpr int LABEL_WIDTH = 14;
-
-// Skill that one point of to-hit bonus is worth.
-constexpr int SKILL_PER_TO_HIT = 3;
 
 struct Rating {
     int least;
@@ -60,27 +56,11 @@ void put_fact(int row, std::string_view label, std::string_view value) {
 }
 
 int fighting_skill() {
-    return p_ptr->skill_thn + (p_ptr->to_h + inventory[INVEN_WIELD].to_h) * SKILL_PER_TO_HIT;
+    return p_ptr->skill_thn + (p_ptr->to_h + inventory[INVEN_WIELD].to_h) * BONUS_TO_SKILL;
 }
 
-// What the melee weapon has done to `to_h` does not count for missiles.
 int shooting_skill() {
-    int bonus = p_ptr->to_h + inventory[INVEN_BOW].to_h;
-    if (wields_preferred_weapon()) bonus -= p_ptr->lev;
-    if (p_ptr->pclass == CLASS_ARCHER) bonus += p_ptr->lev;
-    if (p_ptr->pclass == CLASS_PRIEST && p_ptr->icky_wield) bonus += PRIEST_EDGED_PENALTY;
-    return p_ptr->skill_thb + bonus * SKILL_PER_TO_HIT;
-}
-
-int natural_attack_count() {
-    constexpr u32b attacking_parts =
-        MUTA4_SCORPION_TAIL | MUTA4_HORNS | MUTA4_BEAK | MUTA4_TUSKS | MUTA4_CLAWS | MUTA4_TENTACLES |
-        MUTA4_SPURS | MUTA4_ANTLERS | MUTA4_HOOVES | MUTA4_IRON_HOOVES | MUTA4_VAMPIRIC_FANGS |
-        MUTA4_VENOMOUS_TONGUE | MUTA4_STICKY_MUCOUS | MUTA4_PALM_MOUTHS | MUTA4_WINGS | MUTA4_TRUNK |
-        MUTA4_ICE_TALONS | MUTA4_WEEP_BLOOD | MUTA4_RAZORS;
-    u32b parts = p_ptr->muta4;
-    if (p_ptr->prace == RACE_VAMPIRE) parts |= MUTA4_VAMPIRIC_FANGS;
-    return std::popcount(parts & attacking_parts);
+    return p_ptr->skill_thb + (shooting_to_hit() + inventory[INVEN_BOW].to_h) * BONUS_TO_SKILL;
 }
 
 std::string blows_per_round() {

@@ -60,6 +60,7 @@ constexpr byte_hack blows_table[BLOWS_TABLE_SIZE][BLOWS_TABLE_SIZE] = {
 constexpr int martial_blow_levels[] = {10, 20, 30, 35, 40, 45, 50};
 
 constexpr int ROGUE_LIGHT_WEAPON_WEIGHT = 50;
+constexpr int PRIEST_EDGED_PENALTY = 15;
 
 // Whether the Monk was last told that his armour is too heavy.
 bool monk_notify_aux = false;
@@ -239,6 +240,13 @@ void announce_weapon_handling() {
 
 bool wields_preferred_weapon() {
     return p_ptr->pclass == CLASS_WEAPONMASTER && weapon().k_idx != 0 && weapon().tval == p_ptr->wm_choice;
+}
+
+int shooting_to_hit() {
+    if (wields_preferred_weapon()) return p_ptr->to_h - p_ptr->lev;
+    if (p_ptr->pclass == CLASS_ARCHER) return p_ptr->to_h + p_ptr->lev;
+    if (p_ptr->pclass == CLASS_PRIEST && p_ptr->icky_wield) return p_ptr->to_h + PRIEST_EDGED_PENALTY;
+    return p_ptr->to_h;
 }
 
 }  // namespace tolvern

@@ -19,7 +19,7 @@ void announce_weapon_handling();
 // Whether a Weaponmaster holds a weapon of the chosen sort; false for every other class.
 bool wields_preferred_weapon();
 
-// What a Priest loses to hit and to damage with an edged weapon that is not blessed.
-inline constexpr int PRIEST_EDGED_PENALTY = 15;
+// `to_h` as it counts for a shot: without what the melee weapon did to it, and with an Archer's training.
+int shooting_to_hit();
 
 }  // namespace tolvern
