@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/types.hpp"
+#include "model/geometry.hpp"
 
 namespace tolvern {
 
@@ -30,6 +31,10 @@ inline s16b panel_col_max = 0;
 // Grid (y, x) is drawn at row y - panel_row_prt and column x - panel_col_prt.
 inline s16b panel_row_prt = 0;
 inline s16b panel_col_prt = 0;
+
+inline Rectangle panel_grids() {
+    return {panel_row_min, panel_col_min, panel_row_max, panel_col_max};
+}
 
 inline bool panel_contains(int y, int x) {
     return y >= panel_row_min && y <= panel_row_max && x >= panel_col_min && x <= panel_col_max;

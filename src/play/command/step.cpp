@@ -26,9 +26,9 @@
 #include "rules/combat/hit.hpp"
 #include "rules/combat/melee.hpp"
 #include "rules/display/map.hpp"
-#include "rules/display/viewport.hpp"
 #include "rules/dungeon/disturb.hpp"
 #include "rules/dungeon/queries.hpp"
+#include "rules/dungeon/relocate.hpp"
 #include "rules/dungeon/traps.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/visibility.hpp"
@@ -171,17 +171,6 @@ void bump_into(Grid grid) {
     sound(SOUND_HITWALL);
 }
 
-void step_onto(Grid grid) {
-    const Grid from = player_grid();
-    py = static_cast<s16b>(grid.y);
-    px = static_cast<s16b>(grid.x);
-    lite_spot(py, px);
-    lite_spot(from.y, from.x);
-    verify_panel();
-    p_ptr->update |= UPDATE_VIEW | UPDATE_LITE | UPDATE_FLOW | UPDATE_MONSTERS_FULL;
-    p_ptr->window |= WINDOW_OVERHEAD;
-}
-
 void spring_trap_underfoot() {
     if (cave[py][px].feat == TERRAIN_HIDDEN_TRAP) {
         disturb(false);
@@ -200,7 +189,7 @@ void move_player(int dir, bool do_pickup) {
         bump_into(grid);
         return;
     }
-    step_onto(grid);
+    relocate_player(grid);
     notice_surroundings(do_pickup);
     enter_store_underfoot();
     spring_trap_underfoot();

@@ -205,8 +205,7 @@ void confusing_touch(const Attack& attack) {
 // The attack goes on against the new monster, if one could be placed.
 void chaos_polymorph(Attack& attack) {
     const monster_race& race = race_of(*attack.victim);
-    if ((race.flags1 & (MON_F1_UNIQUE | MON_F1_QUESTOR)) || (race.flags3 & MON_F3_RES_CHAO) ||
-        (race.flags4 & MON_F4_BR_CHAO)) {
+    if (is_irreplaceable(race) || (race.flags3 & MON_F3_RES_CHAO) || (race.flags4 & MON_F4_BR_CHAO)) {
         msg_format("%^s is unaffected.", attack.name);
         return;
     }

@@ -53,10 +53,6 @@ bool target_set_accept(int y, int x) {
     return (grid.info & GRID_REMEMBERED) && is_landmark(grid.feat);
 }
 
-Rectangle panel_grids() {
-    return {panel_row_min, panel_col_min, panel_row_max, panel_col_max};
-}
-
 // The grids of interest on the panel, nearest first.
 std::vector<Grid> target_set_prepare(TargetMode mode) {
     std::vector<Grid> grids;

@@ -64,7 +64,7 @@ bool report(bool found, std::string_view what) {
 // Terrain
 
 Rectangle detection_area() {
-    return Rectangle{panel_row_min, panel_col_min, panel_row_max, panel_col_max}.clipped_to(level_grids());
+    return panel_grids().clipped_to(level_grids());
 }
 
 bool is_door(int feat) {

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object_class.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "rules/effect/chaos.hpp"
+#include "rules/effect/detection.hpp"
+#include "rules/effect/genocide.hpp"
+#include "rules/effect/lighting.hpp"
+#include "rules/effect/unaimed.hpp"
+#include "rules/effect/underfoot.hpp"
+#include "rules/effect/upheaval.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+
+void expect_monsters_agree_with_the_map() {
+    int on_map = 0;
+    for (const Grid grid : level_grids()) on_map += cave_at(grid).m_idx != 0;
+    EXPECT_EQ(on_map, m_cnt);
+    for (const monster_type& monster : live_monsters()) {
+        EXPECT_EQ(cave_at(grid_of(monster)).m_idx, monster_index(monster));
+    }
+    EXPECT_EQ(cave[py][px].m_idx, 0);
+}
+
+TEST(Detection, RevealsWhatIsHiddenOnThePanelOnly) {
+    Scene scene;
+    std::string row = "#@#S^>" + std::string(2 * PANEL_WID - 6, '#');
+    row[PANEL_WID] = 'S';
+    scene.draw({std::string(row.size(), '#'), row});
+
+    EXPECT_TRUE(detect_all());
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("You sense the presence of traps!", "You sense the presence of doors!",
+                            "You sense the presence of stairs!"));
+    EXPECT_EQ(scene.shown_at({1, 3}).glyph, '+');
+    EXPECT_EQ(scene.shown_at({1, 4}).glyph, '^');
+    EXPECT_EQ(cave[1][PANEL_WID].feat, TERRAIN_SECRET_DOOR);
+}
+
+TEST(Detection, AMimicPassesForWhatItImitatesAndAGhostNeedsItsOwnSpell) {
+    Scene scene{"#######", "#@#a#b#", "#######"};
+    const monster_type& mimic = scene.add_monster(scene.at('a'), {.symbol = '$'});
+    const monster_type& ghost = scene.add_monster(scene.at('b'), {.flags2 = MON_F2_INVISIBLE});
+
+    EXPECT_FALSE(detect_monsters_normal());
+    EXPECT_FALSE(detect_objects_normal());
+    EXPECT_TRUE(detect_objects_gold());
+    EXPECT_TRUE(detect_monsters_invis());
+    EXPECT_TRUE(mimic.ml && ghost.ml);
+    EXPECT_TRUE(race_of(ghost).r_flags2 & MON_F2_INVISIBLE);
+    EXPECT_THAT(scene.messages(), ElementsAre("You sense the presence of treasure!",
+                                              "You sense the presence of invisible creatures!"));
+}
+
+TEST(Detection, MagicIsSensedByItsBonuses) {
+    Scene scene{"#####", "#@#a#", "#####"};
+    object_type& dagger = scene.put(scene.at('a'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    dagger.to_h = 3;
+    dagger.to_d = -3;
+    EXPECT_FALSE(detect_objects_magic());
+    dagger.to_h = 4;
+    EXPECT_TRUE(detect_objects_magic());
+    EXPECT_TRUE(dagger.marked);
+}
+
+TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
+    Scene scene{"########", "#@ab>.c#", "########"};
+    scene.add_monster(scene.at('a'), {.flags1 = MON_F1_UNIQUE});
+    scene.put(scene.at('b'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.add_monster(scene.at('c'));
+
+    destroy_area(py, px, 4);
+    EXPECT_EQ(m_cnt, 1);
+    EXPECT_EQ(o_cnt, 0);
+    EXPECT_EQ(cave[1][4].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(cave[0][1].feat, TERRAIN_PERMANENT_SOLID);
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_THAT(p_ptr->blind, AllOf(Ge(11), Le(20)));
+}
+
+TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
+    Scene scene{"XXXXXXXX", "X@XaXbXX", "XXXXXXXX"};
+    scene.make_sturdy();
+    const MonsterRef trapped{scene.add_monster(scene.at('a'))};
+    const monster_type& ghost = scene.add_monster(scene.at('b'), {.flags2 = MON_F2_PASS_WALL});
+
+    for (int i = 0; i < 60; ++i) earthquake(1, 2, 20);
+    EXPECT_FALSE(trapped.exists());
+    EXPECT_EQ(ghost.hp, ghost.maxhp);
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_EQ(p_ptr->mhp - p_ptr->chp,
+              300 * std::ranges::count(scene.messages(), "You are severely crushed!"));
+    EXPECT_LT(p_ptr->chp, p_ptr->mhp);
+}
+
+TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
+    Scene scene{"#########", "#@..a#.b#", "#########"};
+    scene.darken();
+    monster_type& sage = scene.add_monster(scene.at('a'), {.flags2 = MON_F2_SMART});
+    sage.csleep = 100;
+
+    lite_room(py, px);
+    EXPECT_THAT(scene.messages(), ElementsAre("The Test beast wakes up."));
+    EXPECT_TRUE(cave[1][5].info & GRID_PERMA_LIT);
+    EXPECT_FALSE(cave_at(scene.at('b')).info & GRID_PERMA_LIT);
+
+    unlite_room(py, px);
+    EXPECT_FALSE(sage.ml);
+    EXPECT_FALSE(cave[1][3].info & (GRID_REMEMBERED | GRID_PERMA_LIT | GRID_TEMP));
+    EXPECT_TRUE(cave[1][5].info & GRID_REMEMBERED);
+}
+
+TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
+    Scene scene;
+    scene.put(player_grid(), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    warding_glyph();
+    EXPECT_THAT(scene.messages(), ElementsAre("The object resists the spell."));
+
+    dun_level = 0;
+    stair_creation();
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(o_cnt, 0);
+}
+
+TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {
+    Scene scene{"#######", "#@abcd#", "#######"};
+    scene.make_sturdy();
+    scene.add_monster(scene.at('a'), {.symbol = 'o'});
+    scene.add_monster(scene.at('b'), {.symbol = 'o', .flags1 = MON_F1_UNIQUE});
+    scene.add_monster(scene.at('c'), {.symbol = 'k'});
+
+    scene.type("\x1bo");
+    EXPECT_FALSE(genocide(true));
+    EXPECT_TRUE(genocide(true));
+    EXPECT_EQ(m_cnt, 2);
+    const int hit_points = p_ptr->chp;
+    EXPECT_THAT(p_ptr->mhp - hit_points, AllOf(Ge(1), Le(4)));
+
+    EXPECT_TRUE(mass_genocide(false));
+    EXPECT_EQ(p_ptr->chp, hit_points);
+    EXPECT_TRUE(probing());
+    EXPECT_THAT(scene.messages(), ElementsAre("Probing...", "Test beast has 100 hit points.", "That's all."));
+}
+
+TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
+    Scene scene{"########", "#@ab#c.#", "########"};
+    monster_type& shrieker = scene.add_monster(scene.at('a'));
+    const monster_type& near = scene.add_monster(scene.at('b'));
+    monster_type& hidden = scene.add_monster(scene.at('c'));
+    hidden.csleep = 50;
+
+    aggravate_monsters(monster_index(shrieker), false);
+    EXPECT_THAT((std::vector<int>{shrieker.mspeed, near.mspeed, hidden.mspeed}), ElementsAre(110, 120, 110));
+    EXPECT_EQ(hidden.csleep, 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel a sudden stirring nearby!"));
+}
+
+TEST(CallTheVoid, BringsTheDungeonDownOnACasterNextToAWall) {
+    Scene scene;
+    scene.make_sturdy();
+    call_the_();
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+
+    scene.move_player_to({1, 1});
+    call_the_();
+    EXPECT_THAT(p_ptr->mhp - p_ptr->chp, AllOf(Ge(101), Le(250)));
+    EXPECT_THAT(scene.messages(), Contains("You cast the spell too close to a wall!"));
+}
+
+TEST(WildMagic, LeavesAConsistentLevelEvenInACorner) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    scene.terminal.key_source = [] { return "6"; };
+    std::vector<std::string> rows(PANEL_HGT, std::string(PANEL_WID, '.'));
+    rows[1][1] = '@';
+    dun_level = monster_level = 70;
+
+    for (int round = 0; round < 150; ++round) {
+        scene.draw(rows);
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+        scene.make_sturdy();
+        activate_hi_summon();
+        call_chaos();
+        wild_magic(10 + round % 32);
+        activate_qel_curse();
+        earthquake(2, 3, 8);
+        expect_monsters_agree_with_the_map();
+    }
+}
+
+}  // namespace
+}  // namespace tolvern

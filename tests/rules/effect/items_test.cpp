@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/quark.hpp"
+#include "model/ego_item.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/mutations.hpp"
+#include "model/object_class.hpp"
+#include "model/object_flags.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "rules/effect/curses.hpp"
+#include "rules/effect/enchant.hpp"
+#include "rules/effect/identify.hpp"
+#include "rules/effect/lighting.hpp"
+#include "rules/effect/self_knowledge.hpp"
+#include "rules/object/knowledge.hpp"
+#include "rules/object/value.hpp"
+#include "rules/player/requests.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Le;
+
+object_type dagger(int number = 1) {
+    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
+}
+
+object_type robe() {
+    return Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);
+}
+
+object_type cursed(object_type object, u32b strength) {
+    object.ident |= IDENT_CURSED;
+    object.art_flags3 |= OBJ_F3_CURSED | strength;
+    return object;
+}
+
+// Some kind of the class.
+object_type any_of_class(int tval, int number = 1) {
+    return Scene::make(tval, std::ranges::find(k_info, tval, &object_kind::tval)->sval, number);
+}
+
+TEST(Identify, ReportsWhereTheItemIsAndCanBeCancelled) {
+    Scene scene;
+    EXPECT_FALSE(ident_spell());
+    EXPECT_THAT(scene.messages(), ElementsAre("You have nothing to identify."));
+
+    const int slot = scene.give(dagger());
+    scene.type(
+        "\x1b"
+        "a");
+    EXPECT_FALSE(ident_spell());
+    EXPECT_TRUE(ident_spell());
+    EXPECT_TRUE(is_known(inventory[slot]));
+    EXPECT_THAT(scene.messages(), ElementsAre(AllOf(HasSubstr("In your pack: "), HasSubstr("(+0,+0) (a)."))));
+}
+
+TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
+    Scene scene;
+    object_type& sensed = scene.wear(dagger());
+    sensed.ident = IDENT_SENSE;
+    sensed.note = quark_add("good");
+    object_type& studied = scene.wear(robe());
+    studied.ident = IDENT_KNOWN | IDENT_FULLY;
+    object_type& inscribed = inventory[scene.give(dagger())];
+    inscribed.ident = IDENT_KNOWN | IDENT_SENSE;
+    inscribed.note = quark_add("good one");
+
+    lose_all_info();
+    EXPECT_EQ(sensed.ident + sensed.note + inscribed.ident, 0);
+    EXPECT_EQ(inscription_of(inscribed), "good one");
+    EXPECT_TRUE(is_known(studied));
+}
+
+TEST(Curses, EachRemovalLiftsOnlyTheCursesItIsStrongEnoughFor) {
+    Scene scene;
+    const object_type& light = scene.wear(cursed(dagger(), 0));
+    const object_type& heavy = scene.wear(cursed(robe(), OBJ_F3_HEAVY_CURSE));
+    const object_type& permanent = scene.wear(cursed(any_of_class(TVAL_BOOTS), OBJ_F3_PERMA_CURSE));
+
+    EXPECT_TRUE(remove_curse());
+    EXPECT_FALSE(remove_curse());
+    EXPECT_EQ(inscription_of(light), "uncursed");
+    EXPECT_TRUE(is_cursed(heavy));
+    EXPECT_EQ(remove_curse_aux(true), 1);
+    EXPECT_TRUE(is_cursed(permanent));
+    EXPECT_EQ(curse_turn, turn + 50);
+}
+
+TEST(Curses, ACursedWeaponIsBrokenButComesOff) {
+    Scene scene;
+    EXPECT_FALSE(curse_weapon());
+    const object_type& weapon = scene.wear(dagger());
+    EXPECT_TRUE(curse_weapon());
+    EXPECT_EQ(weapon.name2, EGO_SHATTERED);
+    EXPECT_THAT(weapon.to_d, AllOf(Ge(-10), Le(-2)));
+    EXPECT_EQ(weapon.dd, 0);
+    EXPECT_TRUE(is_broken(weapon) && !is_cursed(weapon));
+}
+
+TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
+    Scene scene;
+    object_type weapon = dagger();
+    weapon.pval = 5;
+    enchant(weapon, 5000, ENCH_TOHIT);
+    EXPECT_EQ(weapon.to_h, 16);
+    weapon.pval = 0;
+    enchant(weapon, 5000, ENCH_TOHIT);
+    EXPECT_EQ(weapon.to_h, 20);
+    EXPECT_EQ(weapon.to_d, 0);
+
+    const auto successes = [](const object_type& stack) {
+        int count = 0;
+        for (int i = 0; i < 200; ++i) {
+            object_type copy = stack;
+            count += enchant(copy, 1, ENCH_TODAM);
+        }
+        return count;
+    };
+    EXPECT_EQ(successes(any_of_class(TVAL_ARROW, 20)), 200);
+    EXPECT_THAT(successes(dagger(4)), AllOf(Ge(30), Le(70)));
+}
+
+TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
+    Scene scene;
+    object_type& weapon = scene.wear(dagger());
+    weapon.name2 = EGO_BRAND_POIS;
+    weapon.note = quark_add("old");
+    weapon.to_h = weapon.to_d = 20;
+
+    scene.type("aaa");
+    EXPECT_FALSE(brand_weapon(BRAND_POISON));
+    EXPECT_TRUE(brand_weapon(BRAND_UNSTABLE));
+    EXPECT_FALSE(brand_weapon(BRAND_CHAOS));
+    EXPECT_THAT(scene.messages(), ElementsAre("The Branding failed.", HasSubstr("seems very unstable now."),
+                                              "You've already Branded this item."));
+    EXPECT_EQ(weapon.name2, EGO_BRAND_POIS);
+    EXPECT_EQ(inscription_of(weapon), "old !k");
+
+    // The new power holds although the enchantment had no room to take.
+    update_stuff();
+    EXPECT_TRUE(p_ptr->teleport);
+}
+
+TEST(Blessing, LiftsACurseUnlessItIsPermanent) {
+    Scene scene;
+    object_type& weapon = scene.wear(cursed(dagger(), OBJ_F3_PERMA_CURSE));
+    scene.type("aaa");
+    bless_weapon();
+    EXPECT_FALSE(weapon.art_flags3 & OBJ_F3_BLESSED);
+    weapon.art_flags3 = 0;
+    bless_weapon();
+    bless_weapon();
+    EXPECT_FALSE(is_cursed(weapon));
+    EXPECT_THAT(scene.messages(),
+                ElementsAre(HasSubstr("The black aura on your "), HasSubstr("A malignant aura leaves your "),
+                            HasSubstr(" shines!"), HasSubstr(" was blessed already.")));
+}
+
+TEST(Rustproofing, RestoresTheArmourClassAtOnce) {
+    Scene scene;
+    object_type corroded = robe();
+    corroded.to_a = -2;
+    scene.wear(corroded);
+    const int before = p_ptr->to_a;
+    scene.type("a");
+    EXPECT_TRUE(rustproof());
+    update_stuff();
+    EXPECT_EQ(p_ptr->to_a, before + 2);
+}
+
+TEST(Recharging, AddsChargesUntilTheWholeStackExplodes) {
+    Scene scene;
+    object_type& wands = inventory[scene.give(any_of_class(TVAL_WAND, 3))];
+    scene.type("aa");
+    wands.pval = 0;
+    recharge(30000);
+    EXPECT_GE(wands.pval, 3);
+
+    wands.pval = 30;
+    recharge(60);
+    EXPECT_EQ(inven_cnt, 0);
+    EXPECT_THAT(scene.messages(), Contains("There is a bright flash of light."));
+}
+
+TEST(Alchemy, PaysHalfTheValueForWhatWasConfirmedAndFailsOnAnArtifact) {
+    Scene scene;
+    object_type& stack = inventory[scene.give(dagger(5))];
+    const int each = object_value_real(stack) / 2;
+    scene.type(
+        "a3\rn"
+        "a3\ry");
+    EXPECT_FALSE(alchemy());
+    EXPECT_TRUE(alchemy());
+    EXPECT_EQ(p_ptr->au, 3 * each);
+    EXPECT_EQ(stack.number, 2);
+
+    stack.art_name = quark_add("'Proof'");
+    scene.type("a1\ry");
+    EXPECT_FALSE(alchemy());
+    EXPECT_EQ(inscription_of(stack), "special");
+    EXPECT_EQ(stack.number, 2);
+}
+
+TEST(Phlogiston, HalfFillsALanternUpToTheBrim) {
+    Scene scene;
+    object_type& lantern = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_LANTERN));
+    lantern.pval = 1000;
+    phlogiston();
+    EXPECT_EQ(lantern.pval, 8500);
+    phlogiston();
+    EXPECT_EQ(lantern.pval, FUEL_LANTERN);
+}
+
+TEST(SelfKnowledge, PagesThroughPowersMutationsAndEquipment) {
+    Scene scene;
+    scene.become(RACE_GNOME, CLASS_WARRIOR, 5);
+    scene.wear(dagger());
+    scene.wear(robe()).art_flags1 = OBJ_F1_BRAND_FIRE | OBJ_F1_ALL_STATS;
+    p_ptr->muta3 = ~0U;
+    p_ptr->oppose_pois = 5;
+    const std::string map = scene.screen();
+
+    scene.type("  ");
+    self_knowledge();
+    for (const char* text :
+         {"You can teleport, range 6.", "You have metal bones (+10% hit points).", "-- more --",
+          "You are resistant to poison.", "All of your stats are affected by equipment.",
+          "Your weapon burns your foes.", "[Press any key to continue]"}) {
+        EXPECT_TRUE(scene.terminal.has_shown(text)) << text;
+    }
+    EXPECT_FALSE(scene.terminal.has_shown("Your strength is affected"));
+    EXPECT_EQ(scene.screen(), map);
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/grid.hpp"
+#include "model/player.hpp"
+#include "rules/effect/project.hpp"
+#include "rules/monster/pool.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+bool strike(Grid grid, projection_type type, int dam, int who = SOURCE_PLAYER, bool pet_attack = false) {
+    return project(who, pet_attack, 0, grid.y, grid.x, dam, type, PROJECT_JUMP | PROJECT_KILL | PROJECT_HIDE,
+                   false);
+}
+
+TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) {
+    struct Case {
+        projection_type type;
+        u32b flags3;
+        u32b flags4;
+        int damage;  // of 90
+        std::string note;
+        bool learned = true;
+    };
+    const Case cases[] = {
+        {PT_ACID, MON_F3_IM_ACID, 0, 30, "resists."},
+        {PT_FIRE, MON_F3_HURT_FIRE, 0, 135, "screams in agony!"},
+        {PT_COLD, MON_F3_IM_COLD | MON_F3_HURT_COLD, 0, 45, "screams in agony!"},
+        {PT_WATER, 0, MON_F4_BR_WATE, 30, "resists."},
+        {PT_LITE, MON_F3_HURT_LITE, 0, 180, "cringes from the light!"},
+        {PT_LITE_WEAK, MON_F3_HURT_LITE, 0, 90, "cringes from the light!"},
+        {PT_LITE_WEAK, 0, 0, 0, ""},
+        {PT_DARK, MON_F3_ORC, 0, 45, "resists.", false},
+        {PT_SOUND, 0, 0, 90, "is dazed."},
+        {PT_SOUND, 0, MON_F4_BR_SOUN, 30, "resists."},
+        {PT_CONFUSION, MON_F3_NO_CONF, 0, 45, "resists somewhat.", false},
+        {PT_CHAOS, MON_F3_RES_CHAO, 0, 30, "looks confused."},
+        {PT_INERTIA, 0, 0, 90, "starts moving slower."},
+        {PT_NETHER, MON_F3_UNDEAD, 0, 0, "is immune."},
+        {PT_NETHER, MON_F3_EVIL, 0, 45, "resists somewhat."},
+        {PT_ROCKET, 0, MON_F4_BR_SHAR, 45, "resists somewhat."},
+        {PT_HOLY, MON_F3_EVIL, 0, 180, "is hit hard."},
+        {PT_HELLFIRE, MON_F3_DEMON, 0, 30, "resists."},
+        {PT_DISINTEGRATE, MON_F3_HURT_ROCK, 0, 180, "loses some skin!"},
+        {PT_DRAIN_LIFE, MON_F3_NONLIVING, 0, 0, "is unaffected!"},
+        {PT_DEATH_RAY, MON_F3_UNDEAD, 0, 0, "is immune."},
+        {PT_DISPEL_ANIMALS, MON_F3_ANIMAL, 0, 90, "shudders."},
+        {PT_DISPEL_LIVING, MON_F3_UNDEAD, 0, 0, "", false},
+        {PT_CONFUSE, MON_F3_NO_CONF, 0, 0, "is unaffected!"},
+        {PT_TURN_EVIL, MON_F3_EVIL, 0, 0, "flees in terror!"},
+        {PT_CHARM_ANIMAL, MON_F3_ANIMAL, 0, 0, "is tamed!", false},
+        {PT_TELEPORT_UNDEAD, MON_F3_UNDEAD, 0, 0, "disappears!"},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        monster_type& monster =
+            scene.add_monster(grid, {.hit_points = 1000, .flags3 = c.flags3, .flags4 = c.flags4});
+        scene.messages();
+        strike(grid, c.type, 90);
+
+        EXPECT_EQ(1000 - monster.hp, c.damage);
+        EXPECT_EQ(race_of(monster).r_flags3, c.learned ? c.flags3 : 0);
+        const auto said = scene.messages();
+        EXPECT_EQ(said.empty() ? "" : said.front(), c.note.empty() ? "" : "The Test beast " + c.note);
+        delete_monster_idx(monster_index(monster));
+    }
+}
+
+TEST(ProjectionOnMonsters, AMonsterDiesOnlyBelowZeroWithTheWordsOfWhatKilledIt) {
+    Scene scene{"####", "#@a#", "####"};
+    const MonsterRef monster{
+        scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_HURT_FIRE})};
+    strike(scene.at('a'), PT_FIRE, 20);
+    ASSERT_TRUE(monster.exists());
+    strike(scene.at('a'), PT_FIRE, 1);
+    EXPECT_FALSE(monster.exists());
+    EXPECT_THAT(scene.messages(), Contains("The Test beast collapses into a pile of ash."));
+}
+
+TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
+    Scene scene{"####", "#@a#", "####"};
+    const monster_type& monster = scene.add_monster(scene.at('a'));
+    strike(scene.at('a'), PT_SLEEP, 50);
+    EXPECT_EQ(monster.csleep, 500);
+
+    for (const projection_type type : {PT_STUN, PT_CONFUSE, PT_TURN_MONSTERS})
+        strike(scene.at('a'), type, 1000);
+    EXPECT_THAT((std::vector<int>{monster.stunned, monster.confused, monster.monfear}),
+                ElementsAre(200, 200, 200));
+    EXPECT_EQ(monster.csleep, 0);
+    EXPECT_EQ(monster.hp, monster.maxhp);
+}
+
+TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
+    struct Case {
+        std::string row;
+        int column;
+        int damage;
+    };
+    Scene scene;
+    for (const Case& c : {Case{"#@a..#", 4, 20}, {"#@a#.#", 4, 20}, {"#@a.;#", 3, 26}, {"#@a###", 2, 30}}) {
+        SCOPED_TRACE(c.row);
+        scene.draw({"######", c.row, "######"});
+        const monster_type& monster = scene.add_monster(scene.at('a'));
+        strike(scene.at('a'), PT_FORCE, 20);
+        EXPECT_EQ(cave[1][c.column].m_idx, monster_index(monster));
+        EXPECT_EQ(100 - monster.hp, c.damage);
+    }
+}
+
+TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
+    Scene scene{"####", "#@a#", "####"};
+    monster_type& pet = scene.add_monster(scene.at('a'));
+    pet.smart |= SMART_PET;
+    for (const projection_type type : {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
+        strike(scene.at('a'), type, 1);
+        EXPECT_TRUE(is_pet(pet)) << type;
+    }
+    strike(scene.at('a'), PT_FIRE, 1);
+    EXPECT_FALSE(is_pet(pet));
+    EXPECT_THAT(scene.messages(), Contains("The Test beast gets angry!"));
+
+    p_ptr->aggravate = true;
+    strike(scene.at('a'), PT_CHARM, 100);
+    EXPECT_FALSE(is_pet(pet));
+}
+
+TEST(ProjectionOnMonsters, APetEarnsHalfTheExperienceAndCannotKillAUnique) {
+    Scene scene{"######", "#@abc#", "######"};
+    const int pet = monster_index(scene.add_monster(scene.at('a')));
+    const MonsterRef prey{scene.add_monster(scene.at('b'), {.experience = 8})};
+    const monster_type& unique = scene.add_monster(scene.at('c'), {.flags1 = MON_F1_UNIQUE});
+
+    for (const char spot : {'a', 'b', 'c'}) strike(scene.at(spot), PT_MANA, 500, pet, true);
+    EXPECT_EQ(m_list[pet].hp, 100);
+    EXPECT_FALSE(prey.exists());
+    EXPECT_EQ(unique.hp, 0);
+    EXPECT_EQ(p_ptr->exp, 4);
+}
+
+TEST(ProjectionOnMonsters, DeathExplosionsInTheMiddleOfABallKillNobodyTwice) {
+    Scene scene{"###########", "#@.....abc#", "###########"};
+    scene.add_monster(scene.at('a'), {.hit_points = 1, .flags2 = MON_F2_EXPLOSIVE});
+    scene.add_monster(scene.at('b'), {.hit_points = 1});
+    scene.add_monster(scene.at('c'), {.hit_points = 1, .flags2 = MON_F2_EXPLOSIVE});
+
+    project(SOURCE_PLAYER, false, 2, 1, 7, 100, PT_MANA, PROJECT_JUMP | PROJECT_KILL, false);
+    EXPECT_EQ(m_cnt, 0);
+    EXPECT_EQ(std::ranges::count(scene.messages(), "BOOM!"), 2);
+}
+
+TEST(Polymorph, NeverMakesAQuestMonsterAndSurvivesANewFormThatCannotBePlaced) {
+    Scene scene{"####", "#@a#", "####"};
+    scene.forget_shipped_races();
+    const Grid grid = scene.at('a');
+    const int questor = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    const int other = scene.add_race({});
+    const int first = scene.add_monster(grid).r_idx;
+
+    bool changed = false;
+    for (int i = 0; i < 30; ++i) {
+        strike(grid, PT_POLYMORPH, 100);
+        ASSERT_NE(cave_at(grid).m_idx, 0);
+        ASSERT_NE(m_list[cave_at(grid).m_idx].r_idx, questor);
+        changed |= m_list[cave_at(grid).m_idx].r_idx == other;
+    }
+    EXPECT_TRUE(changed);
+
+    // Nothing can be placed on a glyph.
+    cave_at(grid).feat = TERRAIN_GLYPH;
+    for (int i = 0; i < 30; ++i) strike(grid, PT_POLYMORPH, 100);
+    EXPECT_EQ(m_cnt + r_info[first].cur_num + r_info[other].cur_num, 0);
+    EXPECT_EQ(m_list[0].hp, 0);
+}
+
+TEST(MindAttacks, DrainFeedsThePlayerAndACorruptedMindStrikesBack) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    scene.become(RACE_HUMAN, CLASS_MINDCRAFTER, 30);
+    scene.make_sturdy();
+    const monster_type& plain = scene.add_monster(scene.at('a'));
+    p_ptr->csp = 0;
+    strike(scene.at('a'), PT_PSYCHIC_DRAIN, 40);
+    EXPECT_EQ(plain.hp, 60);
+    EXPECT_GT(p_ptr->csp, 0);
+
+    const monster_type& lich =
+        scene.add_monster(scene.at('b'), {.level = 99, .hit_points = 1000, .flags3 = MON_F3_UNDEAD});
+    scene.messages();
+    for (int i = 0; i < 30; ++i) strike(scene.at('b'), PT_MIND_BLAST, 30);
+    const auto backlashes =
+        std::ranges::count(scene.messages(), "The Test beast's corrupted mind backlashes your attack!");
+    EXPECT_GT(backlashes, 0);
+    EXPECT_EQ(1000 - lich.hp, 10 * (30 - backlashes));
+    EXPECT_LT(p_ptr->chp, p_ptr->mhp);
+}
+
+}  // namespace
+}  // namespace tolvern

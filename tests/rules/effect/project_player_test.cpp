@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/player.hpp"
+#include "rules/effect/project.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::Le;
+using testing::Not;
+
+class ProjectionOnPlayer : public testing::Test {
+protected:
+    // Gives the hit points lost.
+    int hit(projection_type type, int dam, bool bolt = false) {
+        const int before = p_ptr->chp;
+        project(monster_index(caster), false, 0, py, px, dam, type, PROJECT_STOP | PROJECT_KILL, bolt);
+        return before - p_ptr->chp;
+    }
+
+    void renew(int race = RACE_HUMAN, int realm = REALM_NONE) {
+        scene.become(race, CLASS_WARRIOR, 20, realm);
+        scene.make_sturdy();
+        scene.messages();
+    }
+
+    Scene scene{"#######", "#@...a#", "#######"};
+    monster_type& caster = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+};
+
+TEST_F(ProjectionOnPlayer, AResistanceSoftensTheBlowAndKeepsOffItsCondition) {
+    struct Case {
+        projection_type type;
+        PlayerAbility resistance;
+        PlayerNumber condition;
+        int resisted;  // of 60
+        std::string felt;
+    };
+    const Case cases[] = {
+        {PT_POIS, &player_type::resist_pois, &player_type::poisoned, 20, "You are hit by poison!"},
+        {PT_NUKE, &player_type::resist_pois, &player_type::poisoned, 40, "You are hit by radiation!"},
+        {PT_SHARDS, &player_type::resist_shard, &player_type::cut, 40, "You are hit by something sharp!"},
+        {PT_ROCKET, &player_type::resist_shard, &player_type::cut, 45, "There is an explosion!"},
+        {PT_SOUND, &player_type::resist_sound, &player_type::stun, 40, "You are hit by a loud noise!"},
+        {PT_FORCE, &player_type::resist_sound, &player_type::stun, 60, "You are hit by kinetic force!"},
+        {PT_CONFUSION, &player_type::resist_conf, &player_type::confused, 40,
+         "You are hit by something puzzling!"},
+        {PT_CHAOS, &player_type::resist_chaos, &player_type::image, 40, "You are hit by a wave of anarchy!"},
+        {PT_SLOW, &player_type::free_act, &player_type::slow, 0, "You are hit by something slow!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        renew();
+        p_ptr->*c.resistance = true;
+        EXPECT_EQ(hit(c.type, 60), c.resisted);
+        EXPECT_EQ(p_ptr->*c.condition, 0);
+        EXPECT_THAT(scene.messages(), Not(Contains(c.felt)));
+
+        renew();
+        p_ptr->blind = 5;
+        hit(c.type, 60);
+        EXPECT_GT(p_ptr->*c.condition, 0);
+        EXPECT_THAT(scene.messages(), Contains(c.felt));
+    }
+}
+
+TEST_F(ProjectionOnPlayer, DamageIsCappedBeforeItFades) {
+    renew();
+    EXPECT_EQ(hit(PT_MANA, 3000), 1600);
+    project(monster_index(caster), false, 2, py, px + 1, 3000, PT_MANA, PROJECT_KILL, false);
+    EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 1600 + 800);
+}
+
+TEST_F(ProjectionOnPlayer, RaceRealmAndShadowFormChangeWhatHurts) {
+    renew(RACE_VAMPIRE);
+    p_ptr->resist_lite = false;
+    p_ptr->resist_dark = true;
+    EXPECT_EQ(hit(PT_DARK, 30), 0);
+    EXPECT_EQ(hit(PT_LITE, 30), 60);
+    EXPECT_GT(p_ptr->blind, 0);
+
+    renew(RACE_ELDREN);
+    EXPECT_EQ(hit(PT_TIME, 30), 10);
+    EXPECT_EQ(p_ptr->exp, p_ptr->max_exp);
+
+    renew(RACE_HUMAN, REALM_DEATH);
+    EXPECT_EQ(hit(PT_HOLY, 30), 60);
+    EXPECT_EQ(hit(PT_HELLFIRE, 30), 15);
+    p_ptr->wraith_form = 10;
+    EXPECT_EQ(hit(PT_DARK, 30), -30);
+    hit(PT_LITE, 1);
+    EXPECT_EQ(p_ptr->wraith_form, 0);
+}
+
+TEST_F(ProjectionOnPlayer, NetherDrainsExperience) {
+    renew();
+    const int before = p_ptr->exp;
+    hit(PT_NETHER, 1);
+    EXPECT_EQ(before - p_ptr->exp, 200 + before / 100 * 2);
+}
+
+TEST_F(ProjectionOnPlayer, ReflectionSendsMostBoltsBack) {
+    renew();
+    p_ptr->reflect = true;
+    int taken = 0;
+    for (int shot = 0; shot < 100; ++shot) taken += hit(PT_MISSILE, 1, true);
+    EXPECT_THAT(taken, AllOf(Ge(2), Le(25)));
+    EXPECT_LT(caster.hp, 1000);
+    EXPECT_THAT(scene.messages(), Contains("The attack bounces!"));
+}
+
+TEST_F(ProjectionOnPlayer, TheTombstoneNamesTheCaster) {
+    hit(PT_MANA, 1000);
+    EXPECT_EQ(died_from, "a Test beast");
+}
+
+TEST_F(ProjectionOnPlayer, ASourceThatIsNobodyStrikesEveryoneAndNamesItself) {
+    project(SOURCE_SHATTERED_POTION, false, 4, py, px, 500, PT_MANA, PROJECT_JUMP | PROJECT_KILL, false);
+    EXPECT_EQ(caster.hp, 900);
+    EXPECT_EQ(died_from, "a shattered potion");
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/grid.hpp"
+#include "model/object_class.hpp"
+#include "model/object_flags.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "model/potions.hpp"
+#include "model/target.hpp"
+#include "model/viewport.hpp"
+#include "rules/effect/aimed.hpp"
+#include "rules/effect/potion_smash.hpp"
+#include "rules/effect/project.hpp"
+#include "rules/effect/project_path.hpp"
+#include "rules/effect/unaimed.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+
+constexpr int EAST = 6;
+
+void aim_at(Grid grid) {
+    target_who = TARGET_LOCATION;
+    target_row = grid.y;
+    target_col = grid.x;
+}
+
+TEST(ProjectionPath, RunsStraightAndADiagonalStepCostsOneAndAHalf) {
+    Scene scene;
+    const Grid start{2, 2};
+    EXPECT_EQ(project_path(MAX_RANGE, start, {2, 40}, 0).back(), (Grid{2, 20}));
+    EXPECT_EQ(project_path(MAX_RANGE, start, {40, 40}, 0).back(), (Grid{14, 14}));
+    EXPECT_THAT(project_path(MAX_RANGE, start, {4, 7}, 0),
+                ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}, Grid{4, 6}, Grid{4, 7}));
+    EXPECT_THAT(project_path(MAX_RANGE, {7, 4}, {3, 3}, 0),
+                ElementsAre(Grid{6, 4}, Grid{5, 3}, Grid{4, 3}, Grid{3, 3}));
+    EXPECT_THAT(project_path(MAX_RANGE, start, start, PROJECT_THROUGH), IsEmpty());
+}
+
+TEST(Projection, ABoltIsSeenToFlyAndABallToBurstAndBothLeaveNoTrace) {
+    Scene scene{"#########", "#.......#", "#@..a...#", "#.......#", "#########"};
+    scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    std::vector<std::string> frames;
+    const auto map_row = [&] { return scene.row(2 + PANEL_SCREEN_ROW).substr(PANEL_SCREEN_COL, 8); };
+    scene.terminal.on_delay = [&] { frames.push_back(map_row()); };
+
+    fire_ball(PT_FIRE, EAST, 1, 1);
+    EXPECT_THAT(frames, ElementsAre("#@-.q...", "#@.-q...", "#@..-...", "#@..*...", "#@.***.."));
+    EXPECT_EQ(map_row(), "#@..q...");
+
+    frames.clear();
+    p_ptr->blind = 10;
+    fire_bolt(PT_FIRE, EAST, 1);
+    EXPECT_THAT(frames, IsEmpty());
+}
+
+TEST(Projection, ABoltStopsAtTheFirstMonsterAndTracksItWhileABeamGoesOn) {
+    Scene scene{"########", "#@.a.b.#", "########"};
+    const monster_type& first = scene.add_monster(scene.at('a'));
+    const monster_type& second = scene.add_monster(scene.at('b'));
+
+    EXPECT_TRUE(fire_bolt(PT_MISSILE, EAST, 10));
+    EXPECT_EQ(health_who, monster_index(first));
+    EXPECT_TRUE(fire_beam(PT_MISSILE, EAST, 5));
+    EXPECT_EQ(first.hp, 85);
+    EXPECT_EQ(second.hp, 95);
+    EXPECT_FALSE(fire_bolt(PT_MISSILE, 4, 10));
+}
+
+TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
+    Scene scene{"##########", "#...b....#", "#@a.t.c#d#", "#........#", "##########"};
+    std::vector<const monster_type*> monsters;
+    for (const char spot : {'t', 'b', 'a', 'c', 'd'}) monsters.push_back(&scene.add_monster(scene.at(spot)));
+    aim_at(scene.at('t'));
+
+    fire_ball(PT_MANA, DIR_TARGET, 60, 4);
+    std::vector<int> damage;
+    for (const monster_type* monster : monsters) damage.push_back(100 - monster->hp);
+    EXPECT_THAT(damage, ElementsAre(60, 30, 20, 20, 0));
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+}
+
+TEST(Projection, TheLargestBallReachesEveryGridOfItsRadius) {
+    Scene scene;
+    std::vector<std::string> rows(44, std::string(66, '.'));
+    rows[20][30] = '@';
+    scene.draw(rows);
+    scene.darken();
+
+    fire_ball(PT_LITE_WEAK, 0, 0, 14);
+    for (const Grid grid : interior_grids()) {
+        EXPECT_EQ((cave_at(grid).info & GRID_PERMA_LIT) != 0, distance(grid, player_grid()) <= 14);
+    }
+}
+
+TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
+    Scene scene{"#######", "#@...a#", "#######"};
+    scene.make_sturdy();
+    const monster_type& mirror =
+        scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
+
+    for (int shot = 0; shot < 100; ++shot) fire_bolt(PT_MISSILE, EAST, 1);
+    EXPECT_THAT(1000 - mirror.hp, AllOf(Ge(2), Le(25)));
+    EXPECT_LT(p_ptr->chp, p_ptr->mhp);
+    EXPECT_TRUE(race_of(mirror).r_flags2 & MON_F2_REFLECTING);
+
+    const int before = mirror.hp;
+    for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, EAST, 1, 0);
+    EXPECT_EQ(mirror.hp, before - 20);
+}
+
+TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
+    Scene scene{"##########", "#@..ab.#c#", "##########"};
+    const monster_type& near = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL});
+    const monster_type& unseen =
+        scene.add_monster(scene.at('b'), {.flags2 = MON_F2_INVISIBLE, .flags3 = MON_F3_EVIL});
+    const monster_type& hidden = scene.add_monster(scene.at('c'), {.flags3 = MON_F3_EVIL});
+
+    EXPECT_TRUE(fire_blast(PT_MISSILE, EAST, 2, 1, 5, 0));
+    EXPECT_EQ(near.hp, 90);
+    EXPECT_TRUE(dispel_evil(7));
+    EXPECT_FALSE(dispel_good(7));
+    EXPECT_EQ(near.hp, 83);
+    EXPECT_EQ(unseen.hp, 93);
+    EXPECT_EQ(hidden.hp, 100);
+
+    fire_shower(PT_MISSILE, EAST, 1, 3, 4);
+    EXPECT_EQ(near.hp, 79);
+}
+
+TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
+    struct Case {
+        projection_type type;
+        int before;
+        int after;
+        std::string message;
+    };
+    const Case cases[] = {
+        {PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, "The wall turns into mud!"},
+        {PT_WALL_TO_MUD, TERRAIN_MAGMA_VEIN, TERRAIN_FLOOR, "The vein turns into mud!"},
+        {PT_WALL_TO_MUD, TERRAIN_SECRET_DOOR, TERRAIN_FLOOR, "The door turns into mud!"},
+        {PT_WALL_TO_MUD, TERRAIN_PERMANENT, TERRAIN_PERMANENT, ""},
+        {PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, "The door seems stuck."},
+        {PT_WIZARD_LOCK, TERRAIN_LOCKED_DOOR_LAST, TERRAIN_JAMMED_DOOR_LAST, "The door seems stuck."},
+        {PT_DISARM_TRAP, TERRAIN_HIDDEN_TRAP, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, "Click!"},
+        {PT_DISARM_TRAP, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, ""},
+        {PT_DESTROY_DOOR, TERRAIN_OPEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_WALL_STONE, TERRAIN_FLOOR, TERRAIN_GRANITE, ""},
+        {PT_GLYPH_CREATION, TERRAIN_UP_STAIRS, TERRAIN_UP_STAIRS, ""},
+        {PT_DISINTEGRATE, TERRAIN_GRANITE, TERRAIN_FLOOR, ""},
+        {PT_DISINTEGRATE, TERRAIN_DOWN_STAIRS, TERRAIN_DOWN_STAIRS, ""},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " on " << c.before);
+        cave_type& grid = cave[py][px + 1];
+        grid.feat = c.before;
+        grid.info |= GRID_REMEMBERED;
+        EXPECT_EQ(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, c.type, PROJECT_GRID, false),
+                  !c.message.empty());
+        EXPECT_EQ(grid.feat, c.after);
+        const auto said = scene.messages();
+        EXPECT_EQ(said.empty() ? "" : said.front(), c.message);
+    }
+}
+
+TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything) {
+    Scene scene{"#####", "#ab.#", "#.@*#", "#####"};
+    wall_to_mud(EAST);
+    EXPECT_EQ(o_list[cave[2][3].o_idx].tval, TVAL_GOLD);
+
+    scene.add_monster(scene.at('a'));
+    door_creation();
+    EXPECT_EQ(cave_at(scene.at('b')).feat, TERRAIN_CLOSED_DOOR);
+    for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}})
+        EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
+}
+
+TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
+    Scene scene;
+    object_type proofed = Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);
+    proofed.art_flags3 = OBJ_F3_IGNORE_FIRE;
+    scene.put(player_grid(), proofed);
+    scene.put(player_grid(), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.put(player_grid(), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 2));
+
+    EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
+    EXPECT_THAT(scene.messages(), ElementsAre(HasSubstr("s burn up!"), HasSubstr(" is unaffected!")));
+    EXPECT_EQ(o_cnt, 2);
+}
+
+TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
+    Scene scene{"######", "#@..a#", "######"};
+    const Grid pile = scene.at('a');
+    for (int i = 0; i < 3; ++i) scene.put(pile, Scene::make(TVAL_POTION, SVAL_POTION_RESTORE_MANA));
+    scene.put(pile, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.put(pile, Scene::make(TVAL_POTION, SVAL_POTION_DETONATION));
+
+    fire_ball(PT_COLD, EAST, 1, 1);
+    EXPECT_EQ(o_cnt, 0);
+    EXPECT_EQ(cave_at(pile).o_idx, 0);
+}
+
+TEST(ShatteredPotions, AHarmlessOneLeavesAPetAloneAndAHealingOneHeals) {
+    Scene scene{"#####", "#@.a#", "#####"};
+    monster_type& pet = scene.add_monster(scene.at('a'));
+    pet.smart |= SMART_PET;
+    pet.hp = 1;
+
+    EXPECT_FALSE(potion_smash_effect(SOURCE_PLAYER, pet.fy, pet.fx, SVAL_POTION_MUTATION));
+    EXPECT_TRUE(potion_smash_effect(SOURCE_PLAYER, pet.fy, pet.fx, SVAL_POTION_VOMIT));
+    EXPECT_FALSE(potion_smash_effect(SOURCE_PLAYER, pet.fy, pet.fx, SVAL_POTION_LIFE));
+    EXPECT_TRUE(is_pet(pet));
+    EXPECT_EQ(pet.hp, pet.maxhp);
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/grid.hpp"
+#include "model/object_class.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "model/target.hpp"
+#include "rules/effect/teleport.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+
+TEST(Teleport, LandsInTheRingOnBareFloorOutsideVaults) {
+    Scene scene;
+    const Grid home = player_grid();
+    for (const Grid grid : Rectangle{1, 1, 20, home.x}) cave_at(grid).info |= GRID_VAULT;
+    for (int i = 0; i < 30; ++i) {
+        scene.move_player_to(home);
+        teleport_player(10);
+        EXPECT_THAT(distance(home, player_grid()), AllOf(Ge(5), Le(10)));
+        EXPECT_GT(px, home.x);
+    }
+}
+
+TEST(Teleport, GivesUpWhenThereIsNowhereToGo) {
+    Scene scene{"####", "#@a#", "####"};
+    const monster_type& monster = scene.add_monster(scene.at('a'));
+    teleport_player(100);
+    teleport_player_to(0, 0);
+    teleport_away(monster_index(monster), 1000);
+    EXPECT_EQ(player_grid(), scene.at('@'));
+    EXPECT_EQ(grid_of(monster), scene.at('a'));
+}
+
+TEST(Teleport, AnAwakeTeleporterFollowsAndASleeperDoesNot) {
+    Scene scene;
+    const int race = scene.add_race({.level = 100, .flags6 = MON_F6_TPORT});
+    const monster_type& chaser = scene.add_monster({py, px + 1}, race);
+    monster_type& sleeper = scene.add_monster({py, px - 1}, race);
+    sleeper.csleep = 10;
+    teleport_player(30);
+    EXPECT_LE(distance(grid_of(chaser), player_grid()), 2);
+    EXPECT_GT(distance(grid_of(sleeper), player_grid()), 10);
+}
+
+TEST(Teleport, AntiTeleportationStopsEveryMoveOfThePlayer) {
+    Scene scene;
+    p_ptr->anti_tele = true;
+    teleport_player(10);
+    teleport_player_to(3, 3);
+    teleport_player_level();
+    EXPECT_EQ(player_grid(), scene.at('@'));
+    EXPECT_FALSE(new_level_flag);
+    EXPECT_THAT(scene.messages(), Contains("A mysterious force prevents you from teleporting!"));
+}
+
+TEST(Teleport, ALevelTeleportNeverLeavesTheDungeon) {
+    Scene scene;
+    for (int i = 0; i < 10; ++i) {
+        dun_level = 0;
+        teleport_player_level();
+        EXPECT_EQ(dun_level, 1);
+        dun_level = DUN_LEVEL_MAX;
+        teleport_player_level();
+        EXPECT_EQ(dun_level, DUN_LEVEL_MAX - 1);
+    }
+    EXPECT_TRUE(new_level_flag);
+}
+
+TEST(DimensionDoor, ReachesOpenFloorGoesWrongInRockAndIsFreeToCancel) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 40);
+    const Grid home = player_grid();
+    scene.type("\x1b");
+    EXPECT_FALSE(dimension_door());
+    EXPECT_EQ(p_ptr->energy, 0);
+
+    scene.type("66 ");
+    EXPECT_TRUE(dimension_door());
+    EXPECT_EQ(player_grid(), (home + Grid{0, 2}));
+    EXPECT_EQ(p_ptr->energy, -20);
+
+    cave[py][px + 1].feat = TERRAIN_GRANITE;
+    scene.type("6 ");
+    dimension_door();
+    EXPECT_EQ(p_ptr->energy, -140);
+    EXPECT_THAT(scene.messages(), Contains("You fail to exit the astral plane correctly!"));
+}
+
+TEST(Fetch, BringsTheWholePileIfItsTopIsLightEnough) {
+    Scene scene{"######", "#@..a#", "######"};
+    scene.put(scene.at('a'), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+    const int weight = scene.put(scene.at('a'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 5)).weight;
+
+    fetch(DIR_TARGET, weight, true);
+    fetch(6, weight - 1, true);
+    EXPECT_THAT(scene.messages(), ElementsAre("The object is too heavy."));
+
+    fetch(6, weight, true);
+    EXPECT_EQ(cave_at(scene.at('a')).o_idx, 0);
+    int arrived = 0;
+    for (const object_type& object : objects_at(py, px)) arrived += is_player_grid(object.iy, object.ix);
+    EXPECT_EQ(arrived, 2);
+}
+
+TEST(WordOfRecall, StartsAndCancelsAndMayResetTheDepth) {
+    Scene scene;
+    p_ptr->max_dlv = 5;
+    scene.type("ny");
+    word_of_recall();
+    EXPECT_THAT(p_ptr->word_recall, AllOf(Ge(16), Le(35)));
+    EXPECT_EQ(p_ptr->max_dlv, 5);
+    word_of_recall();
+    EXPECT_EQ(p_ptr->word_recall, 0);
+    EXPECT_EQ(p_ptr->max_dlv, 1);
+}
+
+}  // namespace
+}  // namespace tolvern
