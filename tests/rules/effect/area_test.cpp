@@ -6,6 +6,7 @@
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
+#include "model/viewport.hpp"
 #include "rules/effect/chaos.hpp"
 #include "rules/effect/detection.hpp"
 #include "rules/effect/genocide.hpp"
