@@ -150,7 +150,7 @@ void check_player(const player_type& p) {
         require_range(p.stat_cur[stat], STAT_MIN, HIGHEST_STAT);
     }
     require_range(feeling, FEELING_NONE, FEELING_BORING);
-    if (p.mhp <= 0 || p.expfact == 0 || turn < 0 || old_turn < 0) throw BadSavefile{};
+    if (p.mhp <= 0 || p.hitdie < 2 || p.expfact == 0 || turn < 0 || old_turn < 0) throw BadSavefile{};
 }
 
 void rd_extra(SaveReader& in) {

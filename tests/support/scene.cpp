@@ -23,9 +23,9 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/viewport.hpp"
+#include "play/birth/birth.hpp"
 #include "rules/display/viewport.hpp"
 #include "rules/display/visuals.hpp"
-#include "rules/dungeon/quests.hpp"
 #include "rules/dungeon/view.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"
@@ -116,9 +116,7 @@ Scene::Scene(std::initializer_list<std::string_view> rows) : next_race_{FIRST_TE
     for (const option_type& option : option_info) {
         if (option.o_var) *option.o_var = option.o_norm;
     }
-    for (monster_race& race : r_info) race.max_num = is_unique(race) ? 1 : 100;
-    r_info[GHOST_R_IDX].max_num = 0;
-    initialise_quests();
+    player_wipe();
     seed_flavor = seed_town = 1;
     flavor_init();
     reset_visuals();
