@@ -112,6 +112,19 @@ inline bool is_broken(const object_type& object) {
     return object.ident & IDENT_BROKEN;
 }
 
+inline bool has_dice(const object_type& object) {
+    return object.dd != 0 && object.ds != 0;
+}
+
+// Dragon scale mail and some rings activate by their kind, even as random artifacts.
+inline bool activates_by_kind(const object_type& object) {
+    if (object.tval != TVAL_RING) return object.tval == TVAL_DRAGON_SCALE_MAIL;
+
+    const int sval = object.sval;
+    return sval == SVAL_RING_TELEPORTATION || sval == SVAL_RING_ELEC || sval == SVAL_RING_ACID ||
+           sval == SVAL_RING_FIRE || sval == SVAL_RING_COLD || sval == SVAL_RING_WRAITH_FORM;
+}
+
 inline int stack_weight(const object_type& object) {
     return object.number * object.weight;
 }

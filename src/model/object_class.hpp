@@ -151,26 +151,40 @@ inline constexpr int FUEL_TORCH = 5000;
 inline constexpr int FUEL_LANTERN = 15000;
 
 enum {
+    SVAL_RING_SICKLINESS = 2,
+    SVAL_RING_DUNCE = 3,
     SVAL_RING_TELEPORTATION = 4,
     SVAL_RING_ELEC = 5,
     SVAL_RING_ARMOR = 16,
     SVAL_RING_ACID = 17,
     SVAL_RING_FIRE = 18,
     SVAL_RING_COLD = 19,
+    SVAL_RING_SCHOLAR = 23,
+    SVAL_RING_OX = 24,
     SVAL_RING_WRAITH_FORM = 25,
+    SVAL_RING_JUGGLER = 26,
+    SVAL_RING_OAK = 27,
     SVAL_RING_TO_HIT = 28,
     SVAL_RING_TO_DAM = 29,
     SVAL_RING_TO_HIT_AND_DAM = 30,
     SVAL_RING_SPEED = 31,
     SVAL_RING_PLAIN_GOLD = 37,
     SVAL_RING_RESISTANCES = 48,
+    SVAL_RING_FLURRIES = 49,
 };
 
-// These rings activate by their kind, even as random artifacts.
-constexpr bool ring_activates(int sval) {
-    return sval == SVAL_RING_TELEPORTATION || sval == SVAL_RING_ELEC || sval == SVAL_RING_ACID ||
-           sval == SVAL_RING_FIRE || sval == SVAL_RING_COLD || sval == SVAL_RING_WRAITH_FORM;
-}
+enum {
+    SVAL_AMULET_RUDE_HEALTH = 1,
+    SVAL_AMULET_QUICK_WITS = 2,
+    SVAL_AMULET_PRYING = 5,
+    SVAL_AMULET_HERMIT = 6,
+    SVAL_AMULET_COURTIER = 7,
+    SVAL_AMULET_SLEEPLESS_EYE = 8,
+    SVAL_AMULET_MIRROR = 9,
+    SVAL_AMULET_ANTI_MAGIC = 13,
+    SVAL_AMULET_ANCHOR = 14,
+    SVAL_AMULET_MANY_WARDS = 15,
+};
 
 // Money is the kinds from `GOLD_KIND_FIRST` on, in rising value; a coin is an offset from there.
 inline constexpr int GOLD_KIND_FIRST = 480;

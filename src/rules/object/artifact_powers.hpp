@@ -31,6 +31,11 @@ enum ArtifactBias {
 
 inline ArtifactBias artifact_bias = ARTIFACT_BIAS_NONE;
 
+// To a random artifact, whatever is not a weapon is armour.
+inline bool counts_as_weapon(const object_type& object) {
+    return object.tval < TVAL_BOOTS;
+}
+
 // A run of the rolls 1..42 that choose a resistance.
 struct ResistanceRolls {
     int first = 0;
@@ -57,7 +62,5 @@ void random_misc(object_type& object);
 
 // A slay or a brand; for a launcher, might or speed.
 void random_slay(object_type& object);
-
-void give_activation_power(object_type& object);
 
 }  // namespace tolvern

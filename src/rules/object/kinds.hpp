@@ -25,4 +25,11 @@ int lookup_kind(int tval, int sval);
 // One plain object of a kind.
 object_type object_prep(int k_idx);
 
+// An object is broken or cursed when its kind, artifact or ego type is.
+template <typename Record>
+void inherit_flaws(object_type& object, const Record& record) {
+    if (record.cost <= 0) object.ident |= IDENT_BROKEN;
+    if (record.flags3 & OBJ_F3_CURSED) object.ident |= IDENT_CURSED;
+}
+
 }  // namespace tolvern

@@ -26,6 +26,9 @@ void apply_magic(object_type& object, int lev, FixedArtifacts artifacts, Quality
 // A bonus of 0..max that grows with depth.
 int m_bonus(int max, int level);
 
+// Rolls whether a fixed artifact that is yet to be made appears now, by its depth and its rarity.
+bool artifact_turns_up(const artifact_type& artifact);
+
 // Gives an object the `pval`, dice, bonuses and weight of the fixed artifact that its `name1` names.
 void copy_artifact_stats(object_type& object);
 

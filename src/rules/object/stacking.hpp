@@ -12,6 +12,9 @@ bool object_similar(const object_type& a, const object_type& b);
 // Merges `other` into `stack`; the caller discards `other`.
 void object_absorb(object_type& stack, const object_type& other);
 
+// Adds to the count of a stack, keeping it within 0..255. Returns the change.
+int change_number(object_type& stack, int num);
+
 // Whether two objects have the same magic and dice, and nothing that makes either one of a kind.
 bool same_enchantment(const object_type& a, const object_type& b);
 
