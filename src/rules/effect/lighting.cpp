@@ -21,23 +21,24 @@ namespace {
 
 constexpr std::size_t MAX_ROOM_GRIDS = 1536;
 
+// Adds a room grid to the list, once.
+void cave_temp_room_aux(std::vector<Grid>& room, Grid grid) {
+    byte_hack& info = cave_at(grid).info;
+    if ((info & GRID_TEMP) || !(info & GRID_ROOM) || room.size() == MAX_ROOM_GRIDS) return;
+    info |= GRID_TEMP;
+    room.push_back(grid);
+}
+
 // The grids of the room that holds `start`, walls included, nearest first. The scratch marks are gone
 // again before the caller acts, because whatever it shows the player may recompute the view.
 std::vector<Grid> room_grids(Grid start) {
     constexpr Grid spread[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
     std::vector<Grid> room;
-    const auto reach = [&room](Grid grid) {
-        byte_hack& info = cave_at(grid).info;
-        if ((info & GRID_TEMP) || !(info & GRID_ROOM) || room.size() == MAX_ROOM_GRIDS) return;
-        info |= GRID_TEMP;
-        room.push_back(grid);
-    };
-
-    reach(start);
+    cave_temp_room_aux(room, start);
     for (std::size_t i = 0; i < room.size(); ++i) {
         const Grid grid = room[i];
         if (!is_floor_like_grid(grid.y, grid.x)) continue;
-        for (const Grid step : spread) reach(grid + step);
+        for (const Grid step : spread) cave_temp_room_aux(room, grid + step);
     }
     for (const Grid grid : room) cave_at(grid).info &= ~GRID_TEMP;
     return room;
