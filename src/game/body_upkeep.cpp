@@ -198,8 +198,7 @@ void digest_food() {
 void regenerate_player() {
     const int rate = regeneration_rate();
     if (p_ptr->csp < p_ptr->msp) regenmana(rate);
-    // The dead stay below zero, which is how a savefile tells them from the living.
-    if (p_ptr->chp < p_ptr->mhp && !death) regenhp(p_ptr->poisoned || p_ptr->cut ? 0 : rate);
+    if (p_ptr->chp < p_ptr->mhp) regenhp(p_ptr->poisoned || p_ptr->cut ? 0 : rate);
 
     player_psyche(/*birth=*/false);
     if (p_ptr->cpsyche < p_ptr->mpsyche) ++p_ptr->cpsyche;

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "game/play.hpp"
+#include "game/player_turn.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object_class.hpp"
+#include "model/object_list.hpp"
+#include "model/options.hpp"
+#include "model/quest.hpp"
+#include "support/scene.hpp"
+#include "support/world_check.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(PlayerTurn, SpeedSetsThePaceEvenOffTheTable) {
+    const struct {
+        int speed;
+        int turns;
+    } cases[] = {{110, 100}, {120, 50}, {100, 200}, {-40, 1000}, {250, 21}};
+    Scene scene;
+    for (const auto& row : cases) {
+        p_ptr->pspeed = row.speed;
+        p_ptr->energy = 0;
+        int turns = 0;
+        for (resting = 10; resting != 0; ++turns) process_player();
+        EXPECT_EQ(turns, row.turns) << row.speed;
+    }
+}
+
+TEST(PlayerTurn, AFreeCommandIsFollowedByAnotherAtOnceAndTheHelplessReadNoKeys) {
+    Scene scene;
+    p_ptr->energy = 90;
+    scene.type("V6");
+    process_player();
+    EXPECT_TRUE(px == 31 && p_ptr->energy == 0);
+
+    for (const auto counter : {&player_type::paralyzed, &player_type::stun}) {
+        p_ptr->*counter = 100;
+        p_ptr->energy = 90;
+        process_player();
+        EXPECT_EQ(p_ptr->energy, 0);
+        p_ptr->*counter = 0;
+    }
+}
+
+TEST(PlayerTurn, ARestEndsWhenItHasDoneItsWork) {
+    Scene scene{"###", "#@#"};  // no room for a wandering monster
+    scene.make_sturdy();
+    p_ptr->chp -= 200;
+    p_ptr->afraid = 50;
+    scene.play("R*\r");
+    EXPECT_TRUE(p_ptr->chp == p_ptr->mhp && p_ptr->afraid > 0);
+    scene.play("R&\r");
+    EXPECT_EQ(p_ptr->afraid, 0);
+}
+
+TEST(PlayerTurn, AKeyCancelsACountedRestAtTheNextMultipleOfSixteen) {
+    Scene scene;
+    resting = 20;
+    scene.terminal.type_ahead("x");
+    scene.play("");
+    EXPECT_THAT(scene.messages(), ElementsAre("Cancelled."));
+    EXPECT_EQ(turn, 50);
+}
+
+TEST(PlayerTurn, AnOverflowingPackDropsItsSurplus) {
+    Scene scene;
+    for (int i = 0; i <= INVEN_PACK; ++i) {
+        object_type gloves = Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER);
+        gloves.to_a = i;
+        scene.give(gloves);
+    }
+    scene.press(" ");
+    EXPECT_THAT(scene.messages(), Contains("Your pack overflows!"));
+    EXPECT_TRUE(inven_cnt == INVEN_PACK && o_cnt == 1);
+    EXPECT_THAT(world_faults(), IsEmpty());
+}
+
+TEST(PlayerTurn, ADetectedMonsterIsShownUntilTheSecondActionThatTakesTime) {
+    Scene scene{"#####",  //
+                "#@#a#",  //
+                "#####"};
+    monster_type& monster = scene.add_monster(scene.at('a'));
+    monster.mflag = MFLAG_DETECTED | MFLAG_DETECT_KEEP;
+    repair_monsters = true;
+    scene.refresh();
+
+    scene.press(",  ");
+    EXPECT_EQ(scene.shown_at(scene.at('a')).glyph, 'q');
+    scene.press(",");
+    EXPECT_EQ(scene.shown_at(scene.at('a')).glyph, ' ');
+}
+
+TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
+    Scene scene;
+    cave[py][px].feat = TERRAIN_DOWN_STAIRS;
+    scene.play("");
+    const int before = turn;
+    p_ptr->energy -= 10;  // the turn that asked for a key starts over
+
+    scene.play(">");
+    EXPECT_TRUE(dun_level == 2 && p_ptr->max_dlv == 2 && turn == before);
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_EQ(scene.shown_at(player_grid()).glyph, '@');
+    EXPECT_THAT(scene.messages(), Contains("Looks like any other level."));
+    EXPECT_THAT(world_faults(), IsEmpty());
+
+    q_list[0] = {.level = 1, .r_idx = scene.add_race({}), .max_num = 1};
+    scene.play("<");
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);  // no way down past a quest
+}
+
+TEST(Levels, QuittingKeepsTheLevelAndAWizardMayRefuseToDie) {
+    Scene scene;
+    scene.add_monster({2, 2});
+    scene.play("\x18");
+    EXPECT_TRUE(!alive && m_cnt == 1);
+
+    alive = death = wizard = true;
+    p_ptr->chp = -5;
+    p_ptr->cut = p_ptr->word_recall = 20;
+    scene.type("n");
+    EXPECT_TRUE(change_level());
+    EXPECT_TRUE(!death && dun_level == 0 && noscore == NOSCORE_REVIVED);
+    EXPECT_TRUE(p_ptr->chp == p_ptr->mhp && p_ptr->cut == 0 && p_ptr->word_recall == 0);
+
+    death = true;
+    scene.type("y");
+    EXPECT_FALSE(change_level());
+}
+
+TEST(Commands, TheClockNeverRunsBackwards) {
+    const struct {
+        int turn;
+        const char* time;
+        const char* remark;
+    } cases[] = {
+        {1, "6:00 AM, day 1.", "The sun has reignited."},
+        {4166, "6:59 AM, day 1.", "It is early morning."},
+        {4167, "7:00 AM, day 1.", "It is early morning."},
+        {25000, "12:00 PM, day 1.", "It is noon."},
+        {49999, "5:59 PM, day 1.", "The sun is dimming."},
+        {50000, "6:00 PM, day 1.", "The sun has grown dark."},
+        {75000, "12:00 AM, day 1.", "It is midnight."},
+        {188000, "3:07 AM, day 2.", "The sun is close to waking."},
+    };
+    Scene scene;
+    for (const auto& row : cases) {
+        turn = row.turn;
+        scene.press("\x14");
+        EXPECT_THAT(scene.messages(), ElementsAre(row.time, row.remark));
+    }
+}
+
+TEST(Commands, AnUnknownKeyGetsARemarkAsPlainTextOrTheHint) {
+    Scene scene;
+    scene.library.write("file/error.txt", "1\n\n100%s %d wrong\n");
+    EXPECT_EQ(scene.press(std::string(20, 'x')), 0);
+    EXPECT_THAT(scene.messages(), Contains(testing::StartsWith("100%s %d wrong")));
+
+    scene.library.remove("file/error.txt");
+    for (int i = 0; i < 20; ++i) {
+        scene.press("\xC8");
+        EXPECT_EQ(scene.row(0), "Type '?' for help.");
+    }
+}
+
+TEST(Commands, WizardModeAsksOnlyAScoringCharacter) {
+    Scene scene;
+    scene.press("\x17n");
+    EXPECT_TRUE(!wizard && noscore == 0);
+    scene.press("\x17y");
+    EXPECT_TRUE(wizard && noscore == NOSCORE_WIZARD);
+    scene.press("\x17");
+    EXPECT_FALSE(wizard);
+    scene.press("\x17");
+    EXPECT_TRUE(wizard);
+}
+
+TEST(Commands, AnAntiMagicShellStopsEveryCasterButTheBeastmaster) {
+    Scene scene;
+    scene.add_race({});
+    const auto cast_as = [&scene](int player_class, int pets = 0) {
+        scene.become(RACE_HUMAN, player_class);
+        p_ptr->anti_magic = true;
+        p_ptr->number_pets = pets;
+        scene.messages();
+        EXPECT_EQ(scene.press("m"), player_class == CLASS_BEASTMASTER ? FULL_TURN : 0);
+        return scene.messages();
+    };
+    EXPECT_THAT(cast_as(CLASS_MAGE), ElementsAre("An anti-magic shell disrupts your magic!"));
+    EXPECT_THAT(cast_as(CLASS_PRIEST), ElementsAre("An anti-magic shell disrupts your prayer!"));
+    EXPECT_THAT(cast_as(CLASS_MINDCRAFTER), ElementsAre("An anti-magic shell disrupts your psionic powers!"));
+    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 5), ElementsAre("You called, but no help came."));
+    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 4), Contains("You summon some help."));
+}
+
+}  // namespace
+}  // namespace tolvern

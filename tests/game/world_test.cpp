@@ -1,0 +1,244 @@
+#include "game/world.hpp"
+
+#include <gmock/gmock.h>
+
+#include "base/quark.hpp"
+#include "model/calendar.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object_class.hpp"
+#include "model/object_flags.hpp"
+#include "model/options.hpp"
+#include "model/store.hpp"
+#include "rules/hooks.hpp"
+#include "rules/object/store_upkeep.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+// A cell too small for a wandering monster to appear in.
+class World : public testing::Test {
+protected:
+    void pass_steps(int count) { scene.pass_game_turns(10 * count); }
+
+    // What the next step costs a healthy character, who regains less than a point in it.
+    int harm_of_step() {
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->chp_frac = 0;
+        pass_steps(1);
+        return p_ptr->mhp - p_ptr->chp;
+    }
+
+    Scene scene{"#####",  //
+                "#@.a#",  //
+                "#####"};
+};
+
+TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
+    const struct {
+        PlayerNumber field;
+        int value;
+        int harm;
+    } cases[] = {
+        {&player_type::cut, 0, 0},   {&player_type::cut, 100, 1},     {&player_type::cut, 101, 2},
+        {&player_type::cut, 201, 3}, {&player_type::poisoned, 50, 1}, {&player_type::food, 40, 6},
+    };
+    for (const auto& row : cases) {
+        for (const bool invulnerable : {false, true}) {
+            scene.become(RACE_HUMAN, CLASS_WARRIOR);
+            turn = 1;
+            p_ptr->*row.field = row.value;
+            p_ptr->invuln = invulnerable ? 10 : 0;
+            EXPECT_EQ(harm_of_step(), invulnerable ? 0 : row.harm) << &row - cases;
+        }
+    }
+
+    cave[py][px].feat = TERRAIN_GRANITE;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 25);
+    EXPECT_EQ(harm_of_step(), 3);
+    scene.become(RACE_HALFLING, CLASS_MAGE, 25);
+    EXPECT_EQ(harm_of_step(), 0);
+}
+
+TEST_F(World, AVampireIsScorchedByDaylightAndByLamps) {
+    scene.become(RACE_VAMPIRE, CLASS_WARRIOR, 10);
+    EXPECT_EQ(harm_of_step(), 0);
+    dun_level = 0;
+    EXPECT_EQ(harm_of_step(), 1);
+    turn = TURNS_PER_HALF_DAY + 1;
+    EXPECT_EQ(harm_of_step(), 0);
+    scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
+    EXPECT_EQ(harm_of_step(), 1);
+}
+
+TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
+    scene.become(RACE_HALF_GIANT, CLASS_WARRIOR, 5);
+    object_type& weapon = scene.wear(Scene::make(TVAL_DIGGER, 1));
+    object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
+    const auto burns = [&] {
+        int harm = 0;
+        for (int step = 0; step < 20; ++step) harm += harm_of_step();
+        return harm > 0;
+    };
+    weapon.art_flags1 = OBJ_F1_SLAY_TROLL;
+    EXPECT_FALSE(burns());
+    weapon.art_flags1 = OBJ_F1_SLAY_GIANT;
+    EXPECT_TRUE(burns());
+    ++gloves.sval;
+    EXPECT_FALSE(burns());
+}
+
+TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
+    const struct {
+        int food;
+        bool searching;
+        int cut;
+        int rate;
+    } cases[] = {{5000, false, 0, 197}, {5000, true, 0, 394}, {900, false, 0, 98}, {5000, false, 500, 0}};
+    for (const auto& row : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        p_ptr->food = row.food;
+        p_ptr->searching = row.searching;
+        p_ptr->cut = row.cut;
+        p_ptr->invuln = 100;
+        p_ptr->chp = 1;
+        pass_steps(50);
+        EXPECT_EQ(p_ptr->chp, 1 + 50 * (p_ptr->mhp * row.rate + 1442) / 65536) << row.rate;
+    }
+}
+
+TEST_F(World, MonstersHealEveryHundredTurns) {
+    monster_type& plain = scene.add_monster({1, 2}, {.hit_points = 500});
+    monster_type& troll = scene.add_monster({1, 3}, {.hit_points = 50, .flags2 = MON_F2_REGENERATE});
+    plain.hp = troll.hp = 45;
+    pass_steps(20);
+    EXPECT_TRUE(plain.hp == 55 && troll.hp == 49);
+    pass_steps(10);
+    EXPECT_EQ(troll.hp, 50);
+}
+
+TEST_F(World, FoodAndTimedEffectsRunDownButAMortalWoundDoesNot) {
+    scene.make_sturdy();
+    const int food = p_ptr->food;
+    p_ptr->blessed = 10;
+    p_ptr->poisoned = 100;
+    p_ptr->cut = 1001;
+    p_ptr->tim_sterile = 30000;
+    pass_steps(10);
+    EXPECT_EQ(p_ptr->food, food - 20);
+    EXPECT_EQ(p_ptr->blessed, 0);
+    EXPECT_EQ(p_ptr->poisoned, 80);
+    EXPECT_EQ(p_ptr->cut, 1001);
+    EXPECT_EQ(p_ptr->tim_sterile, 9991);
+}
+
+TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
+    object_type& torch = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
+    torch.pval = 12;
+    pass_steps(15);
+    EXPECT_THAT(scene.messages(), ElementsAre("Your light is growing faint.", "Your light has gone out!"));
+    EXPECT_EQ(p_ptr->cur_lite, 0);
+
+    torch.pval = 3;
+    p_ptr->blind = 50;
+    pass_steps(15);
+    EXPECT_EQ(torch.pval, 1);
+}
+
+TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
+    object_type rod = Scene::make(TVAL_ROD, 0);
+    rod.pval = 8;
+    const int slot = scene.give(rod);
+    const object_type& dropped = scene.put(scene.at('a'), rod);
+    object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
+    gloves.timeout = 3;
+    gloves.art_flags3 = OBJ_F3_AUTO_CURSE;
+    curse_turn = 50;
+
+    pass_steps(5);
+    EXPECT_TRUE(inventory[slot].pval == 3 && dropped.pval == 3 && gloves.timeout == 0);
+    EXPECT_FALSE(is_cursed(gloves));
+    pass_steps(5);
+    EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
+    EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
+}
+
+TEST_F(World, AnItemOffersToTeleportUnlessInscribedWithAFullStop) {
+    disturb_other = true;
+    object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
+    gloves.art_flags3 = OBJ_F3_TELEPORT;
+    gloves.note = quark_add("no.");
+    pass_steps(600);
+    gloves.note = 0;
+    EXPECT_THROW(pass_steps(600), OutOfKeys);
+    EXPECT_EQ(scene.row(0).find("Teleport? "), 0U);
+}
+
+TEST_F(World, NightFallsOnTheTownsGroundButNotOnItsWalls) {
+    dun_level = 0;
+    turn = TURNS_PER_HALF_DAY;
+    pass_steps(1);
+    EXPECT_EQ(scene.row(2).substr(13), "#@  #");
+    turn = TURNS_PER_DAY;
+    pass_steps(1);
+    EXPECT_EQ(scene.row(2).substr(13, 5), "#@..#");
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("The sun has dimmed to a pale glow.", "The fiery green sun ignites."));
+}
+
+TEST_F(World, StoresRestockInSilenceOnlyWhileThePlayerIsAway) {
+    for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    for (const int depth : {0, 1}) {
+        dun_level = depth;
+        turn = STORE_MAINT_TURNS;
+        pass_steps(1);
+        EXPECT_EQ(store[STORE_GENERAL].stock_num > 0, depth > 0);
+    }
+    EXPECT_THAT(scene.messages(), IsEmpty());
+}
+
+TEST_F(World, ReachingTheTownEndsTheAstralStateAndItsGifts) {
+    p_ptr->astral = true;
+    p_ptr->max_dlv = ASTRAL_START_LEVEL;
+    scene.refresh();
+    ASSERT_EQ(p_ptr->pspeed, 120);
+    dun_level = 0;
+    pass_steps(1);
+    EXPECT_TRUE(p_ptr->was_astral && p_ptr->max_dlv == 0);
+    EXPECT_EQ(p_ptr->pspeed, 110);
+}
+
+TEST_F(World, RecallSavesFirstAndTakesOnlyTheLiving) {
+    static int saves = 0;
+    autosave_hook = [] { ++saves; };
+    autosave_l = true;
+    const auto recall_from = [this](int depth) {
+        dun_level = depth;
+        new_level_flag = false;
+        p_ptr->word_recall = 1;
+        pass_steps(1);
+        return int{dun_level};
+    };
+    EXPECT_EQ(recall_from(0), 1);
+    p_ptr->max_dlv = 12;
+    EXPECT_EQ(recall_from(0), 12);
+    EXPECT_EQ(recall_from(12), 0);
+    EXPECT_EQ(saves, 3);
+
+    p_ptr->chp = 0;
+    p_ptr->poisoned = 10;
+    scene.type("n");  // no dump of the last screen
+    EXPECT_EQ(recall_from(12), 12);
+    EXPECT_TRUE(death && died_from == "poison" && saves == 3);
+}
+
+}  // namespace
+}  // namespace tolvern

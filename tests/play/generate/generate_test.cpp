@@ -1,0 +1,291 @@
+#include "play/generate/generate.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/format.hpp"
+#include "base/random.hpp"
+#include "game/play.hpp"
+#include "model/calendar.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object_list.hpp"
+#include "model/options.hpp"
+#include "model/quest.hpp"
+#include "model/vault.hpp"
+#include "play/generate/nests.hpp"
+#include "play/generate/placing.hpp"
+#include "play/generate/rooms.hpp"
+#include "play/generate/vaults.hpp"
+#include "rules/dungeon/quests.hpp"
+#include "support/scene.hpp"
+#include "support/world_check.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void go_to(int depth) {
+    dun_level = depth;
+    ASSERT_TRUE(change_level());
+}
+
+std::map<int, int> count_features() {
+    std::map<int, int> counts;
+    for (const Grid grid : level_grids()) ++counts[cave_at(grid).feat];
+    return counts;
+}
+
+void check_fresh_level() {
+    EXPECT_THAT(world_faults(), IsEmpty());
+    EXPECT_EQ(cur_wid, small_levels ? 132 : 198);
+    EXPECT_FALSE(is_wall_like(cave[py][px].feat) || (cave[py][px].info & GRID_VAULT));
+
+    auto features = count_features();
+    const bool quest_level = is_quest(dun_level, false);
+    EXPECT_GE(features[TERRAIN_UP_STAIRS], 2);
+    if (quest_level || dun_level == DUN_LEVEL_MAX) {
+        EXPECT_EQ(features[TERRAIN_DOWN_STAIRS], 0);
+    } else {
+        EXPECT_GE(features[TERRAIN_DOWN_STAIRS], 3);
+    }
+    if (quest_level) {
+        EXPECT_EQ(r_info[get_quest_monster()].cur_num, get_max_monster());
+    }
+}
+
+// Tells the ordinary rooms by the grids they cover. Aligned rooms have their centres in known places.
+void note_room_shapes(std::set<std::string>& seen) {
+    const auto in_room = [](Grid grid) {
+        return (cave_at(grid).info & (GRID_ROOM | GRID_VAULT)) == GRID_ROOM;
+    };
+    const auto covers_exactly = [&](const Rectangle& area, auto belongs) {
+        for (const Grid grid : area) {
+            if (in_room(grid) != belongs(grid)) return false;
+        }
+        return true;
+    };
+    for (const Grid block : Rectangle{0, 0, cur_hgt / 11 - 1, cur_wid / 33 - 1}) {
+        const Grid corner{block.y * 11 + 11, block.x * 33 + 22};
+        const auto in_disc = [corner](Grid grid) { return distance(corner, grid) <= 6; };
+        if (corner.y < cur_hgt && covers_exactly(rectangle_around(corner, 7, 7), in_disc))
+            seen.insert("circular");
+
+        const Grid centre{block.y * 11 + 5, block.x * 33 + 16};
+        const Rectangle space = rectangle_around(centre, 5, 12);
+        Rectangle box{centre.y, centre.x, centre.y, centre.x};
+        for (const Grid grid : space) {
+            if (!in_room(grid)) continue;
+            box = {std::min(box.top, grid.y), std::min(box.left, grid.x), std::max(box.bottom, grid.y),
+                   std::max(box.right, grid.x)};
+        }
+        const auto in_box = [box](Grid grid) { return box.contains(grid); };
+        const auto in_cross = [&](Grid grid) {
+            return in_box(grid) && (std::abs(grid.y - centre.y) <= 2 || std::abs(grid.x - centre.x) <= 2);
+        };
+        if (covers_exactly(space, in_box)) {
+            const bool lit = cave_at(centre).info & GRID_PERMA_LIT;  // nests and pits never are
+            if (box.bottom - box.top < 10) seen.insert("simple");
+            if (lit && cave_at(centre + Grid{3, 10}).feat == TERRAIN_GRANITE_INNER) seen.insert("inner");
+        } else if (covers_exactly(space, in_cross)) {
+            seen.insert("cross");
+        } else if (in_room({box.top, box.left}) && in_room({box.bottom, box.right})) {
+            seen.insert("overlapping");
+        }
+    }
+}
+
+void note_special_rooms(const std::vector<std::string>& notes, std::set<std::string>& seen) {
+    for (const std::string& note : notes) {
+        if (note.starts_with("Monster nest")) seen.insert("nest");
+        if (note.starts_with("Monster pit")) seen.insert("pit");
+        if (note == "Destroyed Level" || note == "Arena level.") seen.insert(note);
+        for (const vault_type& vault : v_info) {
+            if (note == vault_name(vault)) seen.insert(vault.typ == VAULT_LESSER ? "lesser" : "greater");
+        }
+    }
+}
+
+TEST(Generation, EveryDepthInBothSizesIsSoundAndEveryKindOfRoomAppears) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = empty_levels = true;
+    MAX_Q_IDX = QUEST_FIXED_COUNT + 20;
+    player_birth_quests();
+
+    std::set<std::string> seen;
+    for (const bool small : {false, true}) {
+        small_levels = small;
+        for (int depth = 1; depth <= DUN_LEVEL_MAX; ++depth) {
+            SCOPED_TRACE(format("depth %d, small %d", depth, int{small}));
+            Rand_state_init(2 * depth + small);
+            go_to(depth);
+            check_fresh_level();
+            note_room_shapes(seen);
+            note_special_rooms(scene.messages(), seen);
+        }
+    }
+    EXPECT_THAT(seen,
+                testing::UnorderedElementsAre("simple", "overlapping", "cross", "inner", "circular", "nest",
+                                              "pit", "lesser", "greater", "Destroyed Level", "Arena level."));
+}
+
+TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
+    Scene scene;
+    const auto visit = [](int when) {
+        turn = when;
+        go_to(0);
+        EXPECT_THAT(world_faults(), IsEmpty());
+        std::string layout;
+        for (const Grid grid : level_grids()) {
+            const cave_type& cell = cave_at(grid);
+            layout += static_cast<char>(cell.feat);
+            const bool lit = is_daytime(turn) || cell.feat >= TERRAIN_PERMANENT;
+            EXPECT_EQ((cell.info & GRID_PERMA_LIT) != 0, lit);
+        }
+        return layout;
+    };
+
+    const std::string first = visit(1);
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    for (int feat = TERRAIN_STORE_ENTRANCE_FIRST; feat <= TERRAIN_STORE_ENTRANCE_LAST; ++feat) {
+        EXPECT_EQ(std::ranges::count(first, feat), 1);
+    }
+    go_to(3);
+    EXPECT_EQ(visit(TURNS_PER_HALF_DAY), first);
+    ++seed_town;
+    EXPECT_NE(visit(1), first);
+}
+
+TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
+    Scene scene;
+    for (int level = 0; level < 10; ++level) {
+        turn += 1000;
+        go_to(30);
+        const int expected = rating > 100 ? FEELING_DEATH : FEELING_BORING - (rating + 9) / 10;
+        EXPECT_EQ(feeling, expected) << rating;
+    }
+    turn += 999;
+    go_to(30);
+    EXPECT_EQ(feeling, FEELING_NONE);
+
+    auto_scum = true;
+    scene.add_race({.level = 12});  // met a little above its depth now and then
+    for (int level = 0; level < 3; ++level) {
+        turn += 1000;
+        go_to(9);
+        EXPECT_GT(rating, 10);
+    }
+}
+
+TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
+    Scene scene;
+    const int r_idx = scene.add_race({.name = "Ash wolf"});
+    q_list[0] = {.level = 3, .r_idx = r_idx, .cur_num = 4, .max_num = 6};
+
+    go_to(3);
+    begin_level();
+    EXPECT_THAT(scene.messages(), Contains("Be warned, this level is guarded by 6 Ash wolves!"));
+    EXPECT_EQ(r_info[r_idx].cur_num, 6);
+    EXPECT_TRUE(r_info[r_idx].flags1 & MON_F1_QUESTOR);
+    go_to(2);
+    EXPECT_FALSE(r_info[r_idx].flags1 & MON_F1_QUESTOR);
+}
+
+TEST(GenerationDeathTest, DataThatCannotMakeALevelEndsTheProgramWithTheReason) {
+    Scene scene;
+    const auto quest_for = [](int r_idx, int count) {
+        q_list[0] = {.level = 3, .r_idx = r_idx, .max_num = count};
+    };
+
+    quest_for(scene.add_race({.name = "Deep one", .level = 9, .flags1 = MON_F1_FORCE_DEPTH}), 1);
+    EXPECT_DEATH(go_to(3), "needs Deep one, which cannot appear above level 9");
+    r_info[q_list[0].r_idx].name = 0;
+    EXPECT_DEATH(go_to(3), "needs monster race 635, which is not defined");
+    quest_for(scene.add_race({.flags1 = MON_F1_UNIQUE}), 2);
+    EXPECT_DEATH(go_to(3), "Cannot generate level 3 .could not place quest monster");
+}
+
+// A builder of one room, let loose in the middle of solid rock.
+class OneRoom : public testing::Test {
+protected:
+    static constexpr Grid centre{11, 33};
+
+    void build(void (*builder)(Grid)) {
+        scene.draw({"###", "#@#"});
+        builder(centre);
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+
+    static void offer_only_plan(int hgt, int wid, std::string_view plan) {
+        v_text = std::string(1, '\0').append(plan).append(1, '\0').append(500, 'X');
+        v_info.fill({.text = 1, .typ = VAULT_LESSER, .rat = 7});
+        for (vault_type& vault : v_info) vault.hgt = hgt, vault.wid = wid;
+    }
+
+    Scene scene;
+};
+
+TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
+    scene.forget_shipped_races();
+    dun_level = 19;
+    build(build_type6);
+    EXPECT_EQ(m_cnt, 0);  // no race of its theme
+
+    for (int level = 1; level <= 25; ++level) scene.add_race({.symbol = 'o', .level = level});
+    scene.add_race({.symbol = 'T'});
+    scene.add_race({.symbol = 'o', .flags1 = MON_F1_UNIQUE});
+    build(build_type6);
+    ASSERT_EQ(m_cnt, 5 * 19);
+    const auto race_at = [](Grid grid) { return race_of(m_list[cave_at(grid).m_idx]); };
+    for (const Grid grid : inner_room(centre)) {
+        EXPECT_TRUE(race_at(grid).d_char == 'o' && !is_unique(race_at(grid)));
+        EXPECT_LE(race_at(grid).level, race_at(step_toward(grid, centre)).level);
+    }
+    EXPECT_LT(race_at(centre + Grid{0, 9}).level, race_at(centre).level);
+}
+
+TEST_F(OneRoom, ANestWithNoRaceToCloneStaysEmpty) {
+    for (monster_race& race : r_info) race.flags1 |= MON_F1_UNIQUE;
+    for (int nest = 0; nest < 6; ++nest) build(build_type5);
+    EXPECT_EQ(m_cnt, 0);
+}
+
+TEST_F(OneRoom, AVaultFollowsItsPlanAsFarAsTheTextGoes) {
+    scene.forget_shipped_races();
+    scene.add_race({});
+    offer_only_plan(3, 5, "%#X+ ^&9.");
+    build(build_type7);
+
+    std::vector<int> features;
+    for (const Grid grid : Rectangle{10, 31, 11, 35}) features.push_back(cave_at(grid).feat);
+    EXPECT_THAT(features, ElementsAre(TERRAIN_GRANITE_OUTER, TERRAIN_GRANITE_INNER, TERRAIN_PERMANENT_INNER,
+                                      TERRAIN_SECRET_DOOR, TERRAIN_GRANITE, TERRAIN_HIDDEN_TRAP,
+                                      TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_GRANITE));
+    EXPECT_TRUE(cave[11][32].m_idx && cave[11][33].m_idx && cave[11][33].o_idx);
+    EXPECT_EQ(count_features()[TERRAIN_PERMANENT_INNER], 1);
+    EXPECT_TRUE(good_item_flag && rating >= 7);
+    EXPECT_TRUE(monster_level == dun_level && object_level == dun_level);
+}
+
+TEST_F(OneRoom, APlanTooLargeForItsBlocksIsNoPlan) {
+    cheat_room = true;
+    offer_only_plan(255, 255, std::string(255 * 255, '.'));
+    build(build_type7);
+    EXPECT_THAT(scene.messages(), Contains("Warning! Could not place lesser vault!"));
+}
+
+TEST_F(OneRoom, StairsAreGivenUpWhenThereIsNoFloorForThem) {
+    build([](Grid) { alloc_stairs(TERRAIN_DOWN_STAIRS, 3, 3); });
+    EXPECT_EQ(count_features()[TERRAIN_DOWN_STAIRS], 0);
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,116 @@
+#include "rules/dungeon/quests.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "model/grid.hpp"
+#include "model/quest.hpp"
+#include "rules/dungeon/traps.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+// Replaces every race that a random quest may name.
+template <typename Shape>
+void shape_candidates(Shape shape) {
+    for (int r_idx = 146; r_idx <= 635; ++r_idx) {
+        r_info[r_idx] = {.name = 1};
+        shape(r_info[r_idx], r_idx);
+    }
+}
+
+TEST(Quests, EachDrawnQuestHasALevelOfItsOwnAndARaceThatCanBePlaced) {
+    Scene scene;
+    shape_candidates([](monster_race& race, int r_idx) {
+        constexpr u32b flags[] = {0, MON_F1_UNIQUE, MON_F1_FORCE_DEPTH, MON_F1_FRIENDS, 0, 0, 0};
+        race.level = r_idx % 125;
+        race.flags1 = flags[r_idx % 7];
+        if (r_idx % 7 == 4) race.flags2 = MON_F2_MULTIPLY;
+        if (r_idx % 7 == 5) race.name = 0;
+    });
+    for (int birth = 0; birth < 10; ++birth) {
+        initialise_quests();
+        MAX_Q_IDX = Q_LIST_SIZE;
+        player_birth_quests();
+        ASSERT_EQ(MAX_Q_IDX, Q_LIST_SIZE);
+
+        std::set<int> levels{98, 99, 100};
+        std::set<int> uniques;
+        for (const quest& drawn : quests_in_use().subspan(QUEST_FIXED_COUNT)) {
+            const monster_race& race = r_info[drawn.r_idx];
+            EXPECT_THAT(drawn.r_idx % 7, testing::AnyOf(0, 1, 6));
+            EXPECT_TRUE(drawn.level >= 1 && drawn.level <= race.level - 2 &&
+                        levels.insert(drawn.level).second);
+            if (is_unique(race)) {
+                EXPECT_TRUE(drawn.max_num == 1 && uniques.insert(drawn.r_idx).second);
+            } else {
+                EXPECT_TRUE(drawn.max_num >= 6 && drawn.max_num <= 20);
+            }
+        }
+    }
+}
+
+TEST(Quests, TooFewLevelsOnOfferMeanFewerQuests) {
+    Scene scene;
+    shape_candidates([](monster_race& race, int) { race.level = 30; });
+    MAX_Q_IDX = Q_LIST_SIZE;
+    player_birth_quests();
+    EXPECT_EQ(MAX_Q_IDX, QUEST_FIXED_COUNT + 7);  // levels 22 to 28
+}
+
+TEST(Quests, TheReportNamesWhatIsLeftOrTheNextQuest) {
+    Scene scene;
+    const int wolf = scene.add_race({.name = "Ash wolf"});
+    const int chief = scene.add_race({.name = "Old Gorm", .flags1 = MON_F1_UNIQUE});
+    q_list[0] = {.level = 5, .r_idx = wolf, .cur_num = 5, .max_num = 12};
+    q_list[1] = {.level = 7, .r_idx = chief, .max_num = 1};
+    q_list[2].level = 0;
+    const auto report_at = [&scene](int depth) {
+        dun_level = p_ptr->max_dlv = depth;
+        scene.press("\x11");
+        return scene.messages();
+    };
+
+    EXPECT_THAT(report_at(1), ElementsAre("No current quest.", " Next quest at 250 feet."));
+    EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 7 Ash wolves."));
+    q_list[0].cur_num = 11;
+    EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 1 Ash wolf."));
+    EXPECT_THAT(report_at(7), ElementsAre("You still have to kill Old Gorm."));
+
+    r_info[chief].max_num = 0;  // slain elsewhere
+    EXPECT_THAT(report_at(7), ElementsAre("No current quest."));
+    EXPECT_TRUE(is_quest(7, /*kill=*/true));
+    EXPECT_FALSE(is_quest(0, /*kill=*/true));  // the finished slot has level 0
+}
+
+TEST(Traps, NoTrapDoorLeadsPastAQuestOrTheBottom) {
+    Scene scene;
+    const auto kinds_at = [](int depth) {
+        dun_level = depth;
+        std::set<int> kinds;
+        for (int i = 0; i < 400; ++i) {
+            cave[2][2].feat = TERRAIN_FLOOR;
+            place_trap(2, 2);
+            pick_trap(2, 2);
+            kinds.insert(cave[2][2].feat);
+        }
+        return kinds;
+    };
+    q_list[0] = {.level = 9, .r_idx = scene.add_race({}), .max_num = 1};
+
+    EXPECT_EQ(kinds_at(ASTRAL_DEEPEST_LEVEL).size(), 16U);
+    EXPECT_THAT(kinds_at(4), Not(Contains(TERRAIN_TRAP_POLYMORPH_GAS)));
+    p_ptr->astral = true;
+    for (const int depth : {9, ASTRAL_DEEPEST_LEVEL, DUN_LEVEL_MAX}) {
+        EXPECT_THAT(kinds_at(depth), Not(Contains(TERRAIN_TRAP_DOOR))) << depth;
+    }
+}
+
+}  // namespace
+}  // namespace tolvern
