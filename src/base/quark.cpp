@@ -29,4 +29,10 @@ std::string_view quark_str(int index) {
     return quarks[index - 1];
 }
 
+TemporaryQuarks::TemporaryQuarks() : kept_{quarks.size()} {}
+
+TemporaryQuarks::~TemporaryQuarks() {
+    quarks.resize(kept_);
+}
+
 }  // namespace tolvern

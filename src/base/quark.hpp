@@ -1,5 +1,6 @@
 // Quarks: short shared texts (inscriptions, the names of random artifacts) that a record holds by
-// a 16-bit index. Index 0 means no text. A quark lives as long as the program.
+// a 16-bit index. Index 0 means no text. A quark lives as long as the program,
+// unless it was made as a temporary one.
 #pragma once
 
 #include <string_view>
@@ -11,5 +12,18 @@ int quark_add(std::string_view text);
 
 // The text of a quark; empty for 0 and for an index not in use.
 std::string_view quark_str(int index);
+
+// At the end of the scope, forgets the quarks that were added in it. Nothing may still hold one.
+class [[nodiscard]] TemporaryQuarks {
+public:
+    TemporaryQuarks();
+    ~TemporaryQuarks();
+
+    TemporaryQuarks(const TemporaryQuarks&) = delete;
+    TemporaryQuarks& operator=(const TemporaryQuarks&) = delete;
+
+private:
+    std::size_t kept_;
+};
 
 }  // namespace tolvern

@@ -79,8 +79,11 @@ errr MemoryTerminal::serve_request(int request, int value) {
     MemoryTerminal& self = current();
     switch (request) {
         case XTRA_EVENT:
-            if (value == 0) return 1;
-            self.deliver_key();
+            if (value != 0) {
+                self.deliver_key();
+            } else if (self.on_poll) {
+                self.on_poll();
+            }
             return 0;
         case XTRA_CLEAR:
             std::ranges::fill(self.display_.va, ATTR_WHITE);

@@ -49,6 +49,9 @@ public:
     // Asked for keys when the typed ones have run out.
     std::function<std::string()> key_source;
 
+    // Called whenever the game looks for a key without waiting.
+    std::function<void()> on_poll;
+
     // Called at each animation delay, with the frame on the display.
     std::function<void()> on_delay;
 
