@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "base/format.hpp"
+#include "model/game_state.hpp"
+#include "model/mutations.hpp"
+#include "model/store.hpp"
+#include "rules/display/character_dump.hpp"
+#include "support/outfit.hpp"
+#include "term/message_log.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+TEST(CharacterDump, OfANewcomerHasNoEmptySections) {
+    Scene scene;
+    EXPECT_EQ(file_character("new.txt"), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("Character dump successful."));
+
+    const std::string dump = scene.library.read("user/new.txt");
+    EXPECT_THAT(dump, StartsWith("[Tolvern 2.3.0 Character Dump]\n\n Name        : Tester"));
+    EXPECT_EQ(dump.find("\n Sex") - dump.find(" Name"), 79U);
+    EXPECT_THAT(dump, HasSubstr("\n[Miscellaneous information]\n\n Maximize Mode:      ON\n"
+                                " Preserve Mode:      ON\n Autoscum:           OFF\n"));
+    EXPECT_THAT(dump, HasSubstr("You have defeated no enemies yet."));
+    EXPECT_THAT(dump, EndsWith("\n\n[Character Inventory]\n\n\n\n"));
+    EXPECT_THAT(dump, Not(AnyOf(HasSubstr("[Mutations]"), HasSubstr("[Last Messages]"),
+                                HasSubstr("[Character Equipment]"))));
+}
+
+TEST(CharacterDump, OfADeadCharacterTellsTheWholeStory) {
+    Scene scene;
+    r_info[scene.add_race({})].r_pkills = 5;
+    monster_race& unique = r_info[scene.add_race({.flags1 = MON_F1_UNIQUE})];
+    unique.r_pkills = 3;
+    unique.max_num = 0;
+    add_mutation(MUTA4_HORNS);
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags2 = OBJ_F2_RES_FIRE}}));
+    store[STORE_HOME].stock.fill(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    store[STORE_HOME].stock_num = 13;
+    for (int number = 1; number <= 12; ++number) message_add(format("Blow %d.", number));
+    death = true;
+    died_from = "a 100% fatal test";
+
+    file_character("dead.txt");
+    const std::string dump = scene.library.read("user/dead.txt");
+    EXPECT_THAT(dump, HasSubstr("You have defeated 6 enemies."));
+    EXPECT_THAT(dump, HasSubstr("[Mutations]\n\n You have horns.\n"));
+    EXPECT_THAT(dump, HasSubstr("[Last Messages]\n\n> Blow 3.\n"));
+    EXPECT_THAT(dump, HasSubstr("> Blow 12.\n\n You were killed by a 100% fatal test.\n"));
+    EXPECT_THAT(dump, HasSubstr("Fire : .......+....."));
+    EXPECT_THAT(dump, testing::ContainsRegex("Equipment]\n\nh\\) [^\n]*\n     [^\n]*fire"));
+    EXPECT_THAT(dump, testing::ContainsRegex("\nl\\) a Dagger[^\n]*\na\\) a Dagger[^\n]*\n\n$"));
+}
+
+TEST(CharacterDump, ReplacesAFileOnlyWithConsent) {
+    Scene scene;
+    scene.library.write("user/old.txt", "precious");
+    scene.type("ny");
+    EXPECT_EQ(file_character("old.txt"), -1);
+    EXPECT_EQ(scene.library.read("user/old.txt"), "precious");
+    EXPECT_EQ(file_character("old.txt"), 0);
+}
+
+TEST(CharacterDump, SaysWhenItCannotBeWritten) {
+    Scene scene;
+    EXPECT_EQ(file_character("nowhere/dump.txt"), -1);
+    scene.type("y");
+    EXPECT_EQ(file_character("/dev/full"), -1);
+    EXPECT_THAT(scene.messages(), AllOf(SizeIs(2), Each("Character dump failed!")));
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "model/colors.hpp"
+#include "model/game_state.hpp"
+#include "model/mutations.hpp"
+#include "model/options.hpp"
+#include "rules/display/character_sheet.hpp"
+#include "support/outfit.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CharacterSheet, TheFirstPage) {
+    Scene scene;
+    scene.become(RACE_VAMPIRE, CLASS_WEAPONMASTER, 10);
+    p_ptr->wm_choice = TVAL_SWORD;
+    p_ptr->age = 120;
+    p_ptr->ht = 70;
+    p_ptr->sc = 55;
+    p_ptr->max_dlv = 4;
+    p_ptr->stat_cur[STAT_DEX] = 10;
+    object_type sword = make_gear({.tval = TVAL_SWORD, .weight = 100, .to_h = 2, .to_d = 3});
+    sword.dd = 2;
+    sword.ds = 5;
+    scene.wear(sword);
+
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.screen(), R"(
+
+ Name        : Tester           Age                120       STR:  18/50
+ Sex         : Male             Height              70       INT:     17
+ Race        : Vampire          Weight             150       WIS:     13
+ Class       : Weaponmaster     Social Class        55       Dex:     11     17
+ Specialty   : Swords           Score             1274       CON:  18/10
+                                                             CHR:     17
+
+ + To Hit           13      Level             10    Max HP       134
+ + To Damage        16      Experience       874    Cur HP       134
+ + To AC             0      Max Exp          874    Max SP         0
+   Base AC           0      Exp to Adv.     1150    Cur SP         0
+   Speed             0      Gold               0    Max Dlv      200
+
+                         (Miscellaneous Abilities)
+ Fighting    : Heroic   159 Perception  : Bad      10  Blows/Round:  2+1
+ Bows/Throw  : Fair     38  Searching   : Poor     15  Shots/Round:  1
+ Saving Throw: Good     35  Disarming   : Fair     39  Wpn.dmg/Rnd:  4d5+32
+ Stealth     : Better   6   Magic Device: Better   40  Infravision:  50'
+ Tunneling   : Poor     28
+
+
+
+)");
+}
+
+TEST(CharacterSheet, DamagePerRoundWithoutAWeapon) {
+    struct Case {
+        int player_class;
+        int to_damage;
+        std::string_view text;
+    };
+    constexpr Case cases[] = {
+        {CLASS_MONK, 0, "Max.dmg/Rnd:  2d4"},      {CLASS_MONK, -2, "Max.dmg/Rnd:  2d4-4"},
+        {CLASS_MONK, 3, "Max.dmg/Rnd:  2d4+6"},    {CLASS_WARRIOR, 0, "Wpn.dmg/Rnd:  2"},
+        {CLASS_WARRIOR, -1, "Wpn.dmg/Rnd:  nil!"},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        scene.become(RACE_HUMAN, c.player_class);
+        p_ptr->num_blow = 2;
+        p_ptr->dis_to_d = c.to_damage;
+        display_player(SHEET_SKILLS);
+        EXPECT_EQ(scene.row(18).substr(55), c.text);
+    }
+}
+
+TEST(CharacterSheet, TheMutationPageExistsOnlyWhenWanted) {
+    Scene scene;
+    display_player(SHEET_MUTATIONS);
+    EXPECT_THAT(scene.row(15), HasSubstr("(Miscellaneous Abilities)"));
+
+    add_mutation(MUTA4_HORNS);
+    scene.type("\x1b");
+    display_player(SHEET_MUTATIONS);
+    EXPECT_TRUE(scene.terminal.has_shown("You have horns."));
+
+    skip_mutations = true;
+    history[3] = "The end of the story.";
+    display_player(SHEET_MUTATIONS + 1);
+    EXPECT_EQ(scene.row(19), "          The end of the story.");
+}
+
+TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
+    add_mutation(MUTA4_PALM_MOUTHS);
+    scene.wear(make_gear({.tval = TVAL_SWORD, .pval = 3, .flags = {.flags1 = OBJ_F1_STR}}));
+    scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = -12, .flags = {OBJ_F1_INT, OBJ_F2_SUST_DEX}}));
+    scene.wear(make_gear({.tval = TVAL_GLOVES, .pval = 1, .flags = {.flags1 = OBJ_F1_WIS}, .known = false}));
+
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.row(3).substr(24), "Str:     16   4   5   3 18/100         3...........s");
+    EXPECT_EQ(scene.row(4).substr(63), "...........*.");
+    EXPECT_EQ(scene.row(5).substr(63), ".............");
+    EXPECT_EQ(scene.row(6).substr(24), "Dex:     16  -4   2  -3     11         ...........s3");
+    EXPECT_EQ(scene.terminal.cell(63, 3).attr, ATTR_LIGHT_GREEN);
+    EXPECT_EQ(scene.terminal.cell(74, 4).attr, ATTR_RED);
+    EXPECT_EQ(scene.terminal.cell(75, 6).attr, ATTR_RED);
+}
+
+TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
+    Scene scene;
+    scene.become(RACE_KLACKON, CLASS_WARRIOR, 10);
+    scene.wear(
+        make_gear({.tval = TVAL_CLOAK, .flags = {.flags2 = OBJ_F2_IM_ACID, .flags3 = OBJ_F3_SH_FIRE}}));
+
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.row(13), "Acid : .......+....+  Sound : .............  Speed        : ............+");
+    display_player(SHEET_ALL_FLAGS);
+    EXPECT_EQ(scene.row(4), "Add Str   :. Slay Anim.:. Sust Str  :. Res Acid  :+ Aura Fire :+ Digestion :.");
+    display_player(SHEET_FLAG_SOURCES_1);
+    EXPECT_EQ(scene.row(12), "Add Stea. :.............  Kill Drag.:.............  Imm Acid  :.......+.....");
+    display_player(SHEET_FLAG_SOURCES_2);
+    EXPECT_EQ(scene.row(4), "Res Acid  :............+  Aura Fire :.......+.....  Digestion :.............");
+}
+
+}  // namespace
+}  // namespace tolvern

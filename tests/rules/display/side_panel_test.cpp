@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "model/colors.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/options.hpp"
+#include "model/viewport.hpp"
+#include "rules/display/side_panel.hpp"
+#include "rules/display/status_line.hpp"
+#include "rules/dungeon/disturb.hpp"
+#include "support/outfit.hpp"
+#include "term/command.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
+
+std::string cells(Scene& scene, int row, int col, int width) {
+    std::string text = scene.row(row);
+    text.resize(TERM_WIDTH, ' ');
+    return text.substr(col, width);
+}
+
+TEST(SidePanel, ShowsTheWholeCharacter) {
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_MINDCRAFTER, 6);
+    set_all_stats(10);
+    set_stat(STAT_STR, STAT_CUR_MAX);
+    p_ptr->stat_cur[STAT_INT] = 9;
+    p_ptr->au = 1234;
+    p_ptr->max_exp = 500;
+    p_ptr->cut = 26;
+    p_ptr->stun = 51;
+    p_ptr->chp = 3;
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .ac = 4, .to_a = 3}));
+
+    std::vector<std::string> panel;
+    for (int row = 1; row <= 22; ++row) panel.push_back(cells(scene, row, 0, 13));
+    // clang-format off
+    EXPECT_THAT(panel, ElementsAre(
+        "Half-Troll   ",
+        "Mindcrafter  ",
+        "Listener     ",
+        "LEVEL      6 ",
+        "Exp      165 ",
+        "AU      1234 ",
+        "       (     ",
+        "STR!  18/100 ",
+        "Int:       9 ",
+        "WIS:      10 ",
+        "DEX:      10 ",
+        "CON:      10 ",
+        "CHR:      10 ",
+        "             ",
+        "Cur AC     7 ",
+        "Max HP    51 ",
+        "Cur HP     3 ",
+        "Max SP     7 ",
+        "Cur SP     7 ",
+        "             ",
+        "Bad cut      ",
+        "Heavy stun   "));
+    // clang-format on
+    EXPECT_EQ(scene.terminal.cell(11, 9).attr, ATTR_YELLOW);
+    EXPECT_EQ(scene.terminal.cell(11, 17).attr, ATTR_RED);
+}
+
+TEST(SidePanel, EveryTitleFits) {
+    for (const ClassTitles& titles : player_title) EXPECT_THAT(titles, Each(SizeIs(AllOf(Ge(1), Le(13)))));
+}
+
+TEST(SidePanel, TheHealthBarShowsWhatThePlayerCanSee) {
+    Scene scene;
+    monster_type& monster = scene.add_monster({10, 32});
+    health_track(monster_index(monster));
+
+    struct Case {
+        int hit_points;
+        std::string_view bar;
+        int color;
+    };
+    for (const Case& c : {Case{100, "[**********]", ATTR_LIGHT_GREEN},
+                          {89, "[*********-]", ATTR_YELLOW},
+                          {10, "[**--------]", ATTR_LIGHT_RED},
+                          {-30, "[*---------]", ATTR_RED}}) {
+        monster.hp = c.hit_points;
+        health_redraw();
+        EXPECT_EQ(cells(scene, 20, 0, 12), c.bar);
+        EXPECT_EQ(scene.terminal.cell(1, 20).attr, c.color);
+    }
+    monster.monfear = monster.csleep = 1;
+    health_redraw();
+    EXPECT_EQ(scene.terminal.cell(1, 20).attr, ATTR_BLUE);
+
+    p_ptr->image = 1;
+    health_redraw();
+    EXPECT_EQ(cells(scene, 20, 0, 12), "[----------]");
+}
+
+TEST(StatusLine, EveryFieldHasItsPlace) {
+    Scene scene;
+    p_ptr->food = FOOD_NORMAL - 1;
+    p_ptr->blind = p_ptr->confused = p_ptr->afraid = p_ptr->poisoned = p_ptr->fast = 5;
+    p_ptr->searching = true;
+    p_ptr->new_spells = 1;
+    dun_level = 100;
+    scene.refresh();
+    EXPECT_EQ(scene.row(23), "Hungry Blind Confused Afraid Poisoned Searching  Fast (+10)     Study 5000 ft");
+
+    depth_in_feet = false;
+    dun_level = 3;
+    prt_depth();
+    EXPECT_THAT(scene.row(23), EndsWith("Study   Lev 3"));
+}
+
+TEST(StatusLine, CountsRestsAndRepetitions) {
+    struct Case {
+        int rest;
+        int repetitions;
+        std::string_view text;
+    };
+    constexpr Case cases[] = {
+        {5, 0, "Rest     5"},
+        {9999, 0, "Rest  9900"},
+        {12345, 0, "Rest 12300"},
+        {REST_HP_SP, 0, "Rest *****"},
+        {REST_AS_NEEDED, 0, "Rest &&&&&"},
+        {0, 999, "Repeat 999"},
+        {0, 1234, "Rep.  1200"},
+        {0, 0, "          "},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        resting = c.rest;
+        command_rep = c.repetitions;
+        prt_state();
+        EXPECT_EQ(cells(scene, 23, 38, 10), c.text);
+    }
+}
+
+TEST(Viewport, ScrollsNearAnEdgeButNotPastTheLevel) {
+    Scene scene;
+    std::vector<std::string> rows(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    rows[1][1] = '@';
+    scene.draw(rows);
+
+    constexpr std::pair<Grid, Grid> moves[] = {
+        {{19, 61}, {0, 0}},   {{20, 61}, {11, 0}}, {{20, 62}, {11, 33}},
+        {{13, 37}, {11, 33}}, {{12, 36}, {0, 0}},  {{42, 130}, {22, 66}},
+    };
+    for (const auto& [player, corner] : moves) {
+        scene.move_player_to(player);
+        EXPECT_EQ((Grid{panel_row_min, panel_col_min}), corner) << player.y << ',' << player.x;
+        EXPECT_EQ(scene.shown_at(player).glyph, '@');
+    }
+}
+
+}  // namespace
+}  // namespace tolvern

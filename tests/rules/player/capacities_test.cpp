@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "base/format.hpp"
+#include "model/game_state.hpp"
+#include "model/magic.hpp"
+#include "model/options.hpp"
+#include "rules/hooks.hpp"
+#include "rules/player/capacities.hpp"
+#include "support/outfit.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::ElementsAre;
+
+// A Mage whose spell s needs level s + 1, and who has learned the given spells in that order.
+class Spells : public testing::Test {
+protected:
+    void study(int level, std::initializer_list<int> spells) {
+        scene.become(RACE_HUMAN, CLASS_MAGE, level, REALM_LIFE, REALM_CHAOS);
+        for (RealmSpells& realm : magic_.info) {
+            for (int spell = 0; spell < SPELLS_PER_REALM; ++spell) realm[spell].slevel = spell + 1;
+        }
+        mp_ptr = &magic_;
+        spell_name_hook = [](int realm, int spell) -> std::string_view {
+            static std::string name;
+            return name = format("%s %d", realm_names[realm], spell);
+        };
+
+        int place = 0;
+        for (const int spell : spells) {
+            spell_order[place++] = spell;
+            (spell < SPELLS_PER_REALM ? spell_learned1 : spell_learned2) |= 1U << spell % SPELLS_PER_REALM;
+        }
+        set_all_stats(18);
+        scene.refresh();
+        scene.messages();
+    }
+
+    Scene scene;
+
+private:
+    player_magic magic_ = magic_info[CLASS_MAGE];
+};
+
+TEST_F(Spells, ALostLevelTakesTheLatestFirstAndGivesThemBackInOrder) {
+    study(4, {3, 0, SPELLS_PER_REALM + 3, 1});
+    p_ptr->lev = 3;
+    calc_spells();
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("You have forgotten the spell of Chaos 3.",
+                            "You have forgotten the spell of Life 3.", "You can learn 1 more spell."));
+    p_ptr->lev = 4;
+    calc_spells();
+    EXPECT_THAT(scene.messages(), ElementsAre("You have remembered the spell of Life 3.",
+                                              "You have remembered the spell of Chaos 3."));
+    EXPECT_EQ(p_ptr->new_spells, 0);
+}
+
+TEST_F(Spells, ADrainedMindHoldsFewer) {
+    study(4, {0, 1, 2, 3});
+    p_ptr->stat_cur[STAT_INT] = 10;
+    scene.refresh();
+    EXPECT_EQ(spell_learned1, 0b0011U);
+    EXPECT_EQ(spell_forgotten1, 0b1100U);
+}
+
+TEST_F(Spells, NoMoreAreOfferedThanThereAre) {
+    study(50, {});
+    EXPECT_EQ(p_ptr->new_spells, 50);
+    p_ptr->realm2 = REALM_NONE;
+    calc_spells();
+    EXPECT_EQ(p_ptr->new_spells, 32);
+    p_ptr->realm1 = REALM_NONE;
+    calc_spells();
+    EXPECT_EQ(p_ptr->new_spells, 0);
+}
+
+TEST(Mana, DependsOnTheClass) {
+    Scene scene;
+    for (const auto& [player_class, mana] : {std::pair{CLASS_MAGE, 31},
+                                             {CLASS_HIGH_MAGE, 46},
+                                             {CLASS_WARRIOR_MAGE, 24},
+                                             {CLASS_ROGUE, 25},
+                                             {CLASS_MINDCRAFTER, 31},
+                                             {CLASS_WARRIOR, 0}}) {
+        scene.become(RACE_HUMAN, player_class, 20);
+        set_all_stats(18);
+        scene.refresh();
+        EXPECT_EQ(p_ptr->msp, mana) << cp_ptr->title;
+    }
+}
+
+TEST(Mana, ArmourCostsAPointAPoundAndGlovesOnlyHinder) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 20);
+    const int mana = p_ptr->msp;
+    object_type& gloves = scene.wear(make_gear({.tval = TVAL_GLOVES, .weight = 309}));
+    EXPECT_EQ(p_ptr->msp, mana);
+    EXPECT_THAT(scene.messages(), ElementsAre("Your covered hands feel unsuitable for spellcasting."));
+
+    gloves.weight = 310;
+    gloves.art_flags2 = OBJ_F2_FREE_ACT;
+    scene.refresh();
+    EXPECT_EQ(p_ptr->msp, mana - 1);
+    EXPECT_EQ(p_ptr->csp, mana - 1);
+    EXPECT_THAT(scene.messages(), ElementsAre("Your hands feel more suitable for spellcasting.",
+                                              "The weight of your armor encumbers your movement."));
+}
+
+TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
+    Scene scene;
+    scene.become(RACE_YEEK, CLASS_MAGE, 20);
+    set_all_stats(3);
+    player_hp[19] = 80;
+    scene.refresh();
+    EXPECT_EQ(p_ptr->mhp, 80 - 50);
+    player_hp[19] = 60;
+    scene.refresh();
+    EXPECT_EQ(p_ptr->mhp, 21);
+    EXPECT_EQ(p_ptr->chp, 21);
+}
+
+TEST(Light, AddsUpFromFuelAndGlowingEquipment) {
+    Scene scene;
+    object_type& lantern = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_LANTERN));
+    lantern.pval = 1;
+    calc_torch();
+    EXPECT_EQ(p_ptr->cur_lite, 2);
+
+    lantern.pval = 0;
+    calc_torch();
+    EXPECT_EQ(p_ptr->cur_lite, 0);
+
+    lantern.pval = 1;
+    for (const int tval : {TVAL_CLOAK, TVAL_BOOTS, TVAL_GLOVES, TVAL_SWORD}) {
+        scene.wear(make_gear({.tval = tval, .flags = {.flags3 = OBJ_F3_LITE}}));
+    }
+    EXPECT_EQ(p_ptr->cur_lite, 5);
+
+    running = 1;
+    view_reduce_lite = true;
+    calc_torch();
+    EXPECT_EQ(p_ptr->cur_lite, 1);
+}
+
+}  // namespace
+}  // namespace tolvern

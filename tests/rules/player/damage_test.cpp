@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "model/game_state.hpp"
+#include "model/mutations.hpp"
+#include "model/options.hpp"
+#include "model/potions.hpp"
+#include "rules/player/damage.hpp"
+#include "rules/player/item_damage.hpp"
+#include "support/outfit.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
+using testing::StartsWith;
+
+TEST(Damage, ResilienceCutsItToAThirdButNotToNothing) {
+    Scene scene;
+    p_ptr->invuln = 10;
+    for (const auto& [damage, taken] : {std::pair{7, 2}, {2, 1}, {0, 0}}) {
+        p_ptr->chp = p_ptr->mhp;
+        take_hit(damage, "a test");
+        EXPECT_EQ(p_ptr->mhp - p_ptr->chp, taken);
+    }
+}
+
+TEST(Damage, TheWarningRepeatsButRingsOnce) {
+    Scene scene;
+    p_ptr->mhp = p_ptr->chp = 100;
+    take_hit(71, "a test");
+    take_hit(29, "a test");
+    EXPECT_THAT(scene.messages(), AllOf(SizeIs(2), Each("*** LOW HITPOINT WARNING! ***")));
+    EXPECT_EQ(scene.terminal.bells, 1);
+    EXPECT_FALSE(death) << "no hit points is still alive";
+}
+
+TEST(Damage, DeathKeepsItsFirstCause) {
+    Scene scene;
+    p_ptr->image = 5;
+    total_winner = true;
+    scene.type("n");
+    take_hit(65536, std::string(200, 'x'));
+    take_hit(10, "a second blow");
+
+    EXPECT_TRUE(death);
+    EXPECT_FALSE(total_winner);
+    EXPECT_EQ(died_from, std::string(76, 'x') + "(?)");
+    EXPECT_TRUE(scene.terminal.has_shown("Dump the screen?"));
+}
+
+TEST(Damage, LastWordsFallBackOnThePlainOnes) {
+    Scene scene;
+    last_words = true;
+    scene.library.write("file/death.txt", "1\n*\nFarewell.\n");
+    scene.type("nn");
+    take_hit(1000, "a test");
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    scene.library.remove("file/death.txt");
+    take_hit(1000, "a test");
+    EXPECT_THAT(scene.messages(), ElementsAre("Farewell.", "You die."));
+}
+
+TEST(Damage, HealingStopsAtTheMaximum) {
+    Scene scene;
+    EXPECT_FALSE(hp_player(3));
+    --p_ptr->chp;
+    EXPECT_TRUE(hp_player(40000));
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel very good."));
+}
+
+TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
+    struct Case {
+        bool immune;
+        bool resists;
+        bool opposes;
+        bool vulnerable;
+        int taken;
+    };
+    constexpr Case cases[] = {
+        {false, false, false, false, 100}, {false, true, false, false, 34}, {false, false, true, false, 34},
+        {false, true, true, false, 12},    {false, true, false, true, 67},  {true, false, false, true, 0},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const Case& c : cases) {
+        p_ptr->immune_cold = c.immune;
+        p_ptr->resist_cold = c.resists;
+        p_ptr->oppose_cold = c.opposes;
+        p_ptr->muta4 = c.vulnerable ? u32b{MUTA4_VULNERABLE_ELEMENTS} : 0;
+        p_ptr->chp = p_ptr->mhp;
+        cold_dam(100, "frost");
+        EXPECT_EQ(p_ptr->mhp - p_ptr->chp, c.taken);
+    }
+}
+
+TEST(Elements, OnlyBothResistancesTogetherProtectThePack) {
+    Scene scene;
+    scene.make_sturdy();
+    scene.give(Scene::make(TVAL_FLASK, 0, 99));
+    p_ptr->resist_cold = true;
+    p_ptr->oppose_cold = 10;
+    for (int hit = 0; hit < 10; ++hit) cold_dam(100, "frost");
+    EXPECT_EQ(inventory[0].number, 99);
+
+    p_ptr->oppose_cold = 0;
+    for (int hit = 0; hit < 10; ++hit) cold_dam(100, "frost");
+    EXPECT_LT(inventory[0].number, 99);
+}
+
+TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
+    Scene scene;
+    scene.make_sturdy();
+    const object_type& cloak = scene.wear(make_gear({.tval = TVAL_CLOAK, .ac = 3}));
+    p_ptr->resist_acid = true;
+    for (int hit = 0; hit < 100; ++hit) acid_dam(30, "acid");
+    EXPECT_EQ(cloak.to_a, -3);
+    EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 97 * 10 + 3 * 5);
+}
+
+TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {
+    Scene scene;
+    object_type artifact = make_gear({.tval = TVAL_BOOTS});
+    artifact.art_name = 1;
+    scene.give(artifact);
+    scene.give(make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_IGNORE_FIRE}}));
+    scene.give(Scene::make(TVAL_SHIELD, SVAL_SHIELD_WOODEN, 2));
+    scene.give(Scene::make(TVAL_SHIELD, SVAL_SHIELD_WOODEN + 1));
+
+    EXPECT_EQ(inven_damage(set_fire_destroy, 100), 2);
+    EXPECT_EQ(inven_cnt, 3);
+    EXPECT_THAT(scene.messages(),
+                ElementsAre(AllOf(StartsWith("All of your "), EndsWith(") were destroyed!"))));
+}
+
+TEST(ItemDamage, OnlyABrokenPotionBurstsAndItHurtsItsOwner) {
+    Scene scene;
+    scene.make_sturdy();
+    scene.give(Scene::make(TVAL_POTION, SVAL_POTION_DETONATION));
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 5));
+
+    EXPECT_EQ(inven_damage(set_cold_destroy, 0), 0);
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+
+    EXPECT_EQ(inven_damage(set_cold_destroy, 100), 1);
+    EXPECT_LT(p_ptr->chp, p_ptr->mhp);
+    EXPECT_EQ(inven_cnt, 1);
+    EXPECT_EQ(inventory[0].number, 5);
+}
+
+TEST(ItemDamage, DisenchantmentWearsBonusesDownToZeroOnly) {
+    Scene scene;
+    const object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD, .to_h = 3, .to_d = 8, .to_a = -2}));
+    int noticed = 0;
+    for (int hit = 0; hit < 200; ++hit) noticed += apply_disenchant();
+    EXPECT_THAT((std::array{sword.to_h, sword.to_d, sword.to_a}), ElementsAre(0, 0, -2));
+    EXPECT_THAT(noticed, AllOf(Ge(7), Le(8)));
+    EXPECT_THAT(scene.messages(), Each(EndsWith("(a) was disenchanted!")));
+}
+
+}  // namespace
+}  // namespace tolvern
