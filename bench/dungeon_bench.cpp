@@ -1,4 +1,5 @@
-// The three things that the player waits for: a new level, a step, and a long rest.
+// The three things that the player waits for: a new level (at most 2 ms), a step (at most 50 microseconds)
+// and a long rest (at least 500,000 game turns a second).
 #include <benchmark/benchmark.h>
 
 #include "game/play.hpp"
@@ -17,7 +18,7 @@ void full_size_level_at_depth_50(benchmark::State& state) {
     scene.terminal.record_waits = false;
     small_levels = false;
     dun_level = 50;
-    for (auto _ : state) change_level();
+    for ([[maybe_unused]] const auto iteration : state) change_level();
 }
 BENCHMARK(full_size_level_at_depth_50)->Unit(benchmark::kMillisecond);
 
@@ -28,7 +29,7 @@ void step_with_view_light_and_redraw(benchmark::State& state) {
     object_type lantern = Scene::make(TVAL_LITE, SVAL_LITE_LANTERN);
     lantern.pval = 5000;
     scene.wear(lantern);
-    for (auto _ : state) scene.press(px == 30 ? "6" : "4");
+    for ([[maybe_unused]] const auto iteration : state) scene.press(px == 30 ? "6" : "4");
 }
 BENCHMARK(step_with_view_light_and_redraw)->Unit(benchmark::kMicrosecond);
 
@@ -41,7 +42,7 @@ void game_turn_at_rest_among_100_sleepers(benchmark::State& state) {
     const int r_idx = scene.add_race({.level = 0});
     for (const Grid grid : Rectangle{1, 20, 5, 39}) scene.add_monster(grid, r_idx);
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto iteration : state) {
         if (resting == 0) {
             resting = 1000;
             p_ptr->food = FOOD_FULL - 1;

@@ -200,8 +200,8 @@ TEST(Commands, AnAntiMagicShellStopsEveryCasterButTheBeastmaster) {
     EXPECT_THAT(cast_as(CLASS_MAGE), ElementsAre("An anti-magic shell disrupts your magic!"));
     EXPECT_THAT(cast_as(CLASS_PRIEST), ElementsAre("An anti-magic shell disrupts your prayer!"));
     EXPECT_THAT(cast_as(CLASS_MINDCRAFTER), ElementsAre("An anti-magic shell disrupts your psionic powers!"));
-    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 5), ElementsAre("You called, but no help came."));
-    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 4), Contains("You summon some help."));
+    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 20), ElementsAre("You called, but no help came."));
+    EXPECT_THAT(cast_as(CLASS_BEASTMASTER), Contains("You summon some help."));
 }
 
 }  // namespace

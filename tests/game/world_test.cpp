@@ -135,7 +135,7 @@ TEST_F(World, FoodAndTimedEffectsRunDownButAMortalWoundDoesNot) {
     pass_steps(10);
     EXPECT_EQ(p_ptr->food, food - 20);
     EXPECT_EQ(p_ptr->blessed, 0);
-    EXPECT_EQ(p_ptr->poisoned, 80);
+    EXPECT_EQ(p_ptr->poisoned, 70);  // three a step at constitution 18
     EXPECT_EQ(p_ptr->cut, 1001);
     EXPECT_EQ(p_ptr->tim_sterile, 9991);
 }

@@ -57,6 +57,7 @@ TEST(Map, AClearMonsterShowsWhatLiesBeneathIt) {
     Scene scene;
     const Grid grid{10, 33};
     const object_type& flask = scene.put(grid, Scene::make(TVAL_FLASK, 0));
+    note_spot(grid.y, grid.x);
     const Look beneath{object_attr(flask), '!'};
     EXPECT_EQ(look_at(grid), beneath);
 

@@ -39,7 +39,7 @@ TEST(Sensing, TheHeavyFeelingTellsMoreThanTheLight) {
 TEST(Sensing, AClearHeadFeelsEachPieceOfGearOnceAndKeepsInscriptions) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
-    object_type arrows = Scene::make(TVAL_ARROW, 1, 5);
+    object_type arrows = Scene::make(TVAL_ARROW, 0, 5);
     arrows.note = quark_add("mine");
     const int slot = scene.give(arrows);
     scene.give(Scene::make(TVAL_FLASK, 0));
