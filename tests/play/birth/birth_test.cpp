@@ -18,6 +18,7 @@
 #include "play/birth/background_charts.hpp"
 #include "play/birth/stat_methods.hpp"
 #include "rules/object/description.hpp"
+#include "rules/object/flavor.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 
@@ -43,6 +44,7 @@ protected:
     }
 
     static std::vector<std::string> kit() {
+        flavor_init();
         std::vector<std::string> names;
         for (const object_type& object : carried_items()) names.push_back(object_full_name(object));
         return names;

@@ -53,7 +53,7 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     dun_level = 5;
     died_from = "a most uncommonly long-named beast";
     death = true;
-    end_with("last.txt\r\r     ");
+    end_with("last.txt\r\r  ");
 
     EXPECT_TRUE(scene.library.has("save/Tester") && scene.library.has("user/last.txt"));
     EXPECT_EQ(scene.library.read("bone/bone.005"), format("Tester\n%d\n0\n0\n", p_ptr->mhp));
