@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/artifact.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/object_list.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/quest.hpp"
+#include "rules/monster/damage.hpp"
+#include "rules/monster/death.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/object/pool.hpp"
+#include "rules/player/experience.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+void kill(const monster_type& monster) {
+    ASSERT_TRUE(mon_take_hit(monster_index(monster), 100000).died);
+}
+
+TEST(MonsterDeath, ComesBelowZeroAndPaysInFractions) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 3);
+    const int exp = p_ptr->exp;
+    const int race = scene.add_race({.name = "Yak", .level = 10, .experience = 7, .flags3 = MON_F3_NO_FEAR});
+    scene.add_monster({9, 30}, race).csleep = 500;
+    scene.messages();
+
+    EXPECT_FALSE(mon_take_hit(1, 100).died);
+    EXPECT_EQ(m_list[1].csleep, 0);
+    EXPECT_TRUE(mon_take_hit(1, 1).died);
+
+    EXPECT_THAT(scene.messages(), Contains("You have slain the Yak."));
+    EXPECT_EQ(p_ptr->exp - exp, 23);
+    EXPECT_EQ(p_ptr->exp_frac, 21845);
+    EXPECT_EQ(r_info[race].r_pkills, 1);
+    EXPECT_EQ(m_cnt, 0);
+}
+
+TEST(MonsterDeath, ATenthOfItsHitPointsPanicsAMonsterAndMorePainCanCalmIt) {
+    Scene scene;
+    monster_type& monster = scene.add_monster({9, 30});
+    EXPECT_TRUE(mon_take_hit(1, 90).frightened);
+
+    monster.hp = 100;
+    monster.monfear = 1;
+    EXPECT_FALSE(mon_take_hit(1, 1).fear_after(true));
+    EXPECT_EQ(monster.monfear, 0);
+}
+
+TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
+    Scene scene;
+    const int race = scene.add_race(
+        {.name = "Heap of silver coins", .symbol = '$', .flags1 = MON_F1_DROP_4D2 | MON_F1_ONLY_GOLD});
+    EXPECT_EQ(get_coin_type(r_info[race]), COIN_SILVER);
+
+    monster_type& clone = scene.add_monster({5, 30}, race);
+    clone.smart = SMART_CLONE;
+    add_to_load(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION), 1);
+    kill(clone);
+    EXPECT_EQ(o_cnt, 1);
+    EXPECT_EQ(o_list[cave[5][30].o_idx].tval, TVAL_FOOD);
+
+    wipe_o_list();
+    kill(scene.add_monster({5, 30}, race));
+    EXPECT_GE(o_cnt, 4);
+    EXPECT_EQ(r_info[race].r_drop_gold, o_cnt);
+    EXPECT_EQ(r_info[race].r_drop_item, 0);
+}
+
+TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {
+    Scene scene;
+    kill(scene.add_monster({5, 20}, {.name = "Duke Nuke", .flags1 = MON_F1_DROP_CHOSEN}));
+    EXPECT_EQ(o_list[cave[5][20].o_idx].sval, SVAL_WAND_ROCKET);
+    EXPECT_EQ(o_list[cave[5][20].o_idx].pval, 4);
+
+    wipe_o_list();
+    kill(scene.add_monster({5, 30}, {.name = "Mabelrode the Test", .flags1 = MON_F1_DROP_CHOSEN}));
+    wizard = true;
+    for (int i = 0; i < 2; ++i) kill(scene.add_monster({5, 40}, {.name = "Saruman of Tests", .flags1 = MON_F1_DROP_CHOSEN}));
+
+    std::vector<int> artifacts;
+    for (const object_type& object : live_objects()) artifacts.push_back(object.name1);
+    EXPECT_THAT(artifacts, ElementsAre(ART_SWORD_OF_MABELRODE, ART_CROWN_OF_MABELRODE, ART_STAR));
+}
+
+TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) {
+    Scene scene;
+    const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[QUEST_WINNER_SLOT] = {.level = dun_level, .r_idx = quarry, .max_num = 2};
+
+    kill(scene.add_monster({5, 30}, {.flags1 = MON_F1_QUESTOR}));
+    kill(scene.add_monster({5, 30}, quarry));
+    EXPECT_EQ(q_list[QUEST_WINNER_SLOT].cur_num, 1);
+    EXPECT_FALSE(total_winner);
+
+    kill(scene.add_monster({5, 30}, quarry));
+    EXPECT_EQ(cave[5][30].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(o_cnt, 1);
+    EXPECT_FALSE(r_info[quarry].flags1 & MON_F1_QUESTOR);
+    EXPECT_TRUE(total_winner);
+    EXPECT_THAT(scene.messages(), Contains("You have won the game!"));
+}
+
+TEST(MonsterDeath, ABountyIsPaidEvenWhenThereAreNoWordsForIt) {
+    Scene scene;
+    speak_unique = true;
+    scene.library.remove("file/mondeath.txt");
+    scene.library.remove("file/crime.txt");
+    const int outlaw = scene.add_race({.flags2 = MON_F2_CAN_SPEAK});
+    for (int i = 0; i < 100 && p_ptr->au == 0; ++i) kill(scene.add_monster({9, 30}, outlaw));
+
+    EXPECT_GE(p_ptr->au, 250);
+    EXPECT_THAT(scene.messages(), Each(AllOf(Not(HasSubstr("says")), Not(HasSubstr("wanted")))));
+}
+
+TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {
+    Scene scene;
+    const monster_type& bomb = scene.add_monster({5, 30}, {.flags2 = MON_F2_EXPLOSIVE});
+    const monster_type& neighbour = scene.add_monster({5, 31});
+
+    EXPECT_FALSE(mon_take_hit_mon(1, false, 1000).died);
+    EXPECT_EQ(bomb.hp, 1);
+
+    kill(bomb);
+    EXPECT_THAT(scene.messages(), Contains("BOOM!"));
+    EXPECT_LT(neighbour.hp, 100);
+    EXPECT_EQ(m_cnt, 1);
+}
+
+// Some of a patron's rewards, and some of his curses, sweep away every monster nearby.
+TEST(MonsterDeath, AChaosWarriorsKillCountsOnceWhateverHisPatronDoes) {
+    Scene scene;
+    const int patron = scene.add_race({.name = "Arioch, Duke", .level = 50, .experience = 30000});
+    for (int round = 1; round <= 12; ++round) {
+        scene.draw({"#####",
+                    "#@a.#",
+                    "#####"});
+        scene.become(RACE_HUMAN, CLASS_CHAOS_WARRIOR, 1, REALM_CHAOS);
+        scene.make_sturdy();
+        p_ptr->chaos_patron = PATRON_ARIOCH;
+        kill(scene.add_monster(scene.at('a'), patron));
+
+        int living = 0;
+        for ([[maybe_unused]] const monster_type& monster : live_monsters()) ++living;
+        EXPECT_EQ(m_cnt, living);
+        EXPECT_EQ(r_info[patron].r_pkills, round);
+        r_info[patron].rarity = 0;
+    }
+}
+
+}  // namespace
+}  // namespace tolvern

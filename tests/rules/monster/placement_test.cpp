@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/energy.hpp"
+#include "model/grid.hpp"
+#include "model/quest.hpp"
+#include "rules/monster/placement.hpp"
+#include "rules/monster/pool.hpp"
+#include "rules/monster/race_choice.hpp"
+#include "rules/monster/summoning.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+bool place(Grid grid, int r_idx) {
+    return place_monster_one(grid.y, grid.x, r_idx, false, false);
+}
+
+std::set<int> races_present() {
+    std::set<int> races;
+    for (const monster_type& monster : live_monsters()) races.insert(monster.r_idx);
+    return races;
+}
+
+TEST(RaceChoice, DrawsOnlyWhatMayAppearAtThisDepth) {
+    Scene scene;
+    scene.forget_shipped_races();
+    const int native = scene.add_race({.level = 10});
+    const int a_little_deeper = scene.add_race({.level = 14});
+    scene.add_race({.level = 20});
+    scene.add_race({.level = 5, .flags1 = MON_F1_FORCE_DEPTH});
+    scene.add_monster({1, 1}, {.flags1 = MON_F1_UNIQUE});
+
+    std::set<int> drawn;
+    for (int i = 0; i < 1000; ++i) drawn.insert(get_mon_num(10));
+    EXPECT_THAT(drawn, ElementsAre(a_little_deeper, native));
+    EXPECT_EQ(r_info[get_mon_num(0)].level, 0);
+
+    {
+        const RaceFilter nothing{[](const monster_race&) { return false; }};
+        EXPECT_EQ(get_mon_num(10), 0);
+    }
+    EXPECT_NE(get_mon_num(10), 0);
+}
+
+TEST(Placement, NeedsAnOpenGridWithoutARune) {
+    Scene scene{"###########",
+                "#@;_+:#'^>#",
+                "###########"};
+    const int race = scene.add_race({});
+    for (int x = 0; x <= 9; ++x) EXPECT_EQ(place({1, x}, race), x >= 7) << x;
+    EXPECT_FALSE(place({1, 7}, race));
+}
+
+TEST(Placement, KeepsExtremeRacesWithinTheirFields) {
+    Scene scene;
+    const int hollow = scene.add_race({});
+    r_info[hollow].hdice = 0;
+    EXPECT_EQ(scene.add_monster({1, 1}, hollow).maxhp, 1);
+
+    const int vast = scene.add_race({.speed = 255});
+    r_info[vast].hdice = r_info[vast].hside = 255;
+    r_info[vast].sleep = 30000;
+    for (int x = 2; x < 20; ++x) {
+        ASSERT_TRUE(place_monster_one(1, x, vast, true, false));
+        const monster_type& monster = m_list[hack_m_idx_ii];
+        EXPECT_EQ(monster.hp, 32767);
+        EXPECT_GT(monster.mspeed, 250);
+        EXPECT_GT(monster.csleep, 0);
+    }
+}
+
+TEST(Placement, AQuestLimitsOnlyItsOwnRaceOnItsOwnLevel) {
+    Scene scene;
+    const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[1] = {.level = dun_level, .r_idx = quarry, .cur_num = 2, .max_num = 5};
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(place({1, x}, quarry), x <= 3);
+
+    dun_level = 2;
+    EXPECT_TRUE(place({1, 4}, quarry));
+}
+
+TEST(Placement, ALeaderBringsLesserKinAndAGroupLeavesTheFeelingAlone) {
+    Scene scene;
+    scene.forget_shipped_races();
+    dun_level = 20;
+    const int leader = scene.add_race({.symbol = 'o', .level = 23, .flags1 = MON_F1_UNIQUE | MON_F1_ESCORT});
+    const int follower = scene.add_race({.symbol = 'o', .level = 5});
+    scene.add_race({.symbol = 'o', .level = 24});
+    scene.add_race({.symbol = 'k', .level = 5});
+
+    ASSERT_TRUE(place_monster_aux(10, 10, leader, false, true, false));
+    EXPECT_THAT(races_present(), ElementsAre(follower, leader));
+    EXPECT_EQ(rating, 6);
+
+    wipe_m_list();
+    const int pack = scene.add_race({.level = 21, .flags1 = MON_F1_FRIENDS});
+    for (int x = 5; x < 60; x += 10) place_monster_aux(4, x, pack, false, true, false);
+    EXPECT_GT(m_cnt, 12);
+    EXPECT_EQ(rating, 6 + 6);
+}
+
+TEST(Placement, AHordeIsOfOneSymbol) {
+    Scene scene;
+    scene.forget_shipped_races();
+    for (const char symbol : {'o', 'o', 'k', 'k'}) scene.add_race({.symbol = symbol});
+
+    ASSERT_TRUE(alloc_horde(10, 10));
+    EXPECT_GE(m_cnt, 7);
+    for (const monster_type& monster : live_monsters()) EXPECT_EQ(race_of(monster).d_char, race_of(m_list[1]).d_char);
+}
+
+TEST(Summoning, EachTypeBringsItsOwnKind) {
+    Scene scene;
+    scene.forget_shipped_races();
+    const int wolf = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL});
+    const int hound = scene.add_race({.symbol = 'Z', .flags3 = MON_F3_ANIMAL, .flags4 = MON_F4_BR_FIRE});
+    const int warg = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_EVIL});
+    const int wight = scene.add_race({.symbol = 'W', .flags3 = MON_F3_UNDEAD});
+    const int king = scene.add_race({.symbol = 'W', .flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD});
+    const int warrior = scene.add_race({.name = "Warrior of the Dawn", .symbol = 'p', .flags1 = MON_F1_FRIENDS});
+    summon_kin_type = 'W';
+
+    const struct {
+        int type;
+        std::vector<int> races;
+    } cases[] = {
+        {SUMMON_HOUND, {wolf, hound, warg}}, {SUMMON_NATURE_ANIMAL, {wolf}},
+        {SUMMON_UNDEAD, {wight}},            {SUMMON_HI_UNDEAD, {wight, king}},
+        {SUMMON_UNIQUE, {king}},             {SUMMON_KIN, {wight}},
+        {SUMMON_DAWN, {warrior}},            {SUMMON_DRAGON, {}},
+        {999, {}},
+    };
+    for (const auto& [type, races] : cases) {
+        std::set<int> came;
+        for (int i = 0; i < 40; ++i) {
+            if (summon_specific(py, px, 1, type)) came.insert(m_list[1].r_idx);
+            EXPECT_LE(m_cnt, 1);
+            wipe_m_list();
+        }
+        EXPECT_THAT(came, UnorderedElementsAreArray(races)) << type;
+    }
+
+    ASSERT_TRUE(summon_specific_friendly(py, px, 1, SUMMON_DAWN, true));
+    for (const monster_type& monster : live_monsters()) EXPECT_TRUE(is_pet(monster));
+}
+
+TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {
+    Scene scene;
+    ASSERT_TRUE(multiply_monster(monster_index(scene.add_monster({5, 5})), false, true));
+    EXPECT_EQ(m_list[2].smart, SMART_CLONE);
+    EXPECT_FALSE(multiply_monster(monster_index(scene.add_monster({5, 15}, {.flags1 = MON_F1_UNIQUE})), false, true));
+}
+
+}  // namespace
+}  // namespace tolvern
