@@ -60,12 +60,12 @@ TEST(MonsterTurn, SpeedSetsThePaceEvenOffTheTable) {
 }
 
 TEST(MonsterTurn, SoundLeadsAMonsterRoundAWall) {
+    Scene scene{"#######",
+                "#@#a..#",
+                "#.###.#",
+                "#.....#",
+                "#######"};
     for (const bool by_sound : {true, false}) {
-        Scene scene{"#######",
-                    "#@#a..#",
-                    "#.###.#",
-                    "#.....#",
-                    "#######"};
         flow_by_sound = by_sound;
         const monster_type& monster = scene.add_monster(scene.at('a'));
         let_monsters_act(12);
