@@ -12,6 +12,7 @@
 #include "rules/display/item_list.hpp"
 #include "rules/display/map.hpp"
 #include "rules/dungeon/disturb.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/monster/visibility.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/drop.hpp"
@@ -129,10 +130,6 @@ void age_monster_marks() {
 }
 
 }  // namespace
-
-bool is_leaving_level() {
-    return !alive || death || new_level_flag;
-}
 
 void serve_flag_words() {
     if (p_ptr->notice) notice_stuff();

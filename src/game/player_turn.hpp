@@ -10,9 +10,6 @@ void process_player();
 // keyboard. Its cost is left in `energy_use` and taken from the player's energy.
 void take_player_action();
 
-// The player has quit, died or is due on another level.
-bool is_leaving_level();
-
 // Serves whatever the notice, update, redraw and window words ask for.
 void serve_flag_words();
 

@@ -26,6 +26,7 @@
 #include "play/birth/birth.hpp"
 #include "rules/display/viewport.hpp"
 #include "rules/display/visuals.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/view.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/random.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
@@ -127,6 +128,10 @@ Grid scatter(int y, int x, int d) {
         if (los(y, x, ny, nx)) return {ny, nx};
     }
     return {y, x};
+}
+
+bool is_leaving_level() {
+    return !alive || death || new_level_flag;
 }
 
 }  // namespace tolvern

@@ -34,4 +34,7 @@ bool projectable(int y1, int x1, int y2, int x2);
 // itself, which is also the answer when no grid is found.
 [[nodiscard]] Grid scatter(int y, int x, int d);
 
+// The player has quit, died or is due on another level.
+bool is_leaving_level();
+
 }  // namespace tolvern

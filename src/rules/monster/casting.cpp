@@ -38,8 +38,9 @@ void ball(const Caster& caster, Grid target, projection_type type, int damage, i
 bool call_for(const Caster& caster, SummonType type, int calls, Grid centre) {
     bool came = false;
     for (int call = 0; call < calls; ++call) {
-        came |= caster.pet ? summon_specific_friendly(centre.y, centre.x, caster.level, type, /*group_ok=*/true)
-                           : summon_specific(centre.y, centre.x, caster.level, type);
+        came |= caster.pet
+                    ? summon_specific_friendly(centre.y, centre.x, caster.level, type, /*group_ok=*/true)
+                    : summon_specific(centre.y, centre.x, caster.level, type);
     }
     return came;
 }
@@ -54,10 +55,6 @@ Caster::Caster(int m_idx)
       seen{self->ml && !p_ptr->blind},
       name{monster_desc(*self, 0)},
       possessive{monster_desc(*self, MDESC_POSSESSIVE_PRONOUN)} {}
-
-bool player_has_left() {
-    return !alive || death || new_level_flag;
-}
 
 bool tries_to_cast(const monster_type& monster) {
     const int chance = casting_chance(race_of(monster));
@@ -130,7 +127,8 @@ void heal_self(const Caster& caster, bool tell) {
     if (monster.hp < monster.maxhp) {
         msg_format(caster.seen ? "%^s looks healthier." : "%^s sounds healthier.", caster.name);
     } else {
-        msg_format(caster.seen ? "%^s looks completely healed!" : "%^s sounds completely healed!", caster.name);
+        msg_format(caster.seen ? "%^s looks completely healed!" : "%^s sounds completely healed!",
+                   caster.name);
     }
 
     if (monster.monfear && tell) msg_format("%^s recovers %s courage.", caster.name, caster.possessive);

@@ -30,9 +30,6 @@ inline constexpr std::string_view MUMBLE = "%^s mumbles.";
 
 inline constexpr int BLINK_RANGE = 10;
 
-// The game is over or the player is leaving the level, so no monster should act any more.
-bool player_has_left();
-
 // Whether the monster is in the mood, and in a state, to cast this turn.
 bool tries_to_cast(const monster_type& monster);
 

@@ -39,14 +39,19 @@ struct Element {
 };
 
 const Element elements[] = {
-    {SMART_IMM_ACID, SMART_RES_ACID | SMART_OPP_ACID,
+    {SMART_IMM_ACID,
+     SMART_RES_ACID | SMART_OPP_ACID,
      {f4_spell(MON_F4_BR_ACID), f5_spell(MON_F5_BA_ACID), f5_spell(MON_F5_BO_ACID)}},
-    {SMART_IMM_ELEC, SMART_RES_ELEC | SMART_OPP_ELEC,
+    {SMART_IMM_ELEC,
+     SMART_RES_ELEC | SMART_OPP_ELEC,
      {f4_spell(MON_F4_BR_ELEC), f5_spell(MON_F5_BA_ELEC), f5_spell(MON_F5_BO_ELEC)}},
-    {SMART_IMM_FIRE, SMART_RES_FIRE | SMART_OPP_FIRE,
+    {SMART_IMM_FIRE,
+     SMART_RES_FIRE | SMART_OPP_FIRE,
      {f4_spell(MON_F4_BR_FIRE), f5_spell(MON_F5_BA_FIRE), f5_spell(MON_F5_BO_FIRE)}},
-    {SMART_IMM_COLD, SMART_RES_COLD | SMART_OPP_COLD,
-     {f4_spell(MON_F4_BR_COLD), f5_spell(MON_F5_BA_COLD), f5_spell(MON_F5_BO_COLD), f5_spell(MON_F5_BO_ICEE)}},
+    {SMART_IMM_COLD,
+     SMART_RES_COLD | SMART_OPP_COLD,
+     {f4_spell(MON_F4_BR_COLD), f5_spell(MON_F5_BA_COLD), f5_spell(MON_F5_BO_COLD),
+      f5_spell(MON_F5_BO_ICEE)}},
     {0, SMART_RES_POIS | SMART_OPP_POIS, {f4_spell(MON_F4_BR_POIS), f5_spell(MON_F5_BA_POIS)}},
 };
 
@@ -73,7 +78,8 @@ const Deterrent deterrents[] = {
     {SMART_RES_SOUND, 50, {f4_spell(MON_F4_BR_SOUN)}},
     {SMART_RES_SHARD, 50, {f4_spell(MON_F4_BR_SHAR)}},
     {SMART_RES_SHARD, 20, {f4_spell(MON_F4_ROCKET)}},
-    {SMART_REFLECT, 100,
+    {SMART_REFLECT,
+     100,
      {f5_spell(MON_F5_BO_COLD), f5_spell(MON_F5_BO_FIRE), f5_spell(MON_F5_BO_ACID), f5_spell(MON_F5_BO_ELEC),
       f5_spell(MON_F5_BO_POIS), f5_spell(MON_F5_BO_NETH), f5_spell(MON_F5_BO_WATE), f5_spell(MON_F5_BO_MANA),
       f5_spell(MON_F5_BO_PLAS), f5_spell(MON_F5_BO_ICEE), f5_spell(MON_F5_MISSILE), f4_spell(MON_F4_ARROW_1),
@@ -146,7 +152,7 @@ bool fumbles(const Caster& caster, int spell) {
 bool make_attack_spell(int m_idx) {
     monster_type& monster = m_list[m_idx];
     const SpellSet usable = usable_spells(monster);
-    if (usable.empty() || player_has_left()) return false;
+    if (usable.empty() || is_leaving_level()) return false;
 
     const Caster caster{m_idx};
     const std::string killer = monster_desc(monster, MDESC_KILLER);

@@ -12,6 +12,7 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "rules/dungeon/disturb.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/effect/lighting.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/effect/teleport.hpp"
@@ -325,7 +326,7 @@ bool monst_spell_monst(int m_idx) {
     if (!enemy) return false;
 
     const std::optional<SpellSet> spells = narrow_in_desperation(monster, SpellSet::of(race_of(monster)));
-    if (!spells || spells->empty() || player_has_left()) return false;
+    if (!spells || spells->empty() || is_leaving_level()) return false;
 
     const Duel duel{m_idx, *enemy};
     const int spell = random_element(spells->numbers());

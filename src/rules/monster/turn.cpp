@@ -17,7 +17,7 @@
 #include "model/player_requests.hpp"
 #include "model/viewport.hpp"
 #include "rules/dungeon/disturb.hpp"
-#include "rules/monster/casting.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/enemies.hpp"
 #include "rules/monster/lore.hpp"
@@ -246,7 +246,7 @@ void process_monsters() {
 
         hack_m_idx = m_idx;
         process_monster(monster, noise);
-        if (player_has_left()) break;
+        if (is_leaving_level()) break;
     }
     hack_m_idx = 0;
 
