@@ -10,6 +10,8 @@
 namespace tolvern {
 
 inline constexpr int SPELLS_PER_REALM = 32;
+inline constexpr int SPELLS_PER_BOOK = 8;
+inline constexpr int BOOKS_PER_REALM = SPELLS_PER_REALM / SPELLS_PER_BOOK;
 
 // The level of a spell that the class can never learn.
 inline constexpr int SPELL_LEVEL_NEVER = 99;
@@ -38,6 +40,11 @@ struct player_magic {
 
 extern const std::array<player_magic, MAX_CLASS> magic_info;
 inline const player_magic* mp_ptr = magic_info.data();
+
+// Spell 0..31 of a realm (REALM_LIFE ...) as the character's class casts it.
+inline const magic_type& spell_terms(int spell, int realm) {
+    return mp_ptr->info[realm - 1][spell];
+}
 
 // What the character's class calls one piece of its magic.
 inline std::string_view spell_noun() {
