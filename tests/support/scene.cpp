@@ -163,6 +163,7 @@ Grid Scene::at(char letter) const {
 }
 
 void Scene::darken() {
+    forget_lite();
     for (const Grid grid : level_grids()) cave_at(grid).info &= ~(GRID_PERMA_LIT | GRID_REMEMBERED);
     refresh();
 }

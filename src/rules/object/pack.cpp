@@ -138,10 +138,7 @@ int inven_carry(const object_type& object, bool final) {
 
     slot = slot_of(*std::ranges::find(inventory, 0, &object_type::k_idx));
     object_type& stack = inventory[slot] = object;
-    stack.iy = 0;
-    stack.ix = 0;
-    stack.next_o_idx = 0;
-    stack.held_m_idx = 0;
+    forget_place(stack);
     ++inven_cnt;
     p_ptr->notice |= NOTICE_COMBINE | NOTICE_REORDER;
     return final || slot == INVEN_PACK ? slot : sort_into_place(slot);

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+
+#include "base/types.hpp"
+#include "model/grid.hpp"
+#include "model/mutations.hpp"
+#include "model/object.hpp"
+#include "model/object_class.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
+#include "model/terrain.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Features : public testing::Test {
+protected:
+    byte_hack& east() { return cave_at(scene.at('e')).feat; }
+
+    object_type& put_chest(int sval, int traps) {
+        object_type chest = Scene::make(TVAL_CHEST, sval);
+        chest.pval = traps;
+        return scene.put(scene.at('e'), chest);
+    }
+
+    // clang-format off
+    Scene scene{"######",
+                "#....#",
+                "#.@e.#",
+                "#....#",
+                "######"};
+    // clang-format on
+};
+
+TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
+    east() = TERRAIN_LOCKED_DOOR_FIRST + 2;
+    EXPECT_GE(scene.press("o"), 100);
+    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+    EXPECT_EQ(scene.messages().back(), "You have picked the lock.");
+
+    scene.become(RACE_HUMAN, CLASS_ROGUE, 30);
+    scene.press("cy");
+    EXPECT_EQ(east(), TERRAIN_LOCKED_DOOR_FIRST + 3);
+}
+
+TEST_F(Features, RefusalsAreFreeButAlteringAirIsNot) {
+    EXPECT_EQ(scene.press("o6c6T6D6B6j6"), 0);
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("You see nothing there to open.", "You see nothing there to close.",
+                            "You cannot tunnel through air.", "You see nothing there to disarm.",
+                            "You see nothing there to bash.", "You see nothing there to spike."));
+    EXPECT_EQ(scene.press("+6"), 100);
+    EXPECT_THAT(scene.messages(), ElementsAre("You attack the empty air."));
+}
+
+TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
+    east() = TERRAIN_OPEN_DOOR;
+    scene.add_monster(scene.at('e'));
+    EXPECT_EQ(scene.press("c"), 100);
+    EXPECT_THAT(scene.messages(), Contains("There is a monster in the way!"));
+    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+}
+
+TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
+    scene.give(Scene::make(TVAL_SPIKE, 0, 3));
+    const std::pair<int, int> cases[] = {{37, 46}, {47, 47}, {32, 41}};
+    for (const auto& [before, after] : cases) {
+        east() = before;
+        scene.press("j6");
+        EXPECT_EQ(east(), after);
+    }
+    scene.press("j6o");
+    EXPECT_THAT(scene.messages(), IsSupersetOf({"You have no spikes!", "The door appears to be stuck."}));
+
+    add_mutation(MUTA4_THICK_SKULL);
+    scene.press("0999B6");
+    EXPECT_TRUE(is_open_door(east()));
+    EXPECT_EQ(player_grid(), scene.at('e'));
+}
+
+TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
+    const struct {
+        int feat;
+        std::string_view message;
+        int food;
+    } cases[] = {
+        {TERRAIN_GRANITE, "You have finished the tunnel.", 2500},
+        {TERRAIN_MAGMA_VEIN, "You have finished the tunnel.", 1500},
+        {TERRAIN_QUARTZ_HIDDEN_TREASURE, "You have found something!", 0},
+        {TERRAIN_RUBBLE, "You have removed the rubble.", 500},
+        {TERRAIN_PERMANENT, "This seems to be permanent rock.", 0},
+    };
+    add_mutation(MUTA4_EAT_ROCK);
+    for (const auto& c : cases) {
+        east() = c.feat;
+        p_ptr->food = FOOD_NORMAL;
+        p_ptr->skill_dig = 2000;
+        EXPECT_EQ(scene.press("T6"), 100);
+        EXPECT_THAT(scene.messages(), Contains(c.message));
+        EXPECT_EQ(p_ptr->food, FOOD_NORMAL + c.food);
+        EXPECT_EQ(east() == TERRAIN_FLOOR, c.feat != TERRAIN_PERMANENT);
+    }
+}
+
+TEST_F(Features, ADisarmedTrapIsSteppedOnAndAClumsyHandSpringsIt) {
+    east() = TERRAIN_TRAP_PIT;
+    p_ptr->skill_dis = 200;
+    scene.press("D");
+    EXPECT_EQ(east(), TERRAIN_FLOOR);
+    EXPECT_EQ(player_grid(), scene.at('e'));
+    EXPECT_EQ(p_ptr->exp, 2);
+
+    scene.make_sturdy();
+    scene.move_player_to(scene.at('@'));
+    east() = TERRAIN_TRAP_PIT;
+    p_ptr->skill_dis = 0;
+    scene.press("D");
+    EXPECT_THAT(scene.messages(), Contains("You fell into a pit!"));
+}
+
+constexpr int EXPLODING = 25;
+
+TEST_F(Features, AnExplodingChestYieldsNothing) {
+    scene.make_sturdy();
+    const object_type& chest = put_chest(1, EXPLODING);
+    p_ptr->skill_dis = 200;
+    scene.press("D6o");
+    EXPECT_THAT(scene.messages(), IsSupersetOf({"I don't see any traps.", "There is a sudden explosion!"}));
+    EXPECT_EQ(chest.pval, 0);
+    EXPECT_EQ(o_cnt, 1);
+}
+
+TEST_F(Features, ADisarmedChestGivesUpItsContents) {
+    const object_type& chest = put_chest(1, EXPLODING);
+    p_ptr->skill_dis = p_ptr->skill_srh = 200;
+    scene.press("sD");
+    EXPECT_EQ(chest.pval, -EXPLODING);
+
+    scene.press("o");
+    EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
+    EXPECT_EQ(chest.pval, 0);
+    EXPECT_GT(o_cnt, 1);
+    EXPECT_EQ(object_level, dun_level);
+}
+
+}  // namespace
+}  // namespace tolvern

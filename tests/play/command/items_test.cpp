@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "base/quark.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
+#include "model/object_class.hpp"
+#include "model/object_flags.hpp"
+#include "model/object_list.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
+#include "rules/object/knowledge.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+object_type dagger(int number = 1) {
+    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
+}
+
+TEST(Wielding, TakesOneFromTheFloorAndPutsTheOldWeaponInThePack) {
+    Scene scene;
+    scene.wear(dagger()).to_d = 5;
+    scene.put(player_grid(), dagger(2));
+    EXPECT_EQ(scene.press("w-"), 100);
+    EXPECT_THAT(scene.messages(), Contains(StartsWith("You are wielding ")));
+    EXPECT_EQ(inventory[0].to_d, 5);
+    EXPECT_EQ(inventory[INVEN_WIELD].number, 1);
+    EXPECT_EQ(o_list[cave[py][px].o_idx].number, 1);
+    EXPECT_EQ(total_weight, 2 * dagger().weight);
+    EXPECT_EQ(equip_cnt, 1);
+
+    EXPECT_EQ(scene.press("ta"), 50);
+    EXPECT_EQ(equip_cnt, 0);
+}
+
+TEST(Wielding, ACurseHoldsFast) {
+    Scene scene;
+    object_type trap = dagger(2);
+    trap.art_flags3 = OBJ_F3_AUTO_CURSE;
+    scene.give(trap);
+    scene.press("wa");
+    EXPECT_THAT(scene.messages(), Contains("Oops! It feels deathly cold!"));
+
+    EXPECT_EQ(scene.press("tad/awa"), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("Hmmm, it seems to be cursed.", "Hmmm, it seems to be cursed.",
+                                              EndsWith("appears to be cursed.")));
+}
+
+TEST(ItemLists, TheKeyThatEndsTheListIsTheNextCommand) {
+    Scene scene;
+    scene.give(dagger(3));
+    EXPECT_EQ(scene.press("ida2\r"), 50);
+    EXPECT_TRUE(scene.terminal.has_shown("Inventory: carrying "));
+    EXPECT_EQ(inventory[0].number, 1);
+}
+
+TEST(Destroying, AsksAboutTheChosenNumberUnlessCounted) {
+    Scene scene;
+    scene.give(dagger(5));
+    EXPECT_EQ(scene.press("ka3\rn"), 0);
+    EXPECT_TRUE(scene.terminal.has_shown("Really destroy 3 "));
+    EXPECT_EQ(scene.press("03ka"), 100);
+    EXPECT_EQ(inventory[0].number, 2);
+}
+
+TEST(Destroying, AnArtifactResistsAndIsMarked) {
+    Scene scene;
+    object_type artifact = dagger();
+    artifact.art_name = quark_add("'Pin'");
+    scene.give(artifact);
+    EXPECT_EQ(scene.press("kay"), 0);
+    EXPECT_EQ(inscription_of(inventory[0]), "special");
+}
+
+TEST(Destroying, AWarriorLearnsFromFoundBooksOnly) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 10);
+    object_type book = Scene::make(TVAL_CHAOS_BOOK, 0);
+    kind_of(book).cost = 270;
+    const int before = p_ptr->exp;
+    scene.give(book);
+    scene.press("kay");
+    book.ident |= IDENT_STORE;
+    scene.give(book);
+    scene.press("kay");
+    EXPECT_EQ(p_ptr->exp, before + 50);
+    EXPECT_EQ(inven_cnt, 0);
+}
+
+TEST(Inscribing, EscapeKeepsTheOldInscription) {
+    Scene scene;
+    scene.give(dagger());
+    scene.press("{aspare\r");
+    scene.press("{anew\033");
+    EXPECT_EQ(inscription_of(inventory[0]), "spare");
+    scene.press("}a");
+    EXPECT_EQ(inventory[0].note, 0);
+}
+
+TEST(Refuelling, FillsALightUpToItsCapacity) {
+    const struct {
+        int sval, before, fuel, after;
+        std::string_view message;
+    } cases[] = {
+        {SVAL_LITE_LANTERN, 14000, 7500, 15000, "Your lamp is full."},
+        {SVAL_LITE_TORCH, 4000, 2000, 5000, "Your torch is fully fueled."},
+        {SVAL_LITE_TORCH, 1000, 2000, 3005, "Your torch glows more brightly."},
+    };
+    Scene scene;
+    object_type& light = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
+    for (const auto& c : cases) {
+        light = Scene::make(TVAL_LITE, c.sval);
+        light.pval = c.fuel;
+        scene.give(light);
+        light.pval = c.before;
+        EXPECT_EQ(scene.press("Fa"), 50);
+        EXPECT_EQ(light.pval, c.after);
+        EXPECT_THAT(scene.messages(), Contains(c.message));
+        EXPECT_EQ(inven_cnt, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "base/format.hpp"
+#include "model/artifact.hpp"
+#include "model/grid.hpp"
+#include "model/monster_flags.hpp"
+#include "model/monster_race.hpp"
+#include "model/mutations.hpp"
+#include "model/object.hpp"
+#include "rules/object/knowledge.hpp"
+#include "support/scene.hpp"
+#include "term/message_log.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST(MessageHistory, ScrollsAndSearchesWithinTheLog) {
+    Scene scene;
+    for (int i = 0; i < 30; ++i) message_add(format("Message %d.", i));
+    const auto after = [&](std::string_view keys) {
+        scene.press(format("\x10%s\033", keys));
+        return scene.terminal.waits.back();
+    };
+    EXPECT_THAT(after(""),
+                AllOf(StartsWith("Message Recall (0-19 of "), HasSubstr("Message 28.\nMessage 29.")));
+    EXPECT_THAT(after("p-8"), StartsWith("Message Recall (11-"));
+    EXPECT_THAT(after("/ 7.\r"), StartsWith("Message Recall (22-"));
+    EXPECT_THAT(after("6"), Not(HasSubstr("Message 29.")));
+    EXPECT_EQ(scene.terminal.bells, 0);
+
+    after("2/nowhere\r");
+    EXPECT_EQ(scene.terminal.bells, 2);
+}
+
+TEST(Notes, ANoteIsLoggedAsItWasTypedUnlessItStartsBlank) {
+    Scene scene;
+    scene.press(": x\r:100%s\r");
+    EXPECT_THAT(scene.messages(), ElementsAre("Note: 100%s"));
+}
+
+TEST(Feeling, AValueOffTheTableIsBoring) {
+    Scene scene;
+    feeling = 20;
+    scene.press("\x06");
+    EXPECT_THAT(scene.messages(), ElementsAre("What a boring place..."));
+}
+
+TEST(SheetCommand, ThePagesEndWithTheMutationsAndStartOver) {
+    Scene scene;
+    add_mutation(MUTA4_HORNS);
+    scene.press("Chhhhhh\033\033");
+    EXPECT_TRUE(scene.terminal.has_shown("horns"));
+    EXPECT_THAT(scene.terminal.waits.back(), HasSubstr("(Miscellaneous Abilities)"));
+}
+
+TEST(Knowledge, ListsKillsAndUniques) {
+    Scene scene;
+    r_info[scene.add_race({.name = "Cave mouse"})].r_pkills = 3;
+    r_info[scene.add_race({.name = "Bad coins"})].r_pkills = 1;
+    r_info[scene.add_race({.name = "Slain One", .flags1 = MON_F1_UNIQUE})].max_num = 0;
+    r_info[scene.add_race({.name = "Seen One", .flags1 = MON_F1_UNIQUE})].r_sights = 1;
+    scene.add_race({.name = "Unmet One", .flags1 = MON_F1_UNIQUE});
+
+    scene.press(
+        "~4\033"
+        "2\033\033");
+    for (const char* line :
+         {"You have defeated 5 enemies.", "3 Cave mice", "1 pile of Bad coins", "Total: 5 creatures killed.",
+          "Slain One is dead.", "Seen One is still at large."}) {
+        EXPECT_TRUE(scene.terminal.has_shown(line)) << line;
+    }
+    EXPECT_FALSE(scene.terminal.has_shown("Unmet One"));
+}
+
+TEST(Knowledge, AnUnidentifiedArtifactAtHandIsNotGivenAway) {
+    Scene scene;
+    artifact_type& artifact = a_info[ART_VORPAL_BLADE];
+    artifact.cur_num = 1;
+    object_type blade = Scene::make(artifact.tval, artifact.sval);
+    blade.name1 = ART_VORPAL_BLADE;
+    object_type& lying = scene.put({2, 2}, blade);
+
+    scene.press("~1\033\033");
+    EXPECT_FALSE(scene.terminal.has_shown(artifact_name(artifact)));
+    object_known(lying);
+    scene.press("~1\033\033");
+    EXPECT_TRUE(scene.terminal.has_shown(artifact_name(artifact)));
+}
+
+}  // namespace
+}  // namespace tolvern

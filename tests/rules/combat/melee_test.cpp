@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/types.hpp"
+#include "model/game_state.hpp"
+#include "model/geometry.hpp"
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/monster_flags.hpp"
+#include "model/monster_race.hpp"
+#include "model/mutations.hpp"
+#include "model/object.hpp"
+#include "model/object_class.hpp"
+#include "model/object_flags.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
+#include "rules/combat/auras.hpp"
+#include "rules/combat/melee.hpp"
+#include "rules/combat/slays.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Melee : public testing::Test {
+protected:
+    // Without dice or critical hits, the sword deals exactly 10 a blow.
+    void wield_sword(u32b powers = 0) {
+        object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        sword.dd = 10;
+        sword.ds = 1;
+        sword.art_flags1 = powers;
+        scene.wear(sword);
+        steady();
+    }
+
+    // Any recalculation undoes this.
+    static void steady(int blows = 1) {
+        p_ptr->num_blow = blows;
+        p_ptr->to_d = 0;
+        p_ptr->to_h = -100;
+        p_ptr->skill_thn = 10000;
+    }
+
+    // The damage of the first attack that hits.
+    int first_hit(monster_type& monster) {
+        const int before = monster.hp;
+        while (monster.hp == before) py_attack(monster.fy, monster.fx);
+        return before - monster.hp;
+    }
+
+    Scene scene;
+    const Grid east = player_grid() + Grid{0, 1};
+};
+
+TEST_F(Melee, BlowsAndBodyPartsStopAtTheKill) {
+    add_mutation(MUTA4_HORNS);
+    scene.add_monster(east, {.hit_points = 15});
+    wield_sword();
+    steady(6);
+    scene.messages();
+    py_attack(east.y, east.x);
+
+    const auto messages = scene.messages();
+    EXPECT_EQ(std::ranges::count(messages, "You hit the Test beast."), 2);
+    EXPECT_THAT(messages, Not(Contains(HasSubstr("horns"))));
+    EXPECT_EQ(m_cnt, 0);
+}
+
+TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
+    const struct {
+        u32b powers;
+        u32b race;
+        bool blessed;
+        int tval;
+        int multiplier;
+    } cases[] = {
+        {OBJ_F1_KILL_DRAGON | OBJ_F1_BRAND_FIRE | OBJ_F1_SLAY_DRAGON, MON_F3_DRAGON, false, TVAL_SWORD, 7},
+        {OBJ_F1_KILL_DRAGON | OBJ_F1_BRAND_COLD, MON_F3_DRAGON | MON_F3_HURT_COLD, false, TVAL_AXE, 7},
+        {OBJ_F1_BRAND_FIRE, MON_F3_IM_FIRE, false, TVAL_SWORD, 1},
+        {OBJ_F1_SLAY_ORC | OBJ_F1_SLAY_EVIL, MON_F3_ORC | MON_F3_EVIL, false, TVAL_BOLT, 4},
+        {OBJ_F1_SLAY_ORC, 0, true, TVAL_SWORD, 1},
+        {0, MON_F3_EVIL, true, TVAL_DIGGER, 2},
+        {0, 0, true, TVAL_ARROW, 1},
+        {OBJ_F1_BRAND_ACID, 0, false, TVAL_BOW, 1},
+    };
+    monster_type& monster = scene.add_monster(east);
+    monster_race& race = race_of(monster);
+    for (const auto& c : cases) {
+        object_type weapon = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        weapon.tval = c.tval;
+        weapon.art_flags1 = c.powers;
+        race.flags3 = c.race;
+        race.r_flags3 = 0;
+        p_ptr->blessed = c.blessed;
+        EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier) << &c - cases;
+        EXPECT_EQ(race.r_flags3, c.race) << &c - cases;
+    }
+}
+
+TEST_F(Melee, ARogueStabsASleeperOnce) {
+    scene.become(RACE_HUMAN, CLASS_ROGUE, 20);
+    monster_type& orc = scene.add_monster(east, {.name = "Dozer", .symbol = 'o', .hit_points = 1000});
+    wield_sword();
+    p_ptr->skill_stl = 30;
+    while (orc.hp == orc.maxhp) {
+        orc.csleep = 100;
+        py_attack(east.y, east.x);
+    }
+    EXPECT_EQ(orc.maxhp - orc.hp, 70);
+    EXPECT_THAT(scene.messages(), Contains("You cruelly stab the sleeping Dozer!"));
+    EXPECT_EQ(first_hit(orc), 10);
+}
+
+TEST_F(Melee, ATwistedBodyHitsByTheGameTurn) {
+    add_mutation(MUTA4_TWISTED);
+    monster_type& monster = scene.add_monster(east);
+    wield_sword();
+    turn = 1;
+    EXPECT_EQ(first_hit(monster), 20);
+    turn = 2;
+    EXPECT_EQ(first_hit(monster), 5);
+}
+
+TEST_F(Melee, FearAndFriendshipStayTheHand) {
+    monster_type& monster = scene.add_monster(east);
+    p_ptr->afraid = 5;
+    scene.messages();
+    py_attack(east.y, east.x);
+    monster.smart |= SMART_PET;
+    py_attack(east.y, east.x);
+    EXPECT_THAT(scene.messages(), ElementsAre("You are too afraid to attack the Test beast!",
+                                              StartsWith("You stop to avoid hitting")));
+
+    p_ptr->afraid = 0;
+    wield_sword();
+    p_ptr->stun = 1;
+    first_hit(monster);
+    EXPECT_FALSE(is_pet(monster));
+}
+
+TEST_F(Melee, AVampiricWeaponDrainsAtMostAHundredATurn) {
+    scene.make_sturdy();
+    scene.add_monster(east, {.hit_points = 20000});
+    wield_sword(OBJ_F1_VAMPIRIC);
+    steady(6);
+    p_ptr->to_d = 300;
+    p_ptr->chp = 1000;
+    py_attack(east.y, east.x);
+    EXPECT_EQ(p_ptr->chp, 1100);
+}
+
+TEST_F(Melee, AStunnedMonkOnlyPunchesAndStunNeverWrapsRound) {
+    scene.become(RACE_HUMAN, CLASS_MONK, 50);
+    monster_type& monster = scene.add_monster(east, {.hit_points = 20000});
+    monster.stunned = 250;
+    for (int i = 0; i < 10; ++i) py_attack(east.y, east.x);
+    EXPECT_THAT(scene.messages(), Contains("The Test beast is more stunned."));
+    EXPECT_EQ(monster.stunned, 255);
+
+    monster.hp = monster.maxhp;
+    p_ptr->stun = 1;
+    for (int i = 0; i < 10; ++i) py_attack(east.y, east.x);
+    EXPECT_THAT(scene.messages(),
+                AllOf(Contains("You punch the Test beast."), Not(Contains(HasSubstr("kick")))));
+}
+
+TEST_F(Melee, AurasBurnAndPoisonVisibly) {
+    scene.make_sturdy();
+    const monster_type& monster = scene.add_monster(east, {.flags2 = MON_F2_AURA_FIRE | MON_F2_AURA_POIS});
+    p_ptr->immune_fire = true;
+    scene.messages();
+    touch_zap_player(monster);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel deathly ill!"));
+    EXPECT_EQ(p_ptr->poisoned, 2);
+    EXPECT_THAT(scene.screen(), HasSubstr("Poisoned"));
+    EXPECT_EQ(race_of(monster).r_flags2, MON_F2_AURA_POIS);
+}
+
+TEST_F(Melee, AVampireFeedsButNeverGorges) {
+    scene.become(RACE_VAMPIRE, CLASS_WARRIOR, 30);
+    scene.add_monster(east, {.hit_points = 20000});
+    p_ptr->food = FOOD_GORGED - 20;
+    for (int i = 0; i < 5; ++i) py_attack(east.y, east.x);
+    EXPECT_THAT(scene.messages(), Contains("You were not hungry."));
+    EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1);
+}
+
+int count_live_monsters() {
+    int count = 0;
+    for ([[maybe_unused]] const monster_type& monster : live_monsters()) ++count;
+    return count;
+}
+
+// Earthquakes, teleports and polymorphs take the victim away in the middle of the attack.
+TEST_F(Melee, ChaosAndIronHoovesLeaveThePoolSound) {
+    scene.make_sturdy();
+    add_mutation(MUTA4_IRON_HOOVES);
+    add_mutation(MUTA4_RAZORS);
+    wield_sword(OBJ_F1_CHAOTIC);
+    const int race = scene.add_race({.hit_points = 200, .flags1 = MON_F1_NEVER_MOVE});
+    int changes = 0;
+    for (int round = 0; round < 600; ++round) {
+        scene.draw({"#######", "#.....#", "#.@m..#", "#.....#", "#######"});
+        scene.add_monster(scene.at('m'), race);
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->afraid = p_ptr->stun = 0;
+        steady(6);
+        py_attack(scene.at('m').y, scene.at('m').x);
+
+        changes += std::ranges::count(scene.messages(), "The Test beast changes!");
+        ASSERT_EQ(m_cnt, count_live_monsters());
+        ASSERT_EQ(r_info[0].r_pkills, 0);
+    }
+    EXPECT_GT(changes, 0);
+}
+
+}  // namespace
+}  // namespace tolvern

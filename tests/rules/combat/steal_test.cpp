@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/grid.hpp"
+#include "model/monster_flags.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
+#include "rules/combat/steal.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr TestRace miser{.symbol = 'p', .level = 5, .flags1 = MON_F1_DROP_60};
+
+// Keeps the thief from ever failing.
+void rob(Scene& scene) {
+    scene.move_player_to(scene.at('@'));
+    p_ptr->skill_stl = 500;
+    py_steal(scene.at('m').y, scene.at('m').x);
+}
+
+TEST(Stealing, FiveTheftsRaiseTheLevelAndTheSixthIsRefused) {
+    Scene scene{"####", "#@m#", "####"};
+    scene.become(RACE_HUMAN, CLASS_ROGUE, 30);
+    p_ptr->max_dlv = dun_level;
+    scene.add_monster(scene.at('m'), miser);
+    for (int i = 0; i < 5; ++i) rob(scene);
+    EXPECT_THAT(scene.messages(), Contains("All the level is in an uproar over your misdeeds!"));
+    EXPECT_GE(p_ptr->au, 5 * 7 * 4);
+
+    const int gold = p_ptr->au;
+    EXPECT_EQ(scene.press("+6"), 100);
+    EXPECT_THAT(scene.messages(), ElementsAre(StartsWith("Everyone is keeping a lookout")));
+    EXPECT_EQ(p_ptr->au, gold);
+}
+
+TEST(Stealing, ThereIsNothingToTakeAboveTheDeepestLevelReached) {
+    Scene scene{"####", "#@m#", "####"};
+    p_ptr->max_dlv = dun_level + 1;
+    scene.add_monster(scene.at('m'), miser);
+    rob(scene);
+    EXPECT_THAT(scene.messages(), Contains("You burgle only dust."));
+    EXPECT_EQ(p_ptr->au, 0);
+    EXPECT_EQ(p_ptr->fast, 2);
+}
+
+}  // namespace
+}  // namespace tolvern
