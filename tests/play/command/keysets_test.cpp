@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/geometry.hpp"
+#include "model/grid.hpp"
+#include "model/options.hpp"
+#include "model/target.hpp"
+#include "model/terrain.hpp"
+#include "platform/console.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+const std::string cursor_right = "\037x4D\r";
+const std::string shift_right = "\037Sx4D\r";
+const std::string control_right = "\037Cx4D\r";
+
+TEST(Keysets, DigitsLettersAndCursorKeysWalkRunAlterAndAnswerPrompts) {
+    const struct {
+        bool rogue_like;
+        std::string walk, run, open, target_east;
+    } cases[] = {
+        {false, "6", ".6", "o6", "*6t"},
+        {true, "l", "L", "ol", "*lt"},
+        {false, cursor_right, shift_right, control_right, "*" + cursor_right + "t"},
+        {true, cursor_right, shift_right, "o" + cursor_right, "*" + cursor_right + "t"},
+    };
+    Scene scene;
+    easy_open = false;
+    for (const auto& keys : cases) {
+        SCOPED_TRACE(&keys - cases);
+        rogue_like_commands = keys.rogue_like;
+        scene.draw({"#########", "#@a..b+.#", "#########"});
+
+        scene.press(keys.walk);
+        EXPECT_EQ(player_grid(), scene.at('a'));
+        scene.press(keys.run);
+        EXPECT_EQ(player_grid(), scene.at('b'));
+        scene.press(keys.open);
+        EXPECT_EQ(cave_at(scene.at('+')).feat, TERRAIN_OPEN_DOOR);
+        scene.press(keys.target_east);
+        EXPECT_EQ((Grid{target_row, target_col}), scene.at('+'));
+    }
+    EXPECT_EQ(scene.terminal.bells, 0);
+}
+
+}  // namespace
+}  // namespace tolvern
