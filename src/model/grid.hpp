@@ -40,9 +40,8 @@ inline constexpr int FEET_PER_LEVEL = 50;
 inline constexpr int ASTRAL_START_LEVEL = 96;
 inline constexpr int ASTRAL_DEEPEST_LEVEL = 97;
 
-// How far the player sees, a projection flies and sound carries.
+// How far the player sees and sound carries.
 inline constexpr int VIEW_RADIUS = 20;
-inline constexpr int PROJECTION_RANGE = 18;
 inline constexpr int FLOW_DEPTH_MAX = 32;
 
 enum {

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "model/game_state.hpp"
+#include "rules/display/attribute_pages.hpp"
 #include "rules/hooks.hpp"
 #include "rules/object/flags.hpp"
 #include "rules/object/value.hpp"
-#include "term/keys.hpp"
-#include "term/screen.hpp"
-#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -183,29 +181,9 @@ std::vector<std::string_view> identify_random_gen(const object_type& object) {
 }
 
 bool identify_fully_aux(const object_type& object) {
-    constexpr int MAP_COLUMN = 13;
-    constexpr int TEXT_COLUMN = 15;
-    constexpr int FIRST_ROW = 2;
-    constexpr int MORE_ROW = 22;
-
     const Lines lines = identify_fully_aux2(object);
     if (lines.empty()) return false;
-
-    const SavedScreen saved;
-    for (int row = 1; row < TERM_HEIGHT; ++row) prt("", row, MAP_COLUMN);
-    prt("     Item Attributes:", 1, TEXT_COLUMN);
-
-    int row = FIRST_ROW;
-    for (const std::string_view line : lines) {
-        if (row == MORE_ROW) {
-            prt("-- more --", row, TEXT_COLUMN);
-            inkey();
-            for (; row > FIRST_ROW; --row) prt("", row, TEXT_COLUMN);
-        }
-        prt(line, row++, TEXT_COLUMN);
-    }
-    prt("[Press any key to continue]", row, TEXT_COLUMN);
-    inkey();
+    show_attributes("     Item Attributes:", lines, ATTRIBUTE_COL);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/grid.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
+#include "model/projection.hpp"
 #include "rules/display/map.hpp"
 
 namespace tolvern {
@@ -111,7 +112,7 @@ bool projectable(int y1, int x1, int y2, int x2) {
     const Grid from{y1, x1};
     const Grid to{y2, x2};
     Grid at = from;
-    for (int step = 0; step <= PROJECTION_RANGE; ++step) {
+    for (int step = 0; step <= MAX_RANGE; ++step) {
         if (at == to) return true;
         if (step > 0 && blocks_sight(at)) return false;
         at = mmove2(at, from, to);

@@ -90,7 +90,7 @@ bool identify_fully() {
 bool lose_all_info() {
     for (object_type& object : carried_items()) {
         if (object.ident & IDENT_FULLY) continue;
-        object_known(object);
+        forget_impressions(object);
         object.ident &= ~IDENT_KNOWN;
     }
     request_item_refresh();

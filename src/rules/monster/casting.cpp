@@ -6,6 +6,7 @@
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/player.hpp"
+#include "model/projection.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/effect/chaos.hpp"
 #include "rules/effect/project.hpp"
@@ -72,7 +73,7 @@ std::optional<SpellSet> narrow_in_desperation(const monster_type& monster, Spell
 
 bool clean_shot(Grid from, Grid to) {
     Grid at = from;
-    for (int steps = 0; steps < PROJECTION_RANGE && at != to; ++steps) {
+    for (int steps = 0; steps < MAX_RANGE && at != to; ++steps) {
         at = mmove2(at, from, to);
         const int m_idx = cave_at(at).m_idx;
         if (!is_floor_like_grid(at.y, at.x) || (m_idx != 0 && !is_pet(m_list[m_idx]))) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/grid.hpp"
+#include "model/projection.hpp"
 #include "rules/dungeon/queries.hpp"
 
 namespace tolvern {
@@ -25,7 +26,7 @@ const std::vector<int>& pet_slots() {
 }
 
 bool in_line_of_fire(const monster_type& from, const monster_type& to) {
-    return rectangle_around(grid_of(from), PROJECTION_RANGE, PROJECTION_RANGE).contains(grid_of(to)) &&
+    return rectangle_around(grid_of(from), MAX_RANGE, MAX_RANGE).contains(grid_of(to)) &&
            projectable(from.fy, from.fx, to.fy, to.fx);
 }
 

@@ -7,6 +7,7 @@
 #include "base/random.hpp"
 #include "model/grid.hpp"
 #include "model/options.hpp"
+#include "model/projection.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/monster/casting.hpp"
 #include "rules/monster/description.hpp"
@@ -136,7 +137,7 @@ SpellSet usable_spells(monster_type& monster) {
 
     SpellSet spells = SpellSet::of(race_of(monster));
     if (!stupid_monsters && !percent_chance(2 * casting_chance(race_of(monster)))) spells.f4 = 0;
-    if (monster.cdis > PROJECTION_RANGE || !projectable(monster.fy, monster.fx, py, px)) return {};
+    if (monster.cdis > MAX_RANGE || !projectable(monster.fy, monster.fx, py, px)) return {};
 
     const std::optional<SpellSet> at_hand = narrow_in_desperation(monster, spells);
     return at_hand ? remove_blocked_spells(monster, remove_bad_spells(monster, *at_hand)) : SpellSet{};

@@ -18,9 +18,13 @@ bool is_feeling(std::string_view inscription) {
 
 }  // namespace
 
-void object_known(object_type& object) {
+void forget_impressions(object_type& object) {
     if ((object.ident & IDENT_SENSE) && is_feeling(inscription_of(object))) object.note = 0;
     object.ident &= ~(IDENT_SENSE | IDENT_EMPTY);
+}
+
+void object_known(object_type& object) {
+    forget_impressions(object);
     object.ident |= IDENT_KNOWN;
 }
 

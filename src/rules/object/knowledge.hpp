@@ -7,6 +7,9 @@
 
 namespace tolvern {
 
+// Drops what the player has only felt or guessed about it, with the note of the feeling.
+void forget_impressions(object_type& object);
+
 // The player learns its bonuses, charges and name; any feeling noted on it is dropped.
 void object_known(object_type& object);
 

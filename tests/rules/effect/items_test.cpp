@@ -138,7 +138,7 @@ TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
     weapon.note = quark_add("old");
     weapon.to_h = weapon.to_d = 20;
 
-    scene.type("aaa");
+    scene.type("/a/a/a");
     EXPECT_FALSE(brand_weapon(BRAND_POISON));
     EXPECT_TRUE(brand_weapon(BRAND_UNSTABLE));
     EXPECT_FALSE(brand_weapon(BRAND_CHAOS));
@@ -155,7 +155,7 @@ TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
 TEST(Blessing, LiftsACurseUnlessItIsPermanent) {
     Scene scene;
     object_type& weapon = scene.wear(cursed(dagger(), OBJ_F3_PERMA_CURSE));
-    scene.type("aaa");
+    scene.type("/a/a/a");
     bless_weapon();
     EXPECT_FALSE(weapon.art_flags3 & OBJ_F3_BLESSED);
     weapon.art_flags3 = 0;
@@ -173,7 +173,7 @@ TEST(Rustproofing, RestoresTheArmourClassAtOnce) {
     corroded.to_a = -2;
     scene.wear(corroded);
     const int before = p_ptr->to_a;
-    scene.type("a");
+    scene.type("/g");
     EXPECT_TRUE(rustproof());
     update_stuff();
     EXPECT_EQ(p_ptr->to_a, before + 2);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/grid.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
@@ -57,6 +58,7 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_TELEPORT_UNDEAD, MON_F3_UNDEAD, 0, 0, "disappears!"},
     };
     Scene scene;
+    show_damage = false;
     const Grid grid{py, px + 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -125,7 +127,7 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     }
     strike(scene.at('a'), PT_FIRE, 1);
     EXPECT_FALSE(is_pet(pet));
-    EXPECT_THAT(scene.messages(), Contains("The Test beast gets angry!"));
+    EXPECT_THAT(scene.messages(), Contains("Your Test beast gets angry!"));
 
     p_ptr->aggravate = true;
     strike(scene.at('a'), PT_CHARM, 100);

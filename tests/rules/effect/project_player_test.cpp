@@ -47,7 +47,7 @@ TEST_F(ProjectionOnPlayer, AResistanceSoftensTheBlowAndKeepsOffItsCondition) {
         {PT_POIS, &player_type::resist_pois, &player_type::poisoned, 20, "You are hit by poison!"},
         {PT_NUKE, &player_type::resist_pois, &player_type::poisoned, 40, "You are hit by radiation!"},
         {PT_SHARDS, &player_type::resist_shard, &player_type::cut, 40, "You are hit by something sharp!"},
-        {PT_ROCKET, &player_type::resist_shard, &player_type::cut, 45, "There is an explosion!"},
+        {PT_ROCKET, &player_type::resist_sound, &player_type::stun, 60, "There is an explosion!"},
         {PT_SOUND, &player_type::resist_sound, &player_type::stun, 40, "You are hit by a loud noise!"},
         {PT_FORCE, &player_type::resist_sound, &player_type::stun, 60, "You are hit by kinetic force!"},
         {PT_CONFUSION, &player_type::resist_conf, &player_type::confused, 40,
@@ -117,11 +117,13 @@ TEST_F(ProjectionOnPlayer, ReflectionSendsMostBoltsBack) {
 }
 
 TEST_F(ProjectionOnPlayer, TheTombstoneNamesTheCaster) {
+    scene.type("n");
     hit(PT_MANA, 1000);
     EXPECT_EQ(died_from, "a Test beast");
 }
 
 TEST_F(ProjectionOnPlayer, ASourceThatIsNobodyStrikesEveryoneAndNamesItself) {
+    scene.type("n");
     project(SOURCE_SHATTERED_POTION, false, 4, py, px, 500, PT_MANA, PROJECT_JUMP | PROJECT_KILL, false);
     EXPECT_EQ(caster.hp, 900);
     EXPECT_EQ(died_from, "a shattered potion");

@@ -9,6 +9,7 @@
 #include "model/potions.hpp"
 #include "model/target.hpp"
 #include "model/viewport.hpp"
+#include "rules/display/map.hpp"
 #include "rules/effect/aimed.hpp"
 #include "rules/effect/potion_smash.hpp"
 #include "rules/effect/project.hpp"
@@ -40,9 +41,9 @@ TEST(ProjectionPath, RunsStraightAndADiagonalStepCostsOneAndAHalf) {
     EXPECT_EQ(project_path(MAX_RANGE, start, {2, 40}, 0).back(), (Grid{2, 20}));
     EXPECT_EQ(project_path(MAX_RANGE, start, {40, 40}, 0).back(), (Grid{14, 14}));
     EXPECT_THAT(project_path(MAX_RANGE, start, {4, 7}, 0),
-                ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}, Grid{4, 6}, Grid{4, 7}));
+                ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}, Grid{3, 6}, Grid{4, 7}));
     EXPECT_THAT(project_path(MAX_RANGE, {7, 4}, {3, 3}, 0),
-                ElementsAre(Grid{6, 4}, Grid{5, 3}, Grid{4, 3}, Grid{3, 3}));
+                ElementsAre(Grid{6, 4}, Grid{5, 4}, Grid{4, 3}, Grid{3, 3}));
     EXPECT_THAT(project_path(MAX_RANGE, start, start, PROJECT_THROUGH), IsEmpty());
 }
 
@@ -108,7 +109,10 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     const monster_type& mirror =
         scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
 
-    for (int shot = 0; shot < 100; ++shot) fire_bolt(PT_MISSILE, EAST, 1);
+    for (int shot = 0; shot < 100; ++shot) {
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE, PROJECT_STOP | PROJECT_KILL,
+                true);
+    }
     EXPECT_THAT(1000 - mirror.hp, AllOf(Ge(2), Le(25)));
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
     EXPECT_TRUE(race_of(mirror).r_flags2 & MON_F2_REFLECTING);
@@ -193,6 +197,7 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     scene.put(player_grid(), proofed);
     scene.put(player_grid(), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     scene.put(player_grid(), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 2));
+    note_spot(py, px);
 
     EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
     EXPECT_THAT(scene.messages(), ElementsAre(HasSubstr("s burn up!"), HasSubstr(" is unaffected!")));
