@@ -31,7 +31,6 @@ namespace {
 constexpr int WORLD_STEP = 10;
 constexpr int MONSTER_REGEN_INTERVAL = 100;
 
-constexpr int NEW_OWNER_RARITY = 15;
 constexpr int WANDERER_RARITY = 160;
 constexpr int WANDERER_DISTANCE = 25;
 
@@ -69,7 +68,7 @@ void keep_up_stores() {
     if (turn % STORE_MAINT_TURNS != 0) return;
     if (cheat_xtra) msg_print("Updating Shops...");
     for (int which = 0; which < MAX_STORES; ++which) store_maint(which);
-    if (one_in(NEW_OWNER_RARITY)) {
+    if (one_in(STORE_SHUFFLE_CHANCE)) {
         if (cheat_xtra) msg_print("Shuffling a Shopkeeper...");
         store_shuffle(Rand_div(MAX_STORES));
     }

@@ -59,7 +59,10 @@ struct store_type {
 
 inline std::array<store_type, MAX_STORES> store = [] {
     std::array<store_type, MAX_STORES> stores{};
-    stores[STORE_HOME].stock_size = STORE_HOME_STOCK_SIZE;
+    // Every size is set by hand: g++ 12 zeroes the defaults of the elements after the last one written.
+    for (int which = 0; which < MAX_STORES; ++which) {
+        stores[which].stock_size = which == STORE_HOME ? STORE_HOME_STOCK_SIZE : STORE_STOCK_SIZE;
+    }
     return stores;
 }();
 
