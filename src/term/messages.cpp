@@ -47,6 +47,11 @@ std::string show_leading_lines(std::string text) {
 
 }  // namespace
 
+void report_failure(std::string_view message) {
+    if (flush_failure) flush();
+    msg_print(message);
+}
+
 void msg_flush() {
     if (msg_flag && next_column > 0) {
         wait_for_more(next_column);

@@ -18,6 +18,9 @@ void msg_format(std::string_view fmt, const Args&... args) {
     msg_print(format(fmt, args...));
 }
 
+// A message after which keys typed ahead would be unwelcome, if the player has chosen `flush_failure`.
+void report_failure(std::string_view message);
+
 // Has the player acknowledge what the top row shows, if anything, and clears it.
 void msg_flush();
 

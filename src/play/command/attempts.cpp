@@ -128,11 +128,6 @@ bool fumbles_safely() {
     return skill > 5 && randint1(skill) > 5;
 }
 
-void report_failure(std::string_view message) {
-    if (flush_failure) flush();
-    msg_print(message);
-}
-
 void reward_disarming(int difficulty) {
     gain_exp(p_ptr->pclass == CLASS_ROGUE ? difficulty : difficulty / 2);
 }

@@ -2,8 +2,6 @@
 // returns whether it failed in a way that another try could mend.
 #pragma once
 
-#include <string_view>
-
 namespace tolvern {
 
 // The roll against a lock or a trap. Even the hardest yields two times in a hundred.
@@ -14,9 +12,6 @@ bool pick_lock(int difficulty);
 
 // After a failure to disarm: whether the trap was at least not set off.
 bool fumbles_safely();
-
-// Reports a failure that leaves room for another try.
-void report_failure(std::string_view message);
 
 // A Rogue learns twice as much from a trap as anyone else.
 void reward_disarming(int difficulty);

@@ -286,4 +286,12 @@ void py_attack(int y, int x) {
     if (attack.do_quake) earthquake(py, px, IMPACT_QUAKE_RADIUS);
 }
 
+void whirlwind_attack() {
+    for (int dir = 1; dir <= 9; dir++) {
+        const auto [y, x] = player_grid() + direction_step(dir);
+        const int m_idx = cave[y][x].m_idx;
+        if (m_idx != 0 && (m_list[m_idx].ml || is_floor_like_grid(y, x))) py_attack(y, x);
+    }
+}
+
 }  // namespace tolvern

@@ -13,4 +13,7 @@ bool player_knows_friends();
 // Whether the wielded weapon is the black blade, which thirsts for friends as well.
 bool wields_black_blade();
 
+// Attacks every adjacent monster, except one that hides unseen in a wall.
+void whirlwind_attack();
+
 }  // namespace tolvern

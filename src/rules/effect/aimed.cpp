@@ -7,6 +7,7 @@
 #include "rules/dungeon/queries.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/effect/random_ring.hpp"
+#include "rules/player/damage.hpp"
 
 namespace tolvern {
 namespace {
@@ -177,6 +178,12 @@ bool control_one_undead(int dir, int plev) {
 
 bool charm_animal(int dir, int plev) {
     return fire_bolt(PT_CHARM_ANIMAL, dir, plev);
+}
+
+void vampiric_drain(int dir, int dam) {
+    for (int i = 0; i < 3; i++) {
+        if (drain_life(dir, dam)) hp_player(dam);
+    }
 }
 
 }  // namespace tolvern

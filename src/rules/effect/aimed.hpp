@@ -32,6 +32,9 @@ bool destroy_door(int dir);
 bool disarm_trap(int dir);
 bool teleport_monster(int dir);
 
+// Three bolts that drain life; each that is seen to strike heals the player by as much.
+void vampiric_drain(int dir, int dam);
+
 // Bolts. `plev` is the power that the monster saves against; where there is none, the player's level is.
 bool drain_life(int dir, int dam);
 bool heal_monster(int dir);

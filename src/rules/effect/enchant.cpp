@@ -12,7 +12,6 @@
 #include "model/ego_item.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
-#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
 #include "rules/display/item_prompt.hpp"
@@ -47,11 +46,6 @@ struct Wording {
           is{item.object().number > 1 ? "are" : "is"},
           was{item.object().number > 1 ? "were" : "was"} {}
 };
-
-void report_failure(std::string_view message) {
-    if (flush_failure) flush();
-    msg_print(message);
-}
 
 // Enchanting
 

@@ -8,7 +8,6 @@
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
-#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/display/item_details.hpp"
@@ -234,8 +233,7 @@ bool artifact_scroll() {
 
     if (const std::string_view already = bar_to_enchantment(object); !already.empty()) {
         msg_format("The %s %s already %s!", name, surplus > 0 ? "are" : "is", already);
-        if (flush_failure) flush();
-        msg_print("The enchantment failed.");
+        report_failure("The enchantment failed.");
         return true;
     }
 
