@@ -12,6 +12,7 @@
 #include "model/ego_item.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
 #include "rules/display/item_prompt.hpp"

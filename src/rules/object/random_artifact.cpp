@@ -8,6 +8,7 @@
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/display/item_details.hpp"
