@@ -54,6 +54,11 @@ void show_character() {
     display_store();
 }
 
+void show_knowledge() {
+    do_cmd_knowledge();
+    display_store();
+}
+
 struct StoreCommand {
     int key;
     void (*run)();
@@ -94,8 +99,8 @@ constexpr StoreCommand store_commands[] = {
     {ctrl('F'), do_cmd_feeling},
     {ctrl('O'), do_cmd_message_one},
     {ctrl('P'), do_cmd_messages},
-    {'|', do_cmd_knowledge},
-    {'~', do_cmd_knowledge},
+    {'|', show_knowledge},
+    {'~', show_knowledge},
     {'(', do_cmd_load_screen},
     {')', do_cmd_save_screen},
 };

@@ -81,6 +81,13 @@ TEST(Knowledge, ListsKillsAndUniques) {
     EXPECT_FALSE(scene.terminal.has_shown("Unmet One"));
 }
 
+TEST(Knowledge, LeavingTheMenuInAStoreShowsTheStoreAgain) {
+    Scene scene{"####", "#@8#", "####"};
+    scene.press("6~4\033\033\033");
+    EXPECT_THAT(scene.terminal.waits.back(),
+                AllOf(HasSubstr("Your Home"), Not(HasSubstr("current knowledge"))));
+}
+
 TEST(Knowledge, AnUnidentifiedArtifactAtHandIsNotGivenAway) {
     Scene scene;
     artifact_type& artifact = a_info[ART_VORPAL_BLADE];
