@@ -44,7 +44,7 @@ constexpr Side seller{-1, "Offer", "What price do you ask? ", "Your last bid %ld
 bool increase_insults() {
     if (++st_ptr->insult_cur <= ot_ptr->insult_max) return false;
 
-    say_thrown_out();
+    say_comment_4();
     st_ptr->insult_cur = 0;
     st_ptr->good_buy = 0;
     st_ptr->bad_buy = 0;
@@ -55,7 +55,7 @@ bool increase_insults() {
 // The same, and the owner says so if it was not.
 bool haggle_insults() {
     if (increase_insults()) return true;
-    say_insulted();
+    say_comment_5();
     return false;
 }
 
@@ -178,7 +178,7 @@ std::optional<Price> Haggle::receive_offer() {
         if (toward_owner(last_offer_, *offer) < 0) {
             if (haggle_insults()) break;
         } else if (toward_owner(cur_ask_, *offer) > 0) {
-            say_misheard();
+            say_comment_6();
         } else {
             return offer;
         }

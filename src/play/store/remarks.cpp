@@ -133,7 +133,7 @@ void react(Remarks remarks, Sound noise) {
 
 }  // namespace
 
-void say_deal_closed() {
+void say_comment_1() {
     msg_print(random_element(comment_1));
     if (!one_in(8) || !speak_unique) return;
 
@@ -149,16 +149,16 @@ void say_counter_offer(Trade trade, Price price, bool annoyed) {
     msg_format(random_element(annoyed ? cross : calm), std::to_string(price));
 }
 
-void say_insulted() {
+void say_comment_5() {
     msg_print(random_element(comment_5));
 }
 
-void say_thrown_out() {
+void say_comment_4() {
     msg_print(random_element(comment_4a));
     msg_print(random_element(comment_4b));
 }
 
-void say_misheard() {
+void say_comment_6() {
     msg_print(random_element(comment_6));
 }
 

@@ -5,16 +5,20 @@
 
 namespace tolvern {
 
-void say_deal_closed();
+// A deal is closed; now and then a rumour comes with it.
+void say_comment_1();
 
 // Names the owner's next price, crossly once it has come to the final one.
 void say_counter_offer(Trade trade, Price price, bool annoyed);
 
-void say_insulted();
-void say_thrown_out();
+// The player is thrown out.
+void say_comment_4();
+
+// The owner is insulted.
+void say_comment_5();
 
 // For an offer that is better for the owner than the price named.
-void say_misheard();
+void say_comment_6();
 
 // The owner learns the `value` of what was bought for `price`, and was thought to be worth `guess`.
 void purchase_analyze(Price price, Price value, Price guess);

@@ -83,7 +83,7 @@ std::optional<Price> agree_purchase(int slot, const object_type& goods) {
 }
 
 void close_deal(Price gain, Sound noise) {
-    say_deal_closed();
+    say_comment_1();
     sound(noise);
     decrease_insults();
     p_ptr->au = static_cast<s32b>(std::min<Price>(p_ptr->au + gain, std::numeric_limits<s32b>::max()));

@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/quark.hpp"
+#include "base/random.hpp"
+#include "base/text.hpp"
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
+#include "model/object_list.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/stat_tables.hpp"
+#include "model/store.hpp"
+#include "play/command/items.hpp"
+#include "play/command/movement.hpp"
+#include "play/store/store_command.hpp"
+#include "play/store/store_screen.hpp"
+#include "play/store/trading.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/pack.hpp"
+#include "rules/object/store_stock.hpp"
+#include "rules/player/requests.hpp"
+#include "support/scene.hpp"
+#include "term/command.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+constexpr int GOLD = 10000;
+
+// The player stands at the general store, whose human owner opens at 170% and ends at 107%. With
+// this charisma those are the prices of a flask, which is worth 100.
+class Shopping : public Test {
+protected:
+    Shopping() {
+        p_ptr->au = GOLD;
+        p_ptr->stat_cur[STAT_CHR] = p_ptr->stat_max[STAT_CHR] = 18 + 30;
+        scene.refresh();
+        EXPECT_EQ(adj_chr_gold[p_ptr->stat_ind[STAT_CHR]], 100);
+        kind_of(flasks()).cost = 100;
+        store[STORE_GENERAL].owner = 2;
+        stand_at(STORE_GENERAL);
+    }
+
+    static object_type flasks(int number = 1) { return Scene::make(TVAL_FLASK, 0, number); }
+
+    static void stand_at(int which) {
+        cave[py][px].feat = TERRAIN_STORE_ENTRANCE_FIRST + which;
+        select_store(which);
+    }
+
+    // Stacks that differ in their discount, and so do not merge.
+    static void stock_stacks(int count) {
+        for (int i = 0; i < count; ++i) {
+            object_type flask = flasks();
+            flask.discount = i;
+            store_carry(flask);
+        }
+    }
+
+    void visit(const std::string& keys) {
+        scene.type(keys);
+        do_cmd_store();
+        EXPECT_FALSE(scene.terminal.has_keys());
+        EXPECT_FALSE(character_icky);
+    }
+
+    Scene scene;
+};
+
+TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
+    store_carry(flasks(5));
+    visit("pa2\r\r\033");
+    EXPECT_TRUE(scene.terminal.has_shown("Rura Vidovido (Human)"));
+    EXPECT_THAT(scene.messages(), Contains("You bought 2 Flasks of Oil for 234 gold."));
+    EXPECT_EQ(st_ptr->stock[0].number, 3);
+
+    visit("sa1\r\r\033");
+    EXPECT_THAT(scene.messages(), Contains("You sold a Flask of Oil for 84 gold."));
+    EXPECT_EQ(p_ptr->au, GOLD - 234 + 84);
+    EXPECT_EQ(inventory[0].number, 1);
+    EXPECT_EQ(st_ptr->stock[0].number, 4);
+    EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0);
+}
+
+TEST_F(Shopping, PatientHagglingReachesTheFinalPriceAndFixesIt) {
+    auto_haggle = false;
+    store_carry(flasks(5));
+
+    // An increment is no first offer, and an empty answer repeats the last one. The owner matches small
+    // steps, and so reaches the final price before the two meet.
+    visit("pa1\r+5\r45\r+10\r\r\r+6\r\r+4\r\r+2\r\r\r\r\033");
+
+    EXPECT_THAT(scene.messages(),
+                AllOf(Contains("Invalid response."), Contains("You bought a Flask of Oil for 107 gold.")));
+    EXPECT_TRUE(scene.terminal.has_shown("Asking :  170"));
+    EXPECT_TRUE(scene.terminal.has_shown("Your last offer: 55"));
+    EXPECT_EQ(st_ptr->good_buy, 1);
+
+    visit("pa2\r\033");
+    EXPECT_THAT(scene.messages(), Contains("That costs 107 gold per item."));
+    EXPECT_EQ(p_ptr->au, GOLD - 3 * 107);
+}
+
+TEST_F(Shopping, SellingByHandMeetsTheOwnerAndIdentifies) {
+    auto_haggle = false;
+    stand_at(STORE_BLACK_MARKET);
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_LIFE, 2);
+    scene.give(potion);
+    visit("sa1\r\r\033");
+    EXPECT_EQ(p_ptr->au, GOLD + 3);
+    EXPECT_TRUE(is_aware(potion));
+
+    stand_at(STORE_GENERAL);
+    scene.give(flasks());
+    visit("sa5\r150\r\033\033");
+    EXPECT_TRUE(scene.terminal.has_shown("Offer :  30"));
+    EXPECT_TRUE(scene.terminal.has_shown("Your last bid 150"));
+    EXPECT_EQ(p_ptr->au, GOLD + 3);
+    EXPECT_EQ(inven_cnt, 2);
+}
+
+TEST_F(Shopping, ThePurseCapsEachItemSold) {
+    kind_of(flasks()).cost = 5000;
+    scene.give(flasks(2));
+    visit("sa2\r\r\033");
+    EXPECT_THAT(scene.messages(), Contains("You instantly agree upon the price."));
+    EXPECT_EQ(p_ptr->au, GOLD + 2 * ot_ptr->max_cost);
+}
+
+TEST_F(Shopping, InsultsEndInLockedDoors) {
+    auto_haggle = false;
+    store_carry(flasks());
+    std::string keys = "pa";
+    for (int i = 0; i <= ot_ptr->insult_max; ++i) keys += "1\r";
+    visit(keys);
+
+    EXPECT_EQ(p_ptr->au, GOLD);
+    EXPECT_EQ(inven_cnt, 0);
+    EXPECT_GT(st_ptr->store_open, turn + 25000);
+    scene.messages();
+    visit("");
+    EXPECT_THAT(scene.messages(), ElementsAre("The doors are locked."));
+}
+
+TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
+    auto_haggle = false;
+    kind_of(flasks()).cost = 30'000'000;
+    store_carry(flasks(99));
+    const std::string huge(31, '9');
+    visit("pa" + huge + "\r" + huge + "\r+" + huge + "\r\r\r-" + huge + "\r\033\033");
+
+    EXPECT_TRUE(scene.terminal.has_shown("Asking :  5049000000"));
+    EXPECT_EQ(p_ptr->au, GOLD);
+    EXPECT_EQ(inven_cnt, 0);
+}
+
+TEST_F(Shopping, RefusalsChangeNothing) {
+    object_type cloak = Scene::make(TVAL_CLOAK, SVAL_CLOAK_ENCHANTED);
+    cloak.ident |= IDENT_CURSED;
+    scene.wear(cloak);
+    scene.give(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+    stock_stacks(STORE_STOCK_SIZE);
+    p_ptr->au = 1;
+    const auto carried = inventory;
+
+    visit("pa\rsas/hq\033");
+    EXPECT_THAT(scene.messages(),
+                IsSupersetOf({"You do not have enough gold.", "I have not the room in my store to keep it.",
+                              "Hmmm, it seems to be cursed.", "That command does not work in stores."}));
+    EXPECT_EQ(inventory, carried);
+    EXPECT_EQ(st_ptr->stock_num, STORE_STOCK_SIZE);
+    EXPECT_EQ(p_ptr->au, 1);
+}
+
+TEST_F(Shopping, PagesTurnBackAndAnEmptiedStoreRestocks) {
+    stock_stacks(STORE_PAGE_SIZE + 1);
+    visit(" pba\r \033");
+    EXPECT_TRUE(scene.terminal.has_shown("(Page 2)"));
+    EXPECT_EQ(scene.terminal.bells, 1);
+    EXPECT_THAT(scene.messages(), Contains("Entire inventory is shown."));
+
+    while (st_ptr->stock_num > 1) store_remove(0, 1);
+    visit("pa\r\033");
+    EXPECT_GE(st_ptr->stock_num, 6);
+}
+
+TEST_F(Shopping, ARepeatedLetterMustBeOnThePage) {
+    stock_stacks(STORE_PAGE_SIZE + 2);
+    command_cmd = 'g';
+    repeat_check();
+    repeat_push(5);
+    command_cmd = 'n';
+    repeat_check();
+
+    store_top = STORE_PAGE_SIZE;
+    scene.type("\033");
+    store_purchase();
+    EXPECT_TRUE(scene.terminal.has_shown("(Items a-b, ESC to exit)"));
+}
+
+TEST_F(Shopping, TheHomeKeepsThingsAsTheyAreAndTakesTheOverflow) {
+    stand_at(STORE_HOME);
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.ds = 4;
+    dagger.note = quark_add("spare");
+    scene.give(dagger);
+    visit("gdaga\033");
+    EXPECT_THAT(scene.messages(),
+                IsSupersetOf({"Your home is empty.", "You have a Dagger (1d4) {spare} (a)."}));
+    EXPECT_EQ(p_ptr->au, GOLD);
+
+    scene.wear(dagger);
+    while (inven_cnt < INVEN_PACK) scene.give(dagger);
+    visit("ta\033");
+    EXPECT_THAT(scene.messages(), Contains("Your pack overflows!"));
+    EXPECT_EQ(st_ptr->stock_num, 1);
+    EXPECT_EQ(inven_cnt, INVEN_PACK);
+}
+
+// How many there are of each kind, carried, on the floor and in the selected store.
+std::map<int, int> census() {
+    std::map<int, int> counts;
+    for (const object_type& object : carried_items()) counts[object.k_idx] += object.number;
+    for (const object_type& object : live_objects()) counts[object.k_idx] += object.number;
+    for (const object_type& object : stock_of(*st_ptr)) counts[object.k_idx] += object.number;
+    return counts;
+}
+
+// The gold that the messages say the player has gained.
+int gain_announced(const std::vector<std::string>& messages) {
+    int gain = 0;
+    for (const std::string& message : messages) {
+        const int way = message.starts_with("You sold") ? 1 : message.starts_with("You bought") ? -1 : 0;
+        if (way != 0) gain += way * read_decimal(message.substr(message.rfind(" for ") + 5));
+    }
+    return gain;
+}
+
+TEST_F(Shopping, NoMixOfHandlingAndTradeLosesOrCopiesAnything) {
+    p_ptr->au = 50'000'000;
+    scene.terminal.record_waits = false;
+    const Grid door = player_grid();
+    stand_at(STORE_BLACK_MARKET);
+    for (const int tval : {TVAL_SWORD, TVAL_POTION, TVAL_SCROLL, TVAL_SOFT_ARMOR, TVAL_HAFTED, TVAL_WAND}) {
+        for (const int sval : {2, 4, 5, 6, 12}) {
+            const object_type stack = object_prep(find_kind(tval, sval));
+            if (kind_of(stack).cost <= 0) continue;
+            inven_carry(part_of(stack, 6));
+            store_carry(part_of(stack, 6));
+            if (inven_cnt > INVEN_PACK) inven_drop(INVEN_PACK, 6);
+        }
+    }
+    const std::map<int, int> counts = census();
+
+    // Any prompt gets a likely answer, and the store is left at its first chance.
+    scene.terminal.key_source = [&]() -> std::string {
+        const std::string prompt = scene.row(0);
+        if (contains(prompt, "Quantity")) return std::to_string(randint1(4)) + "\r";
+        if (contains(prompt, "[accept]")) return "\r";
+        if (contains(prompt, "[y/n]")) return "y";
+        if (!prompt.starts_with("(") || one_in(20)) return "\033";
+        return {one_in(6) ? '/' : index_to_letter(Rand_div(12))};
+    };
+
+    for (int step = 0; step < 600; ++step) {
+        const int gold = p_ptr->au;
+        if (one_in(2)) {
+            scene.move_player_to(door);
+            scene.type(one_in(2) ? "p" : "s");
+            do_cmd_store();
+        } else {
+            scene.move_player_to(door + Grid{0, 2});
+            random_element(
+                std::array{do_cmd_wield, do_cmd_takeoff, do_cmd_drop, +[] { do_cmd_stay(true); }})();
+            notice_stuff();
+        }
+        if (inven_cnt > INVEN_PACK) inven_drop(INVEN_PACK, MAX_STACK_SIZE);
+
+        int weight = 0;
+        for (const object_type& object : carried_items()) weight += stack_weight(object);
+        ASSERT_EQ(total_weight, weight) << "step " << step;
+        ASSERT_EQ(inven_cnt, std::ranges::distance(pack_items()));
+        ASSERT_EQ(equip_cnt, std::ranges::distance(equipped_items()));
+        ASSERT_EQ(p_ptr->au, gold + gain_announced(scene.messages()));
+        ASSERT_EQ(census(), counts) << "step " << step;
+    }
+    EXPECT_NE(p_ptr->au, 50'000'000);
+}
+
+}  // namespace
+}  // namespace tolvern

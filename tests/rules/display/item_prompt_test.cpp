@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/quark.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
+#include "model/object_list.hpp"
+#include "rules/display/item_details.hpp"
+#include "rules/display/item_list.hpp"
+#include "rules/display/item_prompt.hpp"
+#include "rules/object/flags.hpp"
+#include "rules/object/item.hpp"
+#include "support/scene.hpp"
+#include "term/command.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+// a) rations and b) a dagger in the pack, a robe worn, and arrows underfoot.
+class ItemPrompting : public Test {
+protected:
+    ItemPrompting() {
+        scene.give(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 3));
+        scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        scene.wear(Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+        arrows = ItemRef::on_floor(o_idx_of(scene.put(player_grid(), Scene::make(TVAL_ARROW, 0, 5))));
+    }
+
+    std::optional<ItemRef> choose(std::string_view keys, ItemPlaces places = USE_ANYWHERE,
+                                  int tval = TVAL_NONE) {
+        command_cmd = 'v';
+        repeat_check();
+        scene.type(keys);
+        const std::optional<ItemRef> item = get_item("Which? ", "Nothing.", places, tval);
+        EXPECT_FALSE(scene.terminal.has_keys()) << keys;
+        return item;
+    }
+
+    Scene scene;
+    std::optional<ItemRef> arrows;
+    const ItemRef rations = ItemRef::in_slot(0);
+    const ItemRef dagger = ItemRef::in_slot(1);
+    const ItemRef robe = ItemRef::in_slot(INVEN_BODY);
+};
+
+TEST_F(ItemPrompting, KeysChooseFromPackEquipmentAndFloor) {
+    const std::string map = scene.screen();
+    EXPECT_EQ(choose("b"), dagger);
+    EXPECT_EQ(choose("/g"), robe);
+    EXPECT_EQ(choose("-"), arrows);
+    EXPECT_EQ(choose("\r", USE_CARRIED, TVAL_SWORD), dagger);
+    EXPECT_EQ(choose("Ay"), rations);
+    EXPECT_EQ(choose("An"), std::nullopt);
+    EXPECT_EQ(choose(" */\033"), std::nullopt);
+
+    EXPECT_EQ(scene.terminal.bells, 0);
+    EXPECT_EQ(scene.screen(), map);
+    EXPECT_TRUE(scene.terminal.has_shown("(Inven: a-b, / for Equip, - for floor, ESC) Which?"));
+    EXPECT_TRUE(scene.terminal.has_shown("(Inven: a-b, * to see, / for Equip,"));
+    EXPECT_TRUE(scene.terminal.has_shown("a) 3 Rations of Food"));
+    EXPECT_TRUE(scene.terminal.has_shown("g) On body       : a Robe ["));
+}
+
+TEST_F(ItemPrompting, WhatIsNotOnOfferRingsTheBell) {
+    EXPECT_EQ(choose("\rz/-7\033", USE_INVEN), std::nullopt);
+    EXPECT_EQ(choose("ab", USE_INVEN, TVAL_SWORD), dagger);
+    EXPECT_EQ(scene.terminal.bells, 6);
+
+    EXPECT_EQ(choose("", USE_ANYWHERE, TVAL_WAND), std::nullopt);
+    EXPECT_THAT(scene.messages(), Contains("Nothing."));
+    EXPECT_EQ(item_tester_tval, TVAL_NONE);
+}
+
+TEST_F(ItemPrompting, InscriptionsTagAndGuardItems) {
+    rations.object().note = quark_add("@q1@2!v");
+    dagger.object().note = quark_add("@v1!q");
+
+    EXPECT_EQ(choose("1"), dagger);
+    EXPECT_EQ(choose("2n"), std::nullopt);
+    EXPECT_EQ(choose("2y"), rations);
+    EXPECT_TRUE(scene.terminal.has_shown("Really try 3 Rations of Food"));
+}
+
+TEST(ItemDetails, GroupsReplaceTheirMembersAndLongTextsArePaged) {
+    Scene scene;
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    EXPECT_FALSE(identify_fully_aux(dagger));
+
+    add_own_flags(dagger, {OBJ_F1_DEX | OBJ_F1_KILL_DRAGON | OBJ_F1_SLAY_DRAGON, OBJ_F2_ALL_SUSTAINS,
+                           OBJ_F3_ACTIVATE | OBJ_F3_CURSED});
+    EXPECT_THAT(identify_fully_aux2(dagger),
+                ElementsAre("It can be activated for...", "something undefined", "...if it is being worn.",
+                            "It affects your dexterity.", "It is a great bane of dragons.",
+                            "It sustains all of your attributes."));
+    EXPECT_THAT(identify_random_gen(dagger), ElementsAre("It has hidden powers."));
+
+    dagger.art_flags2 = ~0U;
+    scene.type("  ");
+    EXPECT_TRUE(identify_fully_aux(dagger));
+    EXPECT_THAT(scene.terminal.waits,
+                ElementsAre(HasSubstr("-- more --"),
+                            AllOf(HasSubstr("bolts and arrows"), Not(HasSubstr("dexterity")))));
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/quark.hpp"
+#include "base/random.hpp"
+#include "model/game_state.hpp"
+#include "model/object.hpp"
+#include "model/options.hpp"
+#include "rules/object/description.hpp"
+#include "rules/object/flags.hpp"
+#include "rules/object/flavor.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
+#include "rules/object/value.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+constexpr int SMALL_CHEST = 1;
+
+object_type known(object_type object) {
+    object_aware(object);
+    object_known(object);
+    return object;
+}
+
+object_type with_pval(object_type object, int pval) {
+    object.pval = pval;
+    return object;
+}
+
+std::string flavor_of(const object_type& object) {
+    return std::string{flavor_word(kind_of(object))};
+}
+
+TEST(ObjectNames, CountsAndPluralsFollowTheStack) {
+    Scene scene;
+    const auto torches = [](int number) {
+        return with_pval(Scene::make(TVAL_LITE, SVAL_LITE_TORCH, number), 70);
+    };
+
+    EXPECT_EQ(object_full_name(torches(1)), "a Pitch Torch (with 70 turns of light)");
+    EXPECT_EQ(object_desc(torches(3), WITH_ARTICLE, DESC_NAME), "3 Pitch Torches");
+    EXPECT_EQ(object_desc(part_of(torches(1), 0), WITH_ARTICLE, DESC_NAME), "no more Pitch Torches");
+    EXPECT_EQ(object_desc(Scene::make(TVAL_ARROW, 0), WITH_ARTICLE, DESC_NAME), "an Arrow");
+    EXPECT_EQ(object_full_name({}), "(nothing)");
+}
+
+TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
+    Scene scene;
+    object_type wand = with_pval(Scene::make(TVAL_WAND, SVAL_WAND_WONDER), 1);
+    const std::string kind{kind_name(kind_of(wand))};
+    const auto name = [&] { return object_desc(wand, NO_ARTICLE, DESC_FULL); };
+
+    EXPECT_EQ(name(), flavor_of(wand) + " Wand");
+    EXPECT_EQ(object_desc_store(wand, NO_ARTICLE, DESC_FULL), "Wand of " + kind + " (1 charge)");
+    object_tried(wand);
+    EXPECT_EQ(name(), flavor_of(wand) + " Wand {tried}");
+    object_aware(wand);
+    plain_descriptions = false;
+    EXPECT_EQ(name(), flavor_of(wand) + " Wand of " + kind);
+
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.ds = 4;
+    dagger.to_h = -2;
+    dagger.pval = 2;
+    dagger.art_flags1 = OBJ_F1_BLOWS;
+    dagger.art_name = quark_add("'Thorn'");
+    dagger.ident |= IDENT_CURSED;
+    EXPECT_EQ(object_full_name(dagger), "a Dagger (1d4)");
+    EXPECT_EQ(object_full_name(known(dagger)), "The Dagger 'Thorn' (1d4) (-2,+0) (+2 attacks) {cursed}");
+}
+
+TEST(ObjectNames, AChestTellsItsTrapsWhateverItsNumber) {
+    Scene scene;
+    const std::pair<int, const char*> states[] = {
+        {0, "(empty)"},     {1, "(Gas Trap)"},        {-1, "(disarmed)"}, {6, "(Locked)"},
+        {-6, "(unlocked)"}, {12, "(Multiple Traps)"}, {64, "(Locked)"},   {-32768, "(unlocked)"},
+    };
+    for (const auto& [pval, state] : states) {
+        EXPECT_THAT(object_full_name(known(with_pval(Scene::make(TVAL_CHEST, SMALL_CHEST), pval))),
+                    EndsWith(state));
+    }
+}
+
+TEST(ObjectNames, LongNamesAndInscriptionsAreCutToALine) {
+    Scene scene;
+    object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    dagger.note = quark_add(std::string(300, 'x'));
+    EXPECT_THAT(object_full_name(dagger), AllOf(SizeIs(78), EndsWith("x}")));
+
+    dagger.art_name = quark_add(std::string(300, 'y'));
+    EXPECT_THAT(object_full_name(dagger), SizeIs(79));
+}
+
+TEST(Flavors, TheSeedAloneDecidesThemAndTheDiceAreLeftAlone) {
+    Scene scene;
+    const auto flavors_for = [](u32b seed) {
+        seed_flavor = seed;
+        flavor_init();
+        std::vector<std::string> words;
+        for (const object_kind& kind : k_info) words.emplace_back(flavor_word(kind));
+        return words;
+    };
+    const auto dice = Rand_state;
+
+    const std::vector<std::string> first = flavors_for(7);
+    EXPECT_NE(flavors_for(8), first);
+    EXPECT_EQ(flavors_for(7), first);
+    EXPECT_EQ(Rand_state, dice);
+    EXPECT_EQ(flavor_of(Scene::make(TVAL_POTION, SVAL_POTION_CLEAR)), "Clear");
+
+    std::set<std::string_view> beginnings;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval != TVAL_SCROLL) continue;
+        EXPECT_THAT(flavor_word(kind).size(), AllOf(Ge(1U), Le(14U)));
+        EXPECT_TRUE(beginnings.insert(flavor_word(kind).substr(0, 4)).second);
+    }
+}
+
+TEST(Flavors, AKindBeyondItsTableHasNone) {
+    Scene scene;
+    object_kind& ration = k_info[find_kind(TVAL_FOOD, SVAL_FOOD_RATION)];
+    ration.sval = 25;
+    ration.aware = false;
+    flavor_init();
+
+    EXPECT_EQ(ration.flavor, 0);
+    EXPECT_TRUE(ration.aware);
+    EXPECT_EQ(object_full_name(Scene::make(TVAL_FOOD, 25)), "a Ration of Food");
+}
+
+TEST(Flavors, MadeUpNamesNeedNoFile) {
+    Scene scene;
+    scene.library.write("file/elvish.txt", "");
+    for (int i = 0; i < 50; ++i) EXPECT_THAT(get_table_name(), MatchesRegex("'[A-Z][a-z]{1,16}'?"));
+}
+
+TEST(ObjectValue, ItFollowsKnowledgeEnchantmentAndDiscount) {
+    Scene scene;
+    object_type ring = Scene::make(TVAL_RING, SVAL_RING_SPEED);
+    ring.ident |= IDENT_CURSED;
+    EXPECT_EQ(object_value(ring), 45);
+    ring.ident |= IDENT_SENSE;
+    EXPECT_EQ(object_value(ring), 0);
+
+    object_type wand = known(with_pval(Scene::make(TVAL_WAND, SVAL_WAND_WONDER), 5));
+    kind_of(wand).cost = 200;
+    EXPECT_EQ(object_value(wand), 250);
+    wand.discount = 90;
+    EXPECT_EQ(object_value(wand), 25);
+
+    object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const int plain = object_value(dagger);
+    dagger.dd = 2;
+    dagger.to_h = 3;
+    EXPECT_EQ(object_value(dagger), plain + 100 * dagger.ds + 300);
+
+    dagger.art_flags1 = OBJ_F1_STR | OBJ_F1_SPEED | OBJ_F1_SLAY_ORC;
+    EXPECT_EQ(flag_cost(dagger, 2), 2000 + 6000 + 3000);
+    EXPECT_EQ(flag_cost(dagger, -2), -2000 + 3000);
+    dagger.to_d = -4;
+    EXPECT_EQ(object_value(dagger), 0);
+}
+
+TEST(ObjectFlags, ExtraPowersStayHiddenUntilFullyIdentified) {
+    Scene scene;
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.name2 = EGO_SLAY_ORC;
+    dagger.xtra1 = XTRA1_ABILITY;
+    dagger.xtra2 = 8 + 3;
+    constexpr ObjectFlags slay{.flags1 = OBJ_F1_SLAY_ORC};
+    constexpr ObjectFlags telepathy{.flags3 = OBJ_F3_TELEPATHY};
+
+    EXPECT_TRUE(has_all(object_flags(dagger), slay | telepathy));
+    EXPECT_EQ(object_flags_known(dagger), ObjectFlags{});
+    object_known(dagger);
+    EXPECT_TRUE(has_all(object_flags_known(dagger), slay));
+    EXPECT_FALSE(has_any(object_flags_known(dagger), telepathy));
+    dagger.ident |= IDENT_FULLY;
+    EXPECT_EQ(object_flags_known(dagger), object_flags(dagger));
+}
+
+}  // namespace
+}  // namespace tolvern

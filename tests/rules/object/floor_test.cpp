@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/grid.hpp"
+#include "model/monster.hpp"
+#include "model/object.hpp"
+#include "model/object_list.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "rules/object/drop.hpp"
+#include "rules/object/pool.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+object_type dagger() {
+    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+}
+
+object_type artifact() {
+    object_type object = dagger();
+    object.name1 = ART_HOBBIT_BLADE;
+    a_info[object.name1].cur_num = 1;
+    return object;
+}
+
+void fill_pool() {
+    for (const auto [y, x] : interior_grids()) {
+        if (o_cnt < MAX_O_IDX - 1) add_to_pile(dagger(), y, x);
+    }
+}
+
+// Every live object is in the one chain that it names, and no chain holds anything else.
+void expect_chains_intact() {
+    int chained = 0;
+    for (const auto [y, x] : level_grids()) {
+        for (const object_type& object : objects_at(y, x)) {
+            EXPECT_EQ((Grid{object.iy, object.ix}), (Grid{y, x}));
+            ++chained;
+        }
+    }
+    for (const monster_type& monster : live_monsters()) {
+        for (const object_type& object : objects_held_by(monster)) {
+            EXPECT_EQ(object.held_m_idx, monster_index(monster));
+            ++chained;
+        }
+    }
+    EXPECT_EQ(chained, o_cnt);
+    EXPECT_EQ(std::ranges::distance(live_objects()), o_cnt);
+}
+
+TEST(ObjectPool, CompactionKeepsPilesLoadsAndArtifacts) {
+    Scene scene;
+    const int m_idx = monster_index(scene.add_monster({3, 3}));
+    for (int i = 0; i < 100; ++i) {
+        add_to_pile(dagger(), 2, 2 + i % 7);
+        add_to_load(dagger(), m_idx);
+    }
+    add_to_pile(artifact(), 2, 2);
+
+    compact_objects(150);
+    EXPECT_LE(o_cnt, 51);
+    EXPECT_EQ(o_max, o_cnt + 1);
+    EXPECT_EQ(o_list[cave[2][2].o_idx].name1, ART_HOBBIT_BLADE);
+    expect_chains_intact();
+}
+
+TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
+    Scene scene;
+    fill_pool();
+    EXPECT_EQ(drop_near(artifact(), 0, py, px), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("Too many objects!", "The Dagger disappears."));
+    EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, 0);
+
+    delete_object_idx(7);
+    EXPECT_EQ(drop_near(dagger(), 0, py, px), 7);
+    expect_chains_intact();
+}
+
+TEST(ObjectPool, OnlyPreservationBringsBackAnUnknownArtifact) {
+    Scene scene;
+    for (const bool preserve : {false, true}) {
+        p_ptr->preserve = preserve;
+        add_to_pile(artifact(), 2, 2);
+        wipe_o_list();
+        EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, preserve ? 0 : 1);
+        expect_chains_intact();
+    }
+}
+
+TEST(Dropping, AnObjectJoinsAStackOrTakesTheNearestRoom) {
+    Scene scene{"#######", "#@a#b.#", "#######"};
+    testing_stack = false;
+    const object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION);
+
+    const int stack = drop_near(ration, 0, py, px);
+    EXPECT_EQ(drop_near(ration, NEVER_BREAKS, py, px), 0);
+    EXPECT_EQ(o_list[stack].number, 2);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel something roll beneath your feet."));
+
+    const int beside = drop_near(dagger(), 0, py, px);
+    EXPECT_EQ(cave_at(scene.at('a')).o_idx, beside);
+
+    // The room behind the wall is out of sight: only an artifact gets there, and it never breaks.
+    EXPECT_EQ(drop_near(dagger(), 0, py, px), 0);
+    EXPECT_EQ(drop_near(part_of(ration, 2), 100, py, px), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("The Dagger disappears.", "The Rations of Food disappear."));
+    EXPECT_GE(o_list[drop_near(artifact(), 100, py, px)].ix, scene.at('b').x);
+    expect_chains_intact();
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "model/activation.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
+#include "model/player.hpp"
+#include "rules/display/item_details.hpp"
+#include "rules/object/artifact_activation.hpp"
+#include "rules/object/artifact_powers.hpp"
+#include "rules/object/description.hpp"
+#include "rules/object/flags.hpp"
+#include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
+#include "rules/object/magic.hpp"
+#include "rules/object/make.hpp"
+#include "rules/object/random_artifact.hpp"
+#include "rules/object/value.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+object_type make_dagger(int number = 1) {
+    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
+}
+
+void expect_sound(object_type object) {
+    object_known(object);
+    const std::string name = object_full_name(object);
+    SCOPED_TRACE(name);
+
+    EXPECT_THAT(name, Not(ContainsRegex("[~#]|& |nothing\\)")));
+    EXPECT_THAT(int{object.number}, AllOf(Ge(1), Lt(MAX_STACK_SIZE)));
+    EXPECT_GE(object_value(object), 0);
+    EXPECT_LE((object.name1 != 0) + (object.name2 != 0) + (object.art_name != 0), 1);
+    EXPECT_TRUE(object.name2 == 0 || e_info[object.name2].name != 0);
+    EXPECT_THAT(identify_fully_aux2(object), Each(Not(IsEmpty())));
+}
+
+TEST(Making, EveryDepthAndQualityGivesSoundObjects) {
+    Scene scene;
+    std::set<int> egos;
+    std::set<int> artifacts;
+    int random_artifacts = 0;
+
+    for (int depth = 0; depth <= DUN_LEVEL_MAX; ++depth) {
+        dun_level = object_level = depth;
+        for (int i = 0; i < 240; ++i) {
+            const Quality quality = i % 4 == 0 ? QUALITY_ANY : i % 4 == 1 ? QUALITY_GOOD : QUALITY_GREAT;
+            const std::optional<object_type> object = make_object(quality);
+            ASSERT_TRUE(object);
+            expect_sound(*object);
+
+            egos.insert(object->name2);
+            random_artifacts += object->art_name != 0;
+            EXPECT_TRUE(object->name1 == 0 || artifacts.insert(object->name1).second) << "made twice";
+        }
+        const object_type gold = make_gold();
+        EXPECT_EQ(gold.tval, TVAL_GOLD);
+        EXPECT_GT(gold.pval, 0);
+    }
+
+    for (int ego = 1; ego < EGO_SHATTERED; ++ego) EXPECT_EQ(egos.contains(ego), e_info[ego].name != 0) << ego;
+    EXPECT_GT(artifacts.size(), 60U);
+    EXPECT_GT(random_artifacts, 100);
+    EXPECT_THAT(scene.messages(), IsEmpty());
+}
+
+TEST(Making, AChestHoldsNoChest) {
+    Scene scene;
+    opening_chest = true;
+    for (int i = 0; i < 3000; ++i) ASSERT_NE(k_info[get_obj_num(60)].tval, TVAL_CHEST);
+}
+
+TEST(Making, AnArtifactWithoutABaseKindIsNeverMade) {
+    Scene scene;
+    dun_level = object_level = 100;
+    for (int a_idx = 1; a_idx < ART_FIRST_NORMAL; ++a_idx) a_info[a_idx].sval = 200;
+
+    for (int i = 0; i < 300; ++i) ASSERT_NE(make_object(QUALITY_GOOD)->k_idx, 0);
+    for (int a_idx = 1; a_idx < ART_FIRST_NORMAL; ++a_idx) EXPECT_EQ(a_info[a_idx].cur_num, 0);
+}
+
+TEST(Making, AWeaponWithoutDiceGrowsNone) {
+    Scene scene;
+    for (object_type weapon : {make_dagger(), Scene::make(TVAL_ARROW, 0)}) {
+        weapon.dd = 0;
+        for (int i = 0; i < 300; ++i) {
+            object_type made = weapon;
+            apply_magic(made, 50, FixedArtifacts::barred, QUALITY_GREAT);
+            ASSERT_EQ(made.dd, 0);
+        }
+    }
+}
+
+TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
+    Scene scene;
+    for (int bias = ARTIFACT_BIAS_NONE; bias <= ARTIFACT_BIAS_RANGER; ++bias) {
+        artifact_bias = static_cast<ArtifactBias>(bias);
+        for (int i = 0; i < 300; ++i) {
+            object_type dagger = make_dagger();
+            give_activation_power(dagger);
+            ASSERT_NE(activation_worth(dagger.xtra2).type, ACTIVATION_NONE) << "bias " << bias;
+        }
+    }
+}
+
+TEST(RandomArtifacts, PowersSuitTheObject) {
+    Scene scene;
+    struct Case {
+        object_type object;
+        ObjectFlags never;
+    };
+    const Case cases[] = {
+        {Scene::make(TVAL_BOW, SVAL_BOW_SLING),
+         {OBJ_F1_BLOWS | OBJ_F1_SLAY_ORC, OBJ_F2_REFLECT, OBJ_F3_SH_FIRE}},
+        {Scene::make(TVAL_HAFTED, SVAL_HAFTED_TOOL), {OBJ_F1_VORPAL, 0, OBJ_F3_BLESSED | OBJ_F3_XTRA_SHOTS}},
+        {Scene::make(TVAL_RING, SVAL_RING_FIRE),
+         {OBJ_F1_BLOWS | OBJ_F1_TUNNEL | OBJ_F1_BRAND_FIRE, 0, OBJ_F3_ACTIVATE | OBJ_F3_SPINES}},
+    };
+    for (const Case& test : cases) {
+        for (int i = 0; i < 500; ++i) {
+            object_type object = test.object;
+            create_artifact(object, false);
+            ASSERT_FALSE(has_any(own_flags(object), test.never)) << object_name(object);
+            ASSERT_NE(object.art_name, 0);
+            if (object.art_flags1 & OBJ_F1_PVAL_MASK) {
+                ASSERT_EQ(sign(object.pval), is_cursed(object) ? -1 : 1);
+            }
+        }
+    }
+}
+
+TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
+    Scene scene;
+    scene.give(make_dagger(5));
+    scene.type("a");
+    scene.terminal.key_source = [&] {
+        return scene.row(0).starts_with("What do you want to call") ? "Pin\r" : " ";
+    };
+
+    EXPECT_TRUE(artifact_scroll());
+    EXPECT_THAT(scene.messages(), Contains("4 of your Daggers were destroyed!"));
+    EXPECT_THAT(object_full_name(inventory[0]), StartsWith("The Dagger called 'Pin'"));
+    EXPECT_EQ(total_weight, inventory[0].weight);
+    EXPECT_TRUE(p_ptr->update & UPDATE_BONUSES);
+
+    scene.type("a");
+    EXPECT_TRUE(artifact_scroll());
+    EXPECT_THAT(scene.messages(), Contains("The enchantment failed."));
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/quark.hpp"
+#include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
+#include "model/player_tables.hpp"
+#include "rules/object/description.hpp"
+#include "rules/object/item.hpp"
+#include "rules/object/knowledge.hpp"
+#include "rules/object/pack.hpp"
+#include "rules/object/pool.hpp"
+#include "rules/object/stacking.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using namespace testing;
+
+object_type rations(int number = 1) {
+    return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, number);
+}
+
+object_type dagger() {
+    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+}
+
+object_type known(object_type object) {
+    object_known(object);
+    return object;
+}
+
+object_type inscribed(object_type object, std::string_view note, int ident = 0) {
+    object.note = quark_add(note);
+    object.ident |= ident;
+    return object;
+}
+
+TEST(Stacking, OnlyWhatThePlayerCanTellIsAlikeStacks) {
+    Scene scene;
+    const object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    const object_type wand = Scene::make(TVAL_WAND, SVAL_WAND_WONDER);
+    const object_type arrow = Scene::make(TVAL_ARROW, 0);
+    const object_type average = inscribed(dagger(), "average", IDENT_SENSE);
+    object_type sharper = known(dagger());
+    sharper.to_d = 1;
+
+    struct Case {
+        object_type a;
+        object_type b;
+        bool stacks;
+    };
+    const Case cases[] = {
+        {potion, potion, true},
+        {arrow, arrow, true},
+        {arrow, known(arrow), false},
+        {wand, wand, false},
+        {known(wand), known(wand), true},
+        {dagger(), dagger(), false},
+        {average, average, true},
+        {average, known(dagger()), false},
+        {known(dagger()), sharper, false},
+        {rations(60), rations(39), true},
+        {rations(60), rations(40), false},
+        {rations(), inscribed(rations(), "lunch"), true},
+        {inscribed(rations(), "supper"), inscribed(rations(), "lunch"), false},
+    };
+    for (const auto& [a, b, stacks] : cases) {
+        EXPECT_EQ(object_similar(a, b), stacks) << object_full_name(a) << " and " << object_full_name(b);
+    }
+}
+
+TEST(Pack, OwnBooksComeFirstAndStacksMergeOnceKnown) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 1, REALM_LIFE, REALM_NATURE);
+    for (const object_type& object : {dagger(), rations(), Scene::make(TVAL_ARCANE_BOOK, 0), dagger(),
+                                      Scene::make(TVAL_NATURE_BOOK, 0), Scene::make(TVAL_LIFE_BOOK, 0)}) {
+        inven_carry(object);
+    }
+    std::vector<int> tvals;
+    for (object_type& object : pack_items()) {
+        tvals.push_back(object.tval);
+        object_known(object);
+    }
+    EXPECT_THAT(tvals, ElementsAre(TVAL_LIFE_BOOK, TVAL_NATURE_BOOK, TVAL_ARCANE_BOOK, TVAL_FOOD, TVAL_SWORD,
+                                   TVAL_SWORD));
+
+    combine_pack();
+    EXPECT_EQ(inven_cnt, 5);
+    EXPECT_EQ(inventory[4].number, 2);
+}
+
+TEST(Pack, AFullPackOverflowsOnceAndThenLosesNothing) {
+    Scene scene;
+    scene.wear(dagger());
+    inven_carry(rations());
+    while (inven_cnt < INVEN_PACK) inven_carry(dagger());
+
+    EXPECT_FALSE(inven_carry_okay(dagger()));
+    EXPECT_EQ(inven_carry(rations()), 0);
+    EXPECT_EQ(inven_carry(dagger()), INVEN_PACK);
+
+    const auto before = inventory;
+    EXPECT_EQ(inven_carry(dagger()), NO_SLOT);
+    EXPECT_EQ(inven_takeoff(INVEN_WIELD, 1), NO_SLOT);
+    EXPECT_EQ(inventory, before);
+}
+
+TEST(Pack, AHugeLoadStaysHeavy) {
+    Scene scene;
+    object_type anvils = rations(99);
+    anvils.weight = 400;
+    inven_carry(anvils);
+    EXPECT_EQ(total_weight, 39600);
+}
+
+TEST(TrackedItem, ItIsFoundAfterSortingAndMergingButNotAfterItsEnd) {
+    Scene scene;
+    inven_carry(known(dagger()));
+    const TrackedItem second{ItemRef::in_slot(inven_carry(dagger()))};
+
+    inven_carry(rations());
+    EXPECT_EQ(second.find(), ItemRef::in_slot(2));
+
+    object_known(inventory[2]);
+    combine_pack();
+    EXPECT_EQ(second.find(), ItemRef::in_slot(1));
+
+    use_up(*second.find(), 2);
+    inven_carry(dagger());
+    EXPECT_EQ(second.find(), std::nullopt);
+
+    // A new object in the same slot of the pool is not the old one.
+    const int o_idx = add_to_pile(dagger(), py, px);
+    const TrackedItem dropped{ItemRef::on_floor(o_idx)};
+    EXPECT_EQ(dropped.find(), ItemRef::on_floor(o_idx));
+    delete_object(py, px);
+    compact_objects(0);
+    ASSERT_EQ(add_to_pile(dagger(), py, px), o_idx);
+    EXPECT_EQ(dropped.find(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvern
