@@ -156,6 +156,12 @@ void tidy_pools() {
 
 // Leaving a level
 
+void leave_level() {
+    drop_target();
+    forget_lite();
+    forget_view();
+}
+
 void cheat_death() {
     // The age of a character who has cheated death counts his lives.
     if (p_ptr->sc != 0) p_ptr->sc = p_ptr->age = 0;
@@ -262,11 +268,18 @@ void play_game_turn() {
     serve_pending_signals();
 }
 
+void finish_level_change() {
+    if (!new_level_flag || death) return;
+    leave_level();
+    wipe_o_list();
+    wipe_m_list();
+    generate_cave();
+    place_connected_stairs();
+}
+
 bool change_level() {
     serve_flag_words();
-    drop_target();
-    forget_lite();
-    forget_view();
+    leave_level();
     if (!alive && !death) return false;  // the level is saved with the character
 
     wipe_o_list();

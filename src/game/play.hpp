@@ -19,6 +19,10 @@ void begin_level();
 // short after the share that ends the level.
 void play_game_turn();
 
+// Makes the level that the player is on the way to, if any. A save at that moment would otherwise hold
+// the old map with the new depth.
+void finish_level_change();
+
 // Clears the level away and makes the next. False, and no level made, when the game is over.
 bool change_level();
 

@@ -7,11 +7,13 @@
 #include <initializer_list>
 
 #include "base/quit.hpp"
+#include "game/play.hpp"
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
 #include "platform/console.hpp"
 #include "play/command/save_and_quit.hpp"
 #include "play/ending/ending.hpp"
+#include "term/messages.hpp"
 #include "term/term.hpp"
 
 namespace tolvern {
@@ -72,6 +74,8 @@ void panic() {
 
 [[noreturn]] void handle_termination() {
     if (!has_unsaved_character()) quit();
+    msg_unattended = true;
+    finish_level_change();
     panic();
     quit("software bug");
 }

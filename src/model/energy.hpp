@@ -11,9 +11,6 @@ namespace tolvern {
 
 inline constexpr int NORMAL_SPEED = 110;
 
-// What one must hold in order to act, and what an ordinary action costs.
-inline constexpr int ENERGY_PER_ACTION = 100;
-
 // clang-format off
 inline constexpr std::array<byte_hack, 200> extract_energy = {
     /*   0 */  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,

@@ -42,7 +42,7 @@ inline s16b signal_count = 0;       // interrupts since the game last waited for
 // Time
 inline s32b turn = 0;
 inline s16b energy_use = 0;            // what the current command costs
-inline constexpr int FULL_TURN = 100;  // the energy of an ordinary action
+inline constexpr int FULL_TURN = 100;  // what one must hold to act, and an ordinary action costs
 
 // Automatic activity, in steps and player turns left
 inline s16b running = 0;

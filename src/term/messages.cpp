@@ -28,7 +28,7 @@ bool acknowledges(int key) {
 
 void wait_for_more(int column) {
     c_put_str(ATTR_LIGHT_BLUE, "-more-", 0, column);
-    while (!acknowledges(inkey())) bell();
+    while (!msg_unattended && !acknowledges(inkey())) bell();
     Term_erase(0, 0);
 }
 

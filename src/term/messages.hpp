@@ -11,6 +11,9 @@ namespace tolvern {
 // The top row shows a message that the player has not acknowledged.
 inline bool msg_flag = false;
 
+// There may be no player left, so "-more-" does not wait.
+inline bool msg_unattended = false;
+
 void msg_print(std::string_view text);
 
 template <typename... Args>

@@ -6,6 +6,9 @@
 
 #include "base/quit.hpp"
 #include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "save/savefile.hpp"
+#include "support/saved_game.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -50,6 +53,23 @@ TEST_F(Signals, TerminationWaitsUntilItIsServedAndThenSaves) {
         },
         ExitedWithCode(255), "the step goes on\n.*software bug");
     EXPECT_TRUE(scene.library.has("save/Ada"));
+}
+
+TEST_F(Signals, TerminationOnTheStairsSavesTheLevelBelow) {
+    cave[py][px].feat = TERRAIN_DOWN_STAIRS;
+    scene.terminal.skip_more = false;
+    scene.terminal.key_source = [] {
+        std::raise(SIGTERM);  // at the "-more-" after the stairs' message
+        return " ";
+    };
+    EXPECT_EXIT(scene.play(">"), ExitedWithCode(255), "software bug");
+
+    scene.terminal.skip_more = true;
+    forget_game();
+    ASSERT_TRUE(load_player());
+    EXPECT_EQ(dun_level, 2);
+    EXPECT_GT(m_cnt, 0);
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
 }
 
 TEST_F(Signals, ACrashSavesAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "model/inventory.hpp"
 #include "model/object_list.hpp"
+#include "model/target.hpp"
 #include "rules/dungeon/view.hpp"
 #include "save/records.hpp"
 #include "save/writer.hpp"
@@ -34,7 +35,7 @@ void forget_game() {
     o_list = {};
     m_list = {};
     o_max = m_max = 1;
-    o_cnt = m_cnt = 0;
+    o_cnt = m_cnt = health_who = target_who = 0;
     inventory = {};
     q_list = {};
     for (monster_race& race : r_info) race.cur_num = 0;

@@ -133,7 +133,7 @@ void reward_disarming(int difficulty) {
 }
 
 bool do_cmd_open_aux(int y, int x) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     const int feat = cave[y][x].feat;
     if (feat >= TERRAIN_JAMMED_DOOR_FIRST) {
         msg_print("The door appears to be stuck.");
@@ -145,7 +145,7 @@ bool do_cmd_open_aux(int y, int x) {
 }
 
 bool do_cmd_close_aux(int y, int x) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     if (cave[y][x].feat == TERRAIN_BROKEN_DOOR) {
         msg_print("The door appears to be broken.");
         return false;
@@ -157,7 +157,7 @@ bool do_cmd_close_aux(int y, int x) {
 }
 
 bool do_cmd_tunnel_aux(int y, int x) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     sound(SOUND_DIG);
     const bool more = dig(y, x);
     if (!is_floor_like_grid(y, x)) p_ptr->update |= UPDATE_VIEW | UPDATE_LITE | UPDATE_MONSTERS | UPDATE_FLOW;
@@ -165,7 +165,7 @@ bool do_cmd_tunnel_aux(int y, int x) {
 }
 
 bool do_cmd_bash_aux(int y, int x, int dir) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     msg_print("You smash into the door!");
 
     const int force = adj_str_blow[p_ptr->stat_ind[STAT_STR]] - 10 * door_power(cave[y][x].feat);
@@ -188,7 +188,7 @@ bool do_cmd_bash_aux(int y, int x, int dir) {
 }
 
 bool do_cmd_disarm_aux(int y, int x, int dir) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     const std::string_view name = feature_name(f_info[cave[y][x].feat]);
     if (overcomes(FLOOR_TRAP_POWER)) {
         msg_format("You have disarmed the %s.", name);

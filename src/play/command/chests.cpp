@@ -97,7 +97,7 @@ object_type* chest_check(int y, int x) {
 }
 
 bool do_cmd_open_chest(object_type& chest) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     if (chest.pval > 0 && !pick_lock(chest.pval)) return true;
     chest_trap(chest);
     chest_death(chest);
@@ -105,7 +105,7 @@ bool do_cmd_open_chest(object_type& chest) {
 }
 
 bool do_cmd_disarm_chest(object_type& chest) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     const int difficulty = chest.pval;
     if (!is_known(chest)) {
         msg_print("I don't see any traps.");

@@ -61,7 +61,7 @@ bool refuse(std::string_view message) {
 }
 
 bool attack_blocker(Site site) {
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     msg_print("There is a monster in the way!");
     py_attack(site.y, site.x);
     return false;
@@ -136,7 +136,7 @@ bool try_to_bash(Site site) {
 // Even thin air takes a turn, or this would be a free way to feel for unseen monsters.
 bool try_to_alter(Site site) {
     const auto [y, x, dir] = site;
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     if (site.has_monster()) {
         if (p_ptr->pclass != CLASS_ROGUE || !m_list[cave[y][x].m_idx].ml) return attack_blocker(site);
         py_steal(y, x);
@@ -205,7 +205,7 @@ void do_cmd_spike() {
     } else if (site->has_monster()) {
         attack_blocker(*site);
     } else {
-        energy_use = ENERGY_PER_ACTION;
+        energy_use = FULL_TURN;
         msg_print("You jam the door with a spike.");
         cave[site->y][site->x].feat = static_cast<byte_hack>(spiked(site->feat()));
         use_up(*spike, 1);

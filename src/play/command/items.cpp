@@ -40,7 +40,7 @@
 namespace tolvern {
 namespace {
 
-constexpr int HALF_TURN = ENERGY_PER_ACTION / 2;
+constexpr int HALF_TURN = FULL_TURN / 2;
 constexpr int WHOLE_STACK = 255;
 constexpr int INSCRIPTION_LENGTH = 80;
 
@@ -220,7 +220,7 @@ void do_cmd_wield() {
     const int slot = wield_slot(item->object());
     if (!may_put_on(item->object(), slot)) return;
 
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     put_on(*item, slot);
     msg_format("%s %s (%c).", wearing_phrase(slot), object_full_name(inventory[slot]), index_to_label(slot));
     reveal_curse(inventory[slot]);
@@ -269,7 +269,7 @@ void do_cmd_destroy() {
         fail_to_destroy(object, name);
         return;
     }
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     msg_format("You destroy %s.", name);
     destroy(*item, amount);
 }

@@ -66,7 +66,7 @@ void leave_level(std::string_view message, int descent) {
 void do_cmd_walk(bool pickup) {
     repeat_by_count();
     if (const auto dir = get_rep_dir()) {
-        energy_use = ENERGY_PER_ACTION;
+        energy_use = FULL_TURN;
         move_player(*dir, pickup);
     } else {
         disturb(false);
@@ -86,7 +86,7 @@ void do_cmd_run() {
 
 void do_cmd_stay(bool pickup) {
     repeat_by_count();
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     notice_surroundings(pickup);
     enter_store_underfoot();
 }
@@ -95,7 +95,7 @@ void do_cmd_rest() {
     const int length = command_arg > 0 ? command_arg : ask_rest_length();
     if (length == 0) return;
 
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     resting = static_cast<s16b>(std::min(length, REST_TURNS_MAX));
     p_ptr->searching = false;
     p_ptr->update |= UPDATE_BONUSES;
@@ -106,7 +106,7 @@ void do_cmd_rest() {
 
 void do_cmd_search() {
     repeat_by_count();
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     search();
 }
 

@@ -102,7 +102,7 @@ void do_cmd_fire() {
     const object_type ammo = take_one(*item);
     sound(SOUND_SHOOT);
     const int multiplier = shooting_multiplier(launcher);
-    energy_use = static_cast<s16b>(ENERGY_PER_ACTION / p_ptr->num_fire);
+    energy_use = static_cast<s16b>(FULL_TURN / p_ptr->num_fire);
     launch_missile({.object = ammo,
                     .damage = (roll_base_damage(ammo) + launcher.to_d) * multiplier,
                     .chance = shooting_chance(ammo, launcher),
@@ -117,7 +117,7 @@ void do_cmd_throw() {
     if (!dir) return;
 
     const object_type object = take_one(*item);
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     launch_missile({.object = object,
                     .thrown = true,
                     .damage = roll_base_damage(object),

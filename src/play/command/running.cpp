@@ -188,7 +188,7 @@ void run_step(int dir) {
     }
 
     if (--running <= 0) return;
-    energy_use = ENERGY_PER_ACTION;
+    energy_use = FULL_TURN;
     move_player(find_current, always_pickup);
 }
 

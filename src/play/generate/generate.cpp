@@ -128,7 +128,7 @@ void generate_cave() {
         msg_print("You sense the living rock beneath your feet.");
         wiz_lite();
     }
-    p_ptr->energy = ENERGY_PER_ACTION;
+    p_ptr->energy = FULL_TURN;
 }
 
 }  // namespace tolvern

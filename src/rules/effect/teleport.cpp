@@ -6,6 +6,7 @@
 
 #include "base/random.hpp"
 #include "model/energy.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster.hpp"
 #include "model/object_list.hpp"
@@ -177,7 +178,7 @@ bool controlled_jump(std::string_view mishap, int stray) {
         teleport_player_to(goal->y, goal->x);
     } else {
         msg_print(mishap);
-        p_ptr->energy -= ENERGY_PER_ACTION;
+        p_ptr->energy -= FULL_TURN;
         teleport_player(stray);
     }
     return true;

@@ -10,6 +10,7 @@
 #include "base/random.hpp"
 #include "base/scoped.hpp"
 #include "model/energy.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster.hpp"
 #include "model/options.hpp"
@@ -80,7 +81,7 @@ monster_type roll_monster(Grid at, int r_idx, bool slp, bool charm) {
     if (slp) monster.csleep = roll_sleep(race);
     monster.hp = monster.maxhp = roll_hit_points(race);
     monster.mspeed = roll_speed(race);
-    monster.energy = Rand_div(ENERGY_PER_ACTION);
+    monster.energy = Rand_div(FULL_TURN);
     return monster;
 }
 

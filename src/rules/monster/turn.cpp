@@ -209,8 +209,8 @@ bool gather_energy(monster_type& monster) {
         return false;
     }
     const int energy = monster.energy + energy_for_speed(monster.mspeed);
-    const bool ready = energy >= ENERGY_PER_ACTION;
-    monster.energy = ready ? energy - ENERGY_PER_ACTION : energy;
+    const bool ready = energy >= FULL_TURN;
+    monster.energy = ready ? energy - FULL_TURN : energy;
     return ready;
 }
 

@@ -25,7 +25,7 @@ constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
 // Every monster of normal speed acts so many times, and nothing else happens.
 void let_monsters_act(int times = 1) {
     for (int i = 0; i < times; ++i) {
-        for (monster_type& monster : live_monsters()) monster.energy = ENERGY_PER_ACTION - 1;
+        for (monster_type& monster : live_monsters()) monster.energy = FULL_TURN - 1;
         process_monsters();
     }
 }
@@ -60,11 +60,7 @@ TEST(MonsterTurn, SpeedSetsThePaceEvenOffTheTable) {
 }
 
 TEST(MonsterTurn, SoundLeadsAMonsterRoundAWall) {
-    Scene scene{"#######",
-                "#@#a..#",
-                "#.###.#",
-                "#.....#",
-                "#######"};
+    Scene scene{"#######", "#@#a..#", "#.###.#", "#.....#", "#######"};
     for (const bool by_sound : {true, false}) {
         flow_by_sound = by_sound;
         const monster_type& monster = scene.add_monster(scene.at('a'));
@@ -92,15 +88,14 @@ TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
         {MON_F2_KILL_WALL | MON_F2_PASS_WALL, TERRAIN_PERMANENT, TERRAIN_PERMANENT, false},
         {0, TERRAIN_GLYPH, TERRAIN_GLYPH, false},
     };
-    Scene scene{"XXXXXX",
-                "X@.baX",
-                "XXXXXX"};
+    Scene scene{"XXXXXX", "X@.baX", "XXXXXX"};
     for (const auto& [ability, before, after, enters] : cases) {
         SCOPED_TRACE(before);
         wipe_m_list();
         byte_hack& feat = cave_at(scene.at('b')).feat;
         feat = before;
-        const monster_type& monster = scene.add_monster(scene.at('a'), {.hit_points = 30000, .flags2 = ability});
+        const monster_type& monster =
+            scene.add_monster(scene.at('a'), {.hit_points = 30000, .flags2 = ability});
         let_monsters_act();
 
         EXPECT_EQ(feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat, after);
@@ -120,13 +115,12 @@ TEST(MonsterTurn, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
         {MON_F2_KILL_BODY, 0, true, 1},
         {MON_F2_KILL_BODY, MON_F1_UNIQUE, false, 2},
     };
-    Scene scene{"######",
-                "#@.ba#",
-                "######"};
+    Scene scene{"######", "#@.ba#", "######"};
     for (const auto& [ability, victim_flags1, passes, left] : cases) {
         wipe_m_list();
         const monster_type& strong = scene.add_monster(scene.at('a'), {.experience = 9, .flags2 = ability});
-        const monster_type& weak = scene.add_monster(scene.at('b'), {.flags1 = MON_F1_NEVER_MOVE | victim_flags1});
+        const monster_type& weak =
+            scene.add_monster(scene.at('b'), {.flags1 = MON_F1_NEVER_MOVE | victim_flags1});
         let_monsters_act();
 
         EXPECT_EQ(grid_of(strong) == scene.at('b'), passes);
@@ -137,9 +131,7 @@ TEST(MonsterTurn, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
 }
 
 TEST(MonsterTurn, AFrightenedMonsterRunsUntilItIsCornered) {
-    Scene scene{"######",
-                "#@a.b#",
-                "######"};
+    Scene scene{"######", "#@a.b#", "######"};
     monster_type& coward = scene.add_monster(scene.at('a'), {.name = "Rat"});
     coward.monfear = 100;
     let_monsters_act(2);
@@ -151,12 +143,8 @@ TEST(MonsterTurn, AFrightenedMonsterRunsUntilItIsCornered) {
 }
 
 TEST(MonsterTurn, APackWaitsOutOfSightOfACorridorButSurroundsInARoom) {
-    Scene scene{"############",
-                "#######....#",
-                "#@.....a...#",
-                "#######..b.#",
-                "#######....#",
-                "############"};
+    Scene scene{"############", "#######....#", "#@.....a...#",
+                "#######..b.#", "#######....#", "############"};
     stupid_monsters = stupid_groups = false;
     const int race = scene.add_race({.flags1 = MON_F1_FRIENDS, .flags3 = MON_F3_ANIMAL});
     const monster_type& hound = scene.add_monster(scene.at('a'), race);
@@ -202,9 +190,7 @@ TEST(MonsterTurn, APetHuntsThenFollowsAndAUniqueWillNotServe) {
 }
 
 TEST(MonsterTurn, ObjectsAreTakenOnlyFromTheGridAMonsterEnters) {
-    Scene scene{"#####",
-                "#@ba#",
-                "#####"};
+    Scene scene{"#####", "#@ba#", "#####"};
     testing_carry = true;
     object_type bane = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     bane.art_flags1 = OBJ_F1_SLAY_ORC;
@@ -212,7 +198,8 @@ TEST(MonsterTurn, ObjectsAreTakenOnlyFromTheGridAMonsterEnters) {
     scene.put(player_grid(), food);
     scene.put(scene.at('b'), food);
     scene.put(scene.at('b'), bane);
-    const monster_type& orc = scene.add_monster(scene.at('a'), {.flags2 = MON_F2_TAKE_ITEM, .flags3 = MON_F3_ORC});
+    const monster_type& orc =
+        scene.add_monster(scene.at('a'), {.flags2 = MON_F2_TAKE_ITEM, .flags3 = MON_F3_ORC});
     let_monsters_act(3);
 
     EXPECT_EQ(o_list[orc.hold_o_idx].tval, TVAL_FOOD);
@@ -222,9 +209,7 @@ TEST(MonsterTurn, ObjectsAreTakenOnlyFromTheGridAMonsterEnters) {
 }
 
 TEST(MonsterTurn, AMonsterKilledByTheRuneUnderThePlayerStrikesNoBlow) {
-    Scene scene{"####",
-                "#@a#",
-                "####"};
+    Scene scene{"####", "#@a#", "####"};
     cave[py][px].feat = TERRAIN_EXPLOSIVE_RUNE;
     note_spot(py, px);
     scene.add_monster(scene.at('a'), {.level = 100, .hit_points = 1, .blows = {BITE}});
