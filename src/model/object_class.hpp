@@ -93,11 +93,11 @@ inline constexpr int SVAL_BOOK_FIRST_RARE = 2;
 
 // The last digit of a launcher's number is its damage multiplier.
 enum {
-    SVAL_BOW_SLING = 2,
-    SVAL_BOW_SHORT = 12,
-    SVAL_BOW_LONG = 13,
-    SVAL_BOW_LIGHT_CROSSBOW = 23,
-    SVAL_BOW_HEAVY_CROSSBOW = 24,
+    SVAL_BOW_SHOTS_X2 = 2,
+    SVAL_BOW_ARROWS_X2 = 12,
+    SVAL_BOW_ARROWS_X3 = 13,
+    SVAL_BOW_BOLTS_X3 = 23,
+    SVAL_BOW_BOLTS_X4 = 24,
 };
 
 // Tools that serve as weapons, which the general store deals in.

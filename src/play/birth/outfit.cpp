@@ -52,7 +52,7 @@ constexpr std::array<Kind, 3> player_init[MAX_CLASS] = {
     {first_realm_book, dagger, second_realm_book},                          // Mage
     {first_realm_book, mace, second_realm_book},                            // Priest
     {first_realm_book, dagger, quilted_jacket},                             // Rogue
-    {first_realm_book, gladius, {TVAL_BOW, SVAL_BOW_SHORT}},                // Ranger
+    {first_realm_book, gladius, {TVAL_BOW, SVAL_BOW_ARROWS_X2}},            // Ranger
     {first_realm_book, arming_sword, mail_shirt},                           // Paladin
     {first_realm_book, arming_sword, gambeson},                             // Warrior-Mage
     {first_realm_book, arming_sword, mail_shirt},                           // Chaos-Warrior
@@ -60,7 +60,7 @@ constexpr std::array<Kind, 3> player_init[MAX_CLASS] = {
     {gladius, {TVAL_POTION, SVAL_POTION_RESTORE_MANA}, quilted_jacket},     // Mindcrafter
     {first_realm_book, dagger, ring_of_sustain_intelligence},               // High-Mage
     {ring_of_resist_fear, {TVAL_POTION, SVAL_POTION_HEROISM}, brigandine},  // Weaponmaster
-    {ring_of_resist_fear, {TVAL_BOW, SVAL_BOW_SLING}, gambeson},            // Archer
+    {ring_of_resist_fear, {TVAL_BOW, SVAL_BOW_SHOTS_X2}, gambeson},         // Archer
     {Kind{TVAL_POTION, SVAL_POTION_BERSERK}, arming_sword, brigandine},     // Beastmaster
 };
 

@@ -52,11 +52,11 @@ int shooting_chance(const object_type& ammo, const object_type& launcher) {
 
 int launcher_might(const object_type& launcher) {
     switch (launcher.sval) {
-        case SVAL_BOW_SLING:
-        case SVAL_BOW_SHORT: return 2;
-        case SVAL_BOW_LONG:
-        case SVAL_BOW_LIGHT_CROSSBOW: return 3;
-        case SVAL_BOW_HEAVY_CROSSBOW: return 4;
+        case SVAL_BOW_SHOTS_X2:
+        case SVAL_BOW_ARROWS_X2: return 2;
+        case SVAL_BOW_ARROWS_X3:
+        case SVAL_BOW_BOLTS_X3: return 3;
+        case SVAL_BOW_BOLTS_X4: return 4;
         default: return 1;
     }
 }

@@ -70,9 +70,9 @@ constexpr StockedKind weaponsmith_kinds[] = {
     {TVAL_AXE, SVAL_AXE_LARGE_TOOL, 4},
     {TVAL_AXE, 8, 2},   // Bearded Axe
     {TVAL_AXE, 10, 1},  // Battle Axe
-    {TVAL_BOW, SVAL_BOW_SLING, 3},
-    {TVAL_BOW, SVAL_BOW_SHORT, 2},
-    {TVAL_BOW, SVAL_BOW_LIGHT_CROSSBOW, 1},
+    {TVAL_BOW, SVAL_BOW_SHOTS_X2, 3},
+    {TVAL_BOW, SVAL_BOW_ARROWS_X2, 2},
+    {TVAL_BOW, SVAL_BOW_BOLTS_X3, 1},
     {TVAL_ARROW, 0, 2},  // Arrow
     {TVAL_SHOT, 1, 2},   // Lead Bullet
     {TVAL_BOLT, 0, 2},   // Bolt

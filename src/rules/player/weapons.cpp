@@ -87,11 +87,11 @@ bool penalize_if_heavy(const object_type& held) {
 
 int ammunition_of(int launcher_sval) {
     switch (launcher_sval) {
-        case SVAL_BOW_SLING: return TVAL_SHOT;
-        case SVAL_BOW_SHORT:
-        case SVAL_BOW_LONG: return TVAL_ARROW;
-        case SVAL_BOW_LIGHT_CROSSBOW:
-        case SVAL_BOW_HEAVY_CROSSBOW: return TVAL_BOLT;
+        case SVAL_BOW_SHOTS_X2: return TVAL_SHOT;
+        case SVAL_BOW_ARROWS_X2:
+        case SVAL_BOW_ARROWS_X3: return TVAL_ARROW;
+        case SVAL_BOW_BOLTS_X3:
+        case SVAL_BOW_BOLTS_X4: return TVAL_BOLT;
         default: return TVAL_NONE;
     }
 }

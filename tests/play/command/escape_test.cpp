@@ -31,7 +31,7 @@ TEST(Escape, BacksOutOfEveryPromptAndMenuToAnIntactMap) {
         {"~4", 2},  {"~5", 2}, {"~6", 2},
     };
     Scene scene;
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_SHORT));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
     scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     scene.give(Scene::make(TVAL_ARROW, 0, 5));
     monster_type& pet = scene.add_monster({py, px + 4});

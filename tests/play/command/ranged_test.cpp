@@ -23,7 +23,7 @@ object_type arrows(int number) {
 
 TEST(Firing, AnArrowFliesOneGridPastItsRangeAndLandsWhole) {
     Scene scene;
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_SHORT));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
     scene.give(arrows(2));
     p_ptr->num_fire = 3;
     EXPECT_EQ(scene.press("fa6"), 33);
@@ -33,7 +33,7 @@ TEST(Firing, AnArrowFliesOneGridPastItsRangeAndLandsWhole) {
 
 TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     Scene scene;
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_LONG));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
     object_type quiver = arrows(20);
     quiver.dd = 5;
     quiver.ds = 1;
@@ -58,7 +58,7 @@ TEST(Firing, RefusalsCostNothing) {
     EXPECT_EQ(scene.press("f"), 0);
     EXPECT_THAT(scene.messages(), Contains("You have nothing to fire with."));
 
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_SHORT));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
     EXPECT_EQ(scene.press("fa\033"), 0);
 
     inventory[INVEN_BOW].weight = 2000;

@@ -120,7 +120,7 @@ TEST(RandomArtifacts, PowersSuitTheObject) {
         ObjectFlags never;
     };
     const Case cases[] = {
-        {Scene::make(TVAL_BOW, SVAL_BOW_SLING),
+        {Scene::make(TVAL_BOW, SVAL_BOW_SHOTS_X2),
          {OBJ_F1_BLOWS | OBJ_F1_SLAY_ORC, OBJ_F2_REFLECT, OBJ_F3_SH_FIRE}},
         {Scene::make(TVAL_HAFTED, SVAL_HAFTED_TOOL), {OBJ_F1_VORPAL, 0, OBJ_F3_BLESSED | OBJ_F3_XTRA_SHOTS}},
         {Scene::make(TVAL_RING, SVAL_RING_FIRE),

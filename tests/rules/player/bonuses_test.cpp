@@ -183,11 +183,11 @@ TEST(Weapons, AMonkLosesBlowsToArmourAndCursesButKeepsOne) {
 TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_RANGER, 40);
-    object_type& launcher = scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_LONG));
+    object_type& launcher = scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_ARROW);
     EXPECT_EQ(p_ptr->num_fire, 3);
 
-    launcher.sval = SVAL_BOW_SLING;
+    launcher.sval = SVAL_BOW_SHOTS_X2;
     scene.refresh();
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_SHOT);
     EXPECT_EQ(p_ptr->num_fire, 1);
