@@ -114,7 +114,10 @@ Keys look_after_self() {
 std::string PlainPlayer::next_keys() {
     if (turn == 0) return std::string{BIRTH};
     if (at_store_prompt()) return shop();
-    if (!at_command_prompt()) return contains(terminal_.row(0), "Quantity") ? "\r" : "\x1B";
+    if (!at_command_prompt()) {
+        const std::string question = terminal_.row(0);
+        return contains(question, "Quantity") || contains(question, "offer") ? "\r" : "\x1B";
+    }
 
     look_around();
     const bool in_danger = p_ptr->chp < p_ptr->mhp / 3;
