@@ -4,10 +4,9 @@
 #include "base/files.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/options.hpp"
 #include "model/store.hpp"
 #include "play/generate/generate.hpp"
-#include "rules/monster/pool.hpp"
-#include "rules/object/pool.hpp"
 #include "rules/object/store_upkeep.hpp"
 #include "save/savefile.hpp"
 #include "save/writer.hpp"
@@ -20,14 +19,11 @@ namespace {
 void make_full_game() {
     for (int which = 0; which < MAX_STORES; which++) {
         store_init(which);
-        for (int day = 0; day < 10; day++) store_maint(which);
+        store_restock(which);
     }
     dun_level = 50;
-    do {
-        wipe_o_list();
-        wipe_m_list();
-        generate_cave();
-    } while (cur_wid < CAVE_WID);
+    small_levels = false;
+    generate_cave();
 }
 
 void save_full_level(benchmark::State& state) {

@@ -39,6 +39,11 @@ void PtyGame::type(std::string_view keys) const {
     fd_write(terminal_, keys.data(), keys.size());
 }
 
+bool PtyGame::sends_within(int milliseconds) const {
+    pollfd wait{terminal_, POLLIN, 0};
+    return poll(&wait, 1, milliseconds) > 0;
+}
+
 std::string PtyGame::read() const {
     constexpr int patience = 60'000;
     pollfd source{terminal_, POLLIN, 0};

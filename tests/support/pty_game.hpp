@@ -26,6 +26,9 @@ public:
     // The next bytes that the game sends. Throws when none come.
     [[nodiscard]] std::string read() const;
 
+    // Whether it sends anything within so many milliseconds.
+    [[nodiscard]] bool sends_within(int milliseconds) const;
+
     // All that it sends until `text` is among it.
     std::string read_until(std::string_view text) const;
 
