@@ -25,9 +25,12 @@ enum {
     SVAL_FOOD_RESTORE_CON = 18,
     SVAL_FOOD_RESTORE_ALL_STATS = 19,
     SVAL_FOOD_FIRST_PLAIN = 32,  // Food below this is a mushroom.
+    SVAL_FOOD_SMOKED_EEL = 33,
     SVAL_FOOD_RATION = 35,
     SVAL_FOOD_PLAIN_SWEET = 36,
     SVAL_FOOD_PLAIN_HEAL = 37,
+    SVAL_FOOD_BEER = 38,
+    SVAL_FOOD_WINE = 39,
 };
 
 enum {
