@@ -126,18 +126,23 @@ void wiz_create_item() {
     deliver(object);
 }
 
-void wiz_create_named_art(int a_idx) {
-    if (a_idx < 1 || a_idx >= MAX_A_IDX || a_info[a_idx].name == 0) return;
-    const artifact_type& artifact = a_info[a_idx];
-    const int k_idx = lookup_kind(artifact.tval, artifact.sval);
-    if (k_idx == 0) return;
+std::optional<object_type> make_fake_artifact(int a_idx) {
+    if (a_idx < 1 || a_idx >= MAX_A_IDX || a_info[a_idx].name == 0) return std::nullopt;
+    const int k_idx = lookup_kind(a_info[a_idx].tval, a_info[a_idx].sval);
+    if (k_idx == 0) return std::nullopt;
 
     object_type object = object_prep(k_idx);
     object.name1 = a_idx;
     copy_artifact_stats(object);
-    if (artifact.flags3 & OBJ_F3_CURSED) object.ident |= IDENT_CURSED;
-    random_artifact_resistance(object);
-    deliver(object);
+    return object;
+}
+
+void wiz_create_named_art(int a_idx) {
+    auto object = make_fake_artifact(a_idx);
+    if (!object) return;
+    if (a_info[a_idx].flags3 & OBJ_F3_CURSED) object->ident |= IDENT_CURSED;
+    random_artifact_resistance(*object);
+    deliver(*object);
 }
 
 }  // namespace tolvern
