@@ -1,6 +1,8 @@
 // The input is a byte that chooses one of the six parsers, and the text of a data file.
 #include "fuzz/fuzz.hpp"
 
+#include <algorithm>
+
 #include "data/parsers.hpp"
 #include "support/temp_library.hpp"
 
@@ -29,7 +31,8 @@ std::vector<std::string> first_inputs() {
     std::vector<std::string> inputs;
     for (char choice = 0; const DataFile& file : data_files) {
         const std::string text = library.read(file.name);
-        inputs.push_back(choice++ + ("V:2.8.1" + text.substr(text.rfind("\nN:", text.size() - 1000))));
+        inputs.push_back(choice++ + ("V:2.8.1" + text.substr(std::min(text.find("\nN:", text.size() - 1000),
+                                                                      text.rfind("\nN:")))));
     }
     return inputs;
 }
