@@ -27,12 +27,13 @@ using Keys = std::optional<std::string>;
 constexpr std::string_view BIRTH = "baayyn\rnn\x1B\r\x1B";
 
 constexpr int SEARCHES_AT_A_DEAD_END = 15;
-constexpr int WANTED_RATIONS = 4;
+constexpr int PATIENCE = 5;
+constexpr int WANTED_MEALS = 4;
 constexpr int WANTED_TORCHES = 2;
 constexpr int GUTTERING = 100;
 
-bool is_ration(const object_type& object) {
-    return object.tval == TVAL_FOOD && object.sval == SVAL_FOOD_RATION;
+bool is_meal(const object_type& object) {
+    return object.tval == TVAL_FOOD && object.sval >= SVAL_FOOD_FIRST_PLAIN && object.pval >= FOOD_HUNGRY;
 }
 
 bool is_good_torch(const object_type& object) {
@@ -86,11 +87,13 @@ std::string step_to(Grid grid) {
     return format("%c%d", !obstacle ? ';' : stuck_door ? 'B' : '+', 5 + step.x - 3 * step.y);
 }
 
-Keys fight() {
+// What cannot move is left alone, unless it has turned the player back again and again.
+Keys fight(bool out_of_patience) {
     if (p_ptr->afraid) return std::nullopt;
     for (const Grid grid : adjacent_grids(py, px)) {
         const monster_type* monster = seen_monster_at(grid);
-        if (monster && !is_rooted(*monster) && (dun_level > 0 || p_ptr->chp < p_ptr->mhp))
+        if (monster && (out_of_patience || !is_rooted(*monster)) &&
+            (dun_level > 0 || p_ptr->chp < p_ptr->mhp))
             return step_to(grid);
     }
     return std::nullopt;
@@ -102,7 +105,7 @@ Keys look_after_self() {
     };
     if (Keys keys = use_first('w', has_free_slot)) return keys;
     if (Keys keys = use_first('w', is_good_torch); keys && !is_good_torch(inventory[INVEN_LITE])) return keys;
-    if (Keys keys = use_first('E', is_ration); keys && p_ptr->food < FOOD_NORMAL) return keys;
+    if (Keys keys = use_first('E', is_meal); keys && p_ptr->food < FOOD_NORMAL) return keys;
 
     const bool unwell = p_ptr->chp < p_ptr->mhp * 3 / 4 || p_ptr->afraid || p_ptr->blind || p_ptr->confused;
     if (unwell && p_ptr->food >= FOOD_HUNGRY && !is_next_to_rooted(player_grid())) return "R20\r";
@@ -126,7 +129,7 @@ std::string PlainPlayer::next_keys() {
     if (p_ptr->chp < p_ptr->mhp / 2 && is_next_to_rooted(player_grid())) {
         keys = walk_to([](Grid grid) { return !is_next_to_rooted(grid) && !seen_monster_at(grid); }, 3);
     }
-    if (!keys) keys = fight();
+    if (!keys) keys = fight(is_out_of_patience());
     if (!keys) keys = look_after_self();
     if (!keys) keys = dun_level == 0 ? in_town() : in_dungeon();
     // With no idea what to do, any step may show something new.
@@ -148,6 +151,11 @@ void PlainPlayer::look_around() {
     visits_[py][px]++;
 }
 
+// A monster that slips in and out of sight can make it step to and fro.
+bool PlainPlayer::is_out_of_patience() const {
+    return dun_level > 0 && visits_[py][px] > PATIENCE;
+}
+
 bool PlainPlayer::is_frontier(Grid grid) const {
     return visits_[grid.y][grid.x] == 0 &&
            std::ranges::any_of(adjacent_grids(grid.y, grid.x),
@@ -165,7 +173,7 @@ Keys PlainPlayer::walk_to(const std::function<bool(Grid)>& is_goal, int max_step
         Grid first_step;
         int steps;
     };
-    for (const bool fight_through : {false, true}) {
+    for (const bool fight_through : {is_out_of_patience(), true}) {
         LevelMap<bool> reached{};
         reached[py][px] = true;
         for (std::deque<Way> ways{{player_grid(), {}, 0}}; !ways.empty(); ways.pop_front()) {
@@ -194,11 +202,11 @@ Keys PlainPlayer::take_stairs(int feat) const {
 std::string PlainPlayer::shop() {
     constexpr int PAGE_SIZE = 12;
     const auto stock = stock_of(store[STORE_GENERAL]);
-    const auto is_wanted = carried(is_ration) < WANTED_RATIONS       ? is_ration
+    const auto is_wanted = carried(is_meal) < WANTED_MEALS           ? is_meal
                            : carried(is_good_torch) < WANTED_TORCHES ? is_good_torch
                                                                      : nullptr;
     const auto found = is_wanted ? std::ranges::find_if(stock, is_wanted) : stock.end();
-    if (is_wanted == is_ration && found == stock.end()) empty_shelves_++;
+    if (is_wanted == is_meal && found == stock.end()) empty_shelves_++;
     if (found == stock.end() || p_ptr->au < 20) {
         has_shopped_ = true;
         store_page_ = 0;
@@ -210,7 +218,7 @@ std::string PlainPlayer::shop() {
 }
 
 Keys PlainPlayer::in_town() {
-    if (!has_shopped_ && (carried(is_ration) < WANTED_RATIONS || carried(is_good_torch) < WANTED_TORCHES)) {
+    if (!has_shopped_ && (carried(is_meal) < WANTED_MEALS || carried(is_good_torch) < WANTED_TORCHES)) {
         return walk_to([](Grid grid) { return cave_at(grid).feat == TERRAIN_STORE_ENTRANCE_FIRST; });
     }
     return take_stairs(TERRAIN_DOWN_STAIRS);
@@ -222,12 +230,12 @@ Keys PlainPlayer::in_dungeon() {
         const object_type& object = o_list[cave_at(grid).o_idx];
         return monster ? !is_rooted(*monster) : object.marked && object.tval == TVAL_GOLD;
     };
-    const bool needs_town = carried(is_ration) == 0 || carried(is_good_torch) == 0;
+    const bool needs_town = carried(is_meal) == 0 || carried(is_good_torch) == 0;
     const int proper_depth = (p_ptr->lev + 1) / 2;
 
     Keys keys;
     if (needs_town || dun_level > proper_depth) keys = take_stairs(TERRAIN_UP_STAIRS);
-    if (!keys) keys = walk_to(has_prey_or_gold, 6);
+    if (!keys && !is_out_of_patience()) keys = walk_to(has_prey_or_gold, 6);
     if (!keys && !needs_town && dun_level < proper_depth) keys = take_stairs(TERRAIN_DOWN_STAIRS);
     if (!keys) keys = walk_to([&](Grid grid) { return is_frontier(grid); });
     // This level has no more to show; going up and down again makes a new one.

@@ -28,6 +28,7 @@ private:
     using LevelMap = std::array<std::array<T, CAVE_WID>, CAVE_HGT>;
 
     void look_around();
+    [[nodiscard]] bool is_out_of_patience() const;
     [[nodiscard]] bool is_frontier(Grid grid) const;
     [[nodiscard]] bool is_dead_end(Grid grid) const;
     [[nodiscard]] Keys walk_to(const std::function<bool(Grid)>& is_goal, int max_steps = 9999) const;
