@@ -1,0 +1,195 @@
+#include "play/magic/activation.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "base/quark.hpp"
+#include "base/text.hpp"
+#include "model/activation.hpp"
+#include "play/magic/activation_tables.hpp"
+#include "rules/hooks.hpp"
+#include "support/item_stage.hpp"
+#include "support/world_check.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+
+object_type known(object_type object) {
+    object.ident |= IDENT_KNOWN;
+    return object;
+}
+
+object_type random_artifact(int activation) {
+    object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    dagger.art_name = quark_add("'Trial'");
+    dagger.art_flags3 = OBJ_F3_ACTIVATE;
+    dagger.xtra2 = activation;
+    return dagger;
+}
+
+object_type fixed_artifact(int a_idx) {
+    object_type artifact = known(Scene::make(a_info[a_idx].tval, a_info[a_idx].sval));
+    artifact.name1 = a_idx;
+    return artifact;
+}
+
+std::string activating(const object_type& worn) {
+    return {'A', index_to_letter(slot_of(worn) - INVEN_WIELD)};
+}
+
+std::vector<object_type> everything_that_activates() {
+    std::vector<object_type> objects;
+    for (const ActivationWorth& worth : activation_worths) objects.push_back(random_artifact(worth.type));
+    for (int a_idx = 1; a_idx < MAX_A_IDX; a_idx++) {
+        if (a_info[a_idx].flags3 & OBJ_F3_ACTIVATE) objects.push_back(fixed_artifact(a_idx));
+    }
+    for (int e_idx = 1; e_idx < MAX_E_IDX; e_idx++) {
+        if (!(e_info[e_idx].flags3 & OBJ_F3_ACTIVATE)) continue;
+        objects.push_back(known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)));
+        objects.back().name2 = e_idx;
+    }
+    for (const object_kind& kind : k_info) {
+        if (kind.flags3 & OBJ_F3_ACTIVATE) objects.push_back(known(Scene::make(kind.tval, kind.sval)));
+    }
+    return objects;
+}
+
+// The figures of a description are checked against what happens. These are known to be loose.
+const std::set<std::string> loose_recharges = {"elemental breath (450) every 500 turns",
+                                               "charm and battle readiness every 250+d150 turns"};
+
+void expect_recharge_as_described(const std::string& text, int timeout) {
+    static const std::regex every{R"(every (\d+)(?:\+d(\d+))? turns)"};
+    std::smatch match;
+    EXPECT_GT(timeout, 0);
+    if (!std::regex_search(text, match, every) || loose_recharges.contains(text)) return;
+    const int base = std::stoi(match[1]);
+    EXPECT_THAT(timeout, AllOf(Ge(base), Le(base + read_decimal(match.str(2)))));
+}
+
+void expect_figure_as_described(const std::string& text, const ItemStage& stage) {
+    static const std::regex figure{R"(\((\d+)(?:([d*])(\d+))?\)|heal (\d+) h)"};
+    std::smatch match;
+    if (!std::regex_search(text, match, figure)) return;
+    const int first = std::stoi(match[1].matched ? match[1] : match[4]);
+    const int most = match[3].matched ? first * std::stoi(match[3]) : first;
+    const int healed = p_ptr->chp - stage.before.chp;
+    if (contains(text, "cure wounds")) {
+        EXPECT_THAT(healed, AllOf(Ge(6), Le(48)));
+    } else if (contains(text, "star ball")) {
+        EXPECT_GE(stage.damage_done(), most);  // In a corner the eight balls overlap.
+    } else {
+        EXPECT_THAT(contains(text, "heal") ? healed : stage.damage_done(),
+                    AllOf(Ge(match[2] == "d" ? first : most), Le(most)));
+    }
+}
+
+TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
+    ItemStage stage;
+    // Answers whatever is asked: east for a direction, the first thing offered, the player's own grid.
+    stage.terminal.key_source = [&]() -> std::string {
+        const std::string prompt = stage.row(0);
+        if (contains(prompt, "Direction")) return "6";
+        if (contains(prompt, "Identify which")) return "a";
+        return contains(prompt, "Select a point") ? " " : "\x1b";
+    };
+    const std::vector<object_type> objects = everything_that_activates();
+    EXPECT_EQ(objects.size(), random_artifact_activations().size() + fixed_artifact_activations().size() +
+                                  ego_activations().size() + dragon_mail_activations().size() +
+                                  ring_activations().size());
+
+    for (const object_type& object : objects) {
+        const std::string text{item_activation_hook(object)};
+        SCOPED_TRACE(text);
+        EXPECT_NE(text, "");
+        stage.set();
+        r_info[stage.foe_race].flags3 |= contains(text, "dispel good") ? MON_F3_GOOD : 0;
+        r_info[stage.foe_race].level = 127;  // Or chaos might change it.
+        stage.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        const object_type& worn = stage.wear(object);
+
+        EXPECT_EQ(stage.use(activating(worn)), 100);
+        EXPECT_THAT(stage.said, Contains("You activate it..."));
+        expect_recharge_as_described(text, worn.timeout);
+        expect_figure_as_described(text, stage);
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+}
+
+TEST(Activations, APowerThatIsNotSpentNeedsNoRechargeButCostsTheTurn) {
+    ItemStage stage;
+    for (const auto& [activation, answer] : {std::pair{ACTIVATION_FIRE_BOLT, "\x1b"},
+                                             {ACTIVATION_DRAIN_LIFE_150, "2"},
+                                             {ACTIVATION_IDENTIFY_SPELL, ""},
+                                             {ACTIVATION_DIMENSION_DOOR, "\x1b"}}) {
+        stage.set();
+        const object_type& worn = stage.wear(random_artifact(activation));
+        EXPECT_EQ(stage.use(activating(worn) + answer), 100);
+        EXPECT_EQ(worn.timeout, 0) << activation;
+    }
+}
+
+TEST(Activations, WhatCannotActSaysWhy) {
+    ItemStage stage;
+    object_type& worn = stage.wear(random_artifact(200));
+    stage.use("Aa");
+    EXPECT_THAT(stage.said, ElementsAre("You activate it...", "Unknown activation effect: 200."));
+    EXPECT_EQ(item_activation(worn), "something undefined");
+
+    worn.timeout = 5;
+    EXPECT_EQ(stage.use("Aa"), 100);
+    EXPECT_THAT(stage.said, ElementsAre("It whines, glows and fades..."));
+
+    worn.ident = 0;
+    EXPECT_EQ(stage.use("A"), 0);
+    EXPECT_THAT(stage.said, ElementsAre("You have nothing to activate."));
+}
+
+TEST(Activations, RemoveFearRemovesFear) {
+    ItemStage stage;
+    stage.wear(random_artifact(ACTIVATION_REMOVE_FEAR_HEAL_30));
+    ItemStage::sicken();
+    stage.use("Aa");
+    EXPECT_EQ(p_ptr->afraid, 0);
+    EXPECT_EQ(p_ptr->blind, 0);
+}
+
+TEST(Activations, ARandomArtifactOfAnActivatingKindKeepsThePowerOfItsKind) {
+    ItemStage stage;
+    object_type ring = known(Scene::make(TVAL_RING, SVAL_RING_FIRE));
+    ring.art_name = quark_add("'Trial'");
+    stage.use(activating(stage.wear(ring)) + "6");
+    EXPECT_EQ(stage.damage_done(), 75);
+    EXPECT_THAT(p_ptr->oppose_fire, AllOf(Ge(21), Le(40)));
+}
+
+TEST(Activations, TheCrossbowBrandsOnlyPlainBolts) {
+    constexpr int BRANDING_CROSSBOW = 126;
+    ItemStage stage;
+    object_type& crossbow = stage.wear(fixed_artifact(BRANDING_CROSSBOW));
+    object_type bolts = make_gear({.tval = TVAL_BOLT});
+    stage.give(bolts);
+    bolts.ident |= IDENT_CURSED;
+    stage.give(bolts);
+    for (int i = 0; i < 40; i++) {
+        crossbow.timeout = 0;
+        stage.use(activating(crossbow));
+    }
+    EXPECT_THAT(stage.said, Contains("The fiery enchantment failed."));
+    EXPECT_EQ(crossbow.timeout, 999);
+    for (const object_type& stack : pack_items())
+        EXPECT_EQ(stack.name2, is_cursed(stack) ? EGO_NONE : EGO_AMMO_FIRE);
+}
+
+}  // namespace
+}  // namespace tolvern
