@@ -1,6 +1,8 @@
 // The activations of random artifacts, which keep one of these numbers in `xtra2`.
 #pragma once
 
+#include <string_view>
+
 namespace tolvern {
 
 enum activation_type {
@@ -81,6 +83,9 @@ enum activation_type {
     ACTIVATION_TELEPORT = 125,
     ACTIVATION_WORD_OF_RECALL = 126,
 };
+
+// Stands for the description of an activation that has none.
+inline constexpr std::string_view UNDEFINED_ACTIVATION = "something undefined";
 
 struct ActivationWorth {
     activation_type type = ACTIVATION_NONE;

@@ -58,6 +58,10 @@ constexpr bool is_melee_weapon(int tval) {
     return tval >= TVAL_HAFTED && tval <= TVAL_SWORD;
 }
 
+constexpr bool is_edged_weapon(int tval) {
+    return is_melee_weapon(tval) && tval != TVAL_HAFTED;
+}
+
 // Ammunition, launchers, diggers and melee weapons.
 constexpr bool is_weapon(int tval) {
     return tval >= TVAL_SHOT && tval <= TVAL_SWORD;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/activation.hpp"
 #include "play/magic/item_effect.hpp"
 
 namespace tolvern {
@@ -21,9 +22,6 @@ std::span<const Activation> fixed_artifact_activations();   // by `name1`
 std::span<const Activation> ego_activations();              // by `name2`
 std::span<const Activation> dragon_mail_activations();      // by `sval`
 std::span<const Activation> ring_activations();             // by `sval`
-
-// The description of a number that stands for no activation.
-inline constexpr std::string_view UNDEFINED_ACTIVATION = "something undefined";
 
 // Effects that more than one of the tables has.
 ItemEffect haste_by(int base, int sides, int extension = 5);

@@ -35,10 +35,11 @@ struct Side {
     std::string_view opening_word;
     std::string_view question;
     std::string_view last_offer_format;
+    void (*counter_offer)(Price price, bool annoyed);
 };
 
-constexpr Side buyer{1, "Asking", "What do you offer? ", "Your last offer: %ld"};
-constexpr Side seller{-1, "Offer", "What price do you ask? ", "Your last bid %ld"};
+constexpr Side buyer{1, "Asking", "What do you offer? ", "Your last offer: %ld", say_comment_2};
+constexpr Side seller{-1, "Offer", "What price do you ask? ", "Your last bid %ld", say_comment_3};
 
 // Returns whether it was one too many.
 bool increase_insults() {
@@ -100,7 +101,6 @@ private:
     bool give_ground(Price offer);
     void answer_offer(Price offer);
 
-    Trade trade_;
     const Side& side_;
     Price cur_ask_;
     Price final_ask_;
@@ -114,8 +114,7 @@ private:
 };
 
 Haggle::Haggle(const object_type& object, Trade trade)
-    : trade_{trade},
-      side_{trade == Trade::buying ? buyer : seller},
+    : side_{trade == Trade::buying ? buyer : seller},
       cur_ask_{opening_price(object, trade)},
       final_ask_{final_price(object, trade)},
       last_offer_{worst_offer(object, trade)} {
@@ -213,13 +212,17 @@ void Haggle::answer_offer(Price offer) {
     allow_inc_ = true;
     prt("", HAGGLE_ROW, 0);
     put_str(format(side_.last_offer_format, last_offer_), HAGGLE_ROW, LAST_OFFER_COLUMN);
-    say_counter_offer(trade_, cur_ask_, annoyed_ > 0);
+    side_.counter_offer(cur_ask_, annoyed_ > 0);
 }
 
 }  // namespace
 
-std::optional<Price> haggle(const object_type& object, Trade trade) {
-    return Haggle{object, trade}.run();
+std::optional<Price> purchase_haggle(const object_type& object) {
+    return Haggle{object, Trade::buying}.run();
+}
+
+std::optional<Price> sell_haggle(const object_type& object) {
+    return Haggle{object, Trade::selling}.run();
 }
 
 void decrease_insults() {

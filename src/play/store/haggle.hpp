@@ -10,7 +10,8 @@
 namespace tolvern {
 
 // The price agreed for the whole stack; nothing when the deal is off or the player was thrown out.
-std::optional<Price> haggle(const object_type& object, Trade trade);
+std::optional<Price> purchase_haggle(const object_type& object);
+std::optional<Price> sell_haggle(const object_type& object);
 
 // A completed deal makes up for one insult.
 void decrease_insults();

@@ -126,6 +126,10 @@ constexpr std::string_view comment_7d[] = {
     "The shopkeeper smiles gleefully.",
 };
 
+void name_price(Remarks remarks, Price price) {
+    msg_format(random_element(remarks), std::to_string(price));
+}
+
 void react(Remarks remarks, Sound noise) {
     msg_print(random_element(remarks));
     sound(noise);
@@ -143,19 +147,21 @@ void say_comment_1() {
     msg_print(rumor);
 }
 
-void say_counter_offer(Trade trade, Price price, bool annoyed) {
-    const Remarks calm = trade == Trade::buying ? Remarks{comment_2b} : Remarks{comment_3b};
-    const Remarks cross = trade == Trade::buying ? comment_2a : comment_3a;
-    msg_format(random_element(annoyed ? cross : calm), std::to_string(price));
+void say_comment_2(Price price, bool annoyed) {
+    name_price(annoyed ? Remarks{comment_2a} : Remarks{comment_2b}, price);
 }
 
-void say_comment_5() {
-    msg_print(random_element(comment_5));
+void say_comment_3(Price price, bool annoyed) {
+    name_price(annoyed ? Remarks{comment_3a} : Remarks{comment_3b}, price);
 }
 
 void say_comment_4() {
     msg_print(random_element(comment_4a));
     msg_print(random_element(comment_4b));
+}
+
+void say_comment_5() {
+    msg_print(random_element(comment_5));
 }
 
 void say_comment_6() {

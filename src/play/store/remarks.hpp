@@ -8,8 +8,9 @@ namespace tolvern {
 // A deal is closed; now and then a rumour comes with it.
 void say_comment_1();
 
-// Names the owner's next price, crossly once it has come to the final one.
-void say_counter_offer(Trade trade, Price price, bool annoyed);
+// The owner names the next price to a buyer, or to a seller; crossly once it is the final one.
+void say_comment_2(Price price, bool annoyed);
+void say_comment_3(Price price, bool annoyed);
 
 // The player is thrown out.
 void say_comment_4();

@@ -77,7 +77,7 @@ std::optional<Price> agree_purchase(int slot, const object_type& goods) {
 
     msg_format("Buying %s (%c).", stock_name(goods), index_to_letter(slot - store_top));
     msg_flush();
-    const std::optional<Price> price = haggle(goods, Trade::buying);
+    const std::optional<Price> price = purchase_haggle(goods);
     if (price == lowest) st_ptr->stock[slot].ident |= IDENT_FIXED;
     return price;
 }
@@ -145,7 +145,7 @@ void sell_to_owner(int slot, int amount) {
     msg_format("Selling %s (%c).", object_full_name(offered), index_to_label(slot));
     msg_flush();
 
-    const std::optional<Price> price = haggle(offered, Trade::selling);
+    const std::optional<Price> price = sell_haggle(offered);
     if (!price) return;
     close_deal(*price, SOUND_SELL);
 

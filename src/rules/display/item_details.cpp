@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/activation.hpp"
 #include "model/game_state.hpp"
 #include "rules/display/attribute_pages.hpp"
 #include "rules/hooks.hpp"
@@ -134,7 +135,7 @@ void add_sentences(Lines& lines, ObjectFlags flags, std::span<const Sentence> se
 
 std::string_view activation_text(const object_type& object) {
     const std::string_view text = item_activation_hook ? item_activation_hook(object) : "";
-    return text.empty() ? "something undefined" : text;
+    return text.empty() ? UNDEFINED_ACTIVATION : text;
 }
 
 std::string_view light_sentence(const object_type& light) {

@@ -59,7 +59,7 @@ bool can_reflect(const object_type& object) {
 }
 
 bool is_edged(const object_type& object) {
-    return object.tval >= TVAL_POLEARM && object.tval <= TVAL_SWORD;
+    return is_edged_weapon(object.tval);
 }
 
 bool is_not_hafted(const object_type& object) {

@@ -144,7 +144,7 @@ void apply_amulet_magic(object_type& amulet, int level, MagicPower power) {
 
 }  // namespace
 
-void apply_weapon_magic(object_type& object, int level, MagicPower power) {
+void a_m_aux_1(object_type& object, int level, MagicPower power) {
     if (power == POWER_PLAIN) return;
     artifact_bias = ARTIFACT_BIAS_NONE;
 
@@ -163,7 +163,7 @@ void apply_weapon_magic(object_type& object, int level, MagicPower power) {
     if (is_ammo(object.tval)) grow_die(object, object.dd, 50, AMMO_DICE_MAX);
 }
 
-void apply_armor_magic(object_type& object, int level, MagicPower power) {
+void a_m_aux_2(object_type& object, int level, MagicPower power) {
     if (power == POWER_PLAIN && !is_dragon_hide(object) && !is_enchanted_cloak(object)) return;
     artifact_bias = ARTIFACT_BIAS_NONE;
 
@@ -183,7 +183,7 @@ void apply_armor_magic(object_type& object, int level, MagicPower power) {
     }
 }
 
-void apply_jewel_magic(object_type& object, int level, MagicPower power) {
+void a_m_aux_3(object_type& object, int level, MagicPower power) {
     if (power == POWER_PLAIN && percent_chance(50)) power = POWER_BAD;
     artifact_bias = ARTIFACT_BIAS_NONE;
 

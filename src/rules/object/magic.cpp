@@ -94,17 +94,21 @@ void burn_some_fuel(object_type& light) {
     if (burns && light.pval > 0) light.pval = randint1(light.pval);
 }
 
-void apply_class_magic(object_type& object, int level, MagicPower power) {
-    if (is_weapon(object.tval)) return apply_weapon_magic(object, level, power);
-    if (is_armor(object.tval)) return apply_armor_magic(object, level, power);
-    if (is_jewel(object.tval)) return apply_jewel_magic(object, level, power);
-
+// The step of `apply_magic` for the classes that are neither good nor bad.
+void a_m_aux_4(object_type& object) {
     switch (object.tval) {
         case TVAL_CHEST: return trap_chest(object);
         case TVAL_LITE: return burn_some_fuel(object);
         case TVAL_WAND: return charge_device(object, wand_charges);
         case TVAL_STAFF: return charge_device(object, staff_charges);
     }
+}
+
+void apply_class_magic(object_type& object, int level, MagicPower power) {
+    if (is_weapon(object.tval)) return a_m_aux_1(object, level, power);
+    if (is_armor(object.tval)) return a_m_aux_2(object, level, power);
+    if (is_jewel(object.tval)) return a_m_aux_3(object, level, power);
+    a_m_aux_4(object);
 }
 
 MagicPower roll_power(int level, Quality quality) {

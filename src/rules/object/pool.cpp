@@ -84,8 +84,7 @@ int add_to_pile(const object_type& object, int y, int x) {
 
 int add_to_load(const object_type& object, int m_idx) {
     object_type held = object;
-    held.iy = 0;
-    held.ix = 0;
+    forget_place(held);
     held.marked = false;
     held.held_m_idx = m_idx;
     return add_to_chain(held);

@@ -10,9 +10,9 @@ namespace {
 constexpr StockedKind general_kinds[] = {
     {TVAL_FOOD, SVAL_FOOD_RATION, 8},
     {TVAL_FOOD, 32, 1},  // Oatcake
-    {TVAL_FOOD, 33, 1},  // Smoked Eel
-    {TVAL_FOOD, 39, 1},  // Bottle of the Last Good Vintage
-    {TVAL_FOOD, 38, 1},  // Jug of Small Beer
+    {TVAL_FOOD, SVAL_FOOD_SMOKED_EEL, 1},
+    {TVAL_FOOD, SVAL_FOOD_WINE, 1},
+    {TVAL_FOOD, SVAL_FOOD_BEER, 1},
     {TVAL_LITE, SVAL_LITE_TORCH, 6},
     {TVAL_LITE, SVAL_LITE_LANTERN, 2},
     {TVAL_FLASK, 0, 6},   // Flask of Oil
@@ -37,7 +37,7 @@ constexpr StockedKind armory_kinds[] = {
     {TVAL_GLOVES, SVAL_GLOVES_LEATHER, 3},
     {TVAL_GLOVES, 2, 1},  // Pair of Gauntlets
     {TVAL_SHIELD, 2, 3},  // Buckler
-    {TVAL_SHIELD, 3, 1},  // Limewood Shield
+    {TVAL_SHIELD, SVAL_SHIELD_WOODEN, 1},
     {TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 6},
     {TVAL_SOFT_ARMOR, 4, 6},   // Quilted Jacket
     {TVAL_SOFT_ARMOR, 5, 1},   // Buff Coat

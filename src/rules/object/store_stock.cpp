@@ -98,7 +98,7 @@ bool deals_in(const object_type& object) {
         case STORE_ARMORY: return is_armor(tval);
         case STORE_WEAPONSMITH: return is_weapon(tval);
         case STORE_TEMPLE:
-            return scroll_or_potion || tval == TVAL_HAFTED || (is_melee_weapon(tval) && is_blessed(object));
+            return scroll_or_potion || tval == TVAL_HAFTED || (is_edged_weapon(tval) && is_blessed(object));
         case STORE_ALCHEMY:
             return scroll_or_potion || (tval == TVAL_GLOVES && object.sval == SVAL_GLOVES_LEATHER);
         case STORE_MAGIC: return scroll_or_potion || is_jewel(tval) || has_charges(tval) || tval == TVAL_ROD;

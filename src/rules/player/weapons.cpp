@@ -167,10 +167,6 @@ void calc_blows(int extra_blows) {
     p_ptr->num_blow = std::max(blows, 1);
 }
 
-bool is_edged(const object_type& object) {
-    return object.tval == TVAL_POLEARM || object.tval == TVAL_AXE || object.tval == TVAL_SWORD;
-}
-
 void calc_suitability() {
     p_ptr->icky_wield = false;
     switch (p_ptr->pclass) {
@@ -181,7 +177,7 @@ void calc_suitability() {
         case CLASS_CHAOS_WARRIOR:
         case CLASS_BEASTMASTER: add_melee_bonus(p_ptr->lev / 10); break;
         case CLASS_PRIEST:
-            p_ptr->icky_wield = is_edged(weapon()) && !p_ptr->bless_blade;
+            p_ptr->icky_wield = is_edged_weapon(weapon().tval) && !p_ptr->bless_blade;
             if (p_ptr->icky_wield) add_melee_bonus(-PRIEST_EDGED_PENALTY);
             break;
         case CLASS_WEAPONMASTER:
