@@ -59,6 +59,36 @@ inline u32b spell_worked2 = 0;
 inline u32b spell_forgotten1 = 0;
 inline u32b spell_forgotten2 = 0;
 
+// Where those bits are for one spell.
+class SpellKnowledge {
+public:
+    SpellKnowledge(int spell, bool second_realm) : bit_{u32b{1} << spell}, second_{second_realm} {}
+
+    bool learned() const { return learned_word() & bit_; }
+    bool worked() const { return worked_word() & bit_; }
+    bool forgotten() const { return forgotten_word() & bit_; }
+
+    void mark_worked() const { worked_word() |= bit_; }
+
+    void mark_learned() const {
+        learned_word() |= bit_;
+        forgotten_word() &= ~bit_;
+    }
+
+    void mark_forgotten() const {
+        forgotten_word() |= bit_;
+        learned_word() &= ~bit_;
+    }
+
+private:
+    u32b& learned_word() const { return second_ ? spell_learned2 : spell_learned1; }
+    u32b& worked_word() const { return second_ ? spell_worked2 : spell_worked1; }
+    u32b& forgotten_word() const { return second_ ? spell_forgotten2 : spell_forgotten1; }
+
+    u32b bit_;
+    bool second_;
+};
+
 // The spells in the order learned, those of the second realm as SPELLS_PER_REALM + s.
 using SpellOrder = std::array<byte_hack, 2 * SPELLS_PER_REALM>;
 inline constexpr int SPELL_ORDER_EMPTY = 99;

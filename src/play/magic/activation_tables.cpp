@@ -48,7 +48,7 @@ Activation dragon_mail(int sval, std::string_view description, int damage,
     return {sval, description, "", breathe, {76, 75}};
 }
 
-ItemEffect ball_and_resistance(projection_type type, TimedSetter set_resistance, PlayerNumber resistance) {
+MagicEffect ball_and_resistance(projection_type type, TimedSetter set_resistance, PlayerNumber resistance) {
     return [=](int dir) {
         fire_ball(type, dir, 75, 2);
         set_resistance(p_ptr->*resistance + 20 + randint1(20));
@@ -121,15 +121,15 @@ std::span<const Activation> ring_activations() {
     return rings;
 }
 
-ItemEffect haste_by(int base, int sides, int extension) {
+MagicEffect haste_by(int base, int sides, int extension) {
     return [=] { haste_self(base, sides, extension); };
 }
 
-ItemEffect life_drain_of(int damage) {
+MagicEffect life_drain_of(int damage) {
     return [=](int dir) { drain_life(dir, damage); };
 }
 
-ItemEffect vampiric_drain_of(int damage) {
+MagicEffect vampiric_drain_of(int damage) {
     return [=](int dir) { vampiric_drain(dir, damage); };
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/activation.hpp"
-#include "play/magic/item_effect.hpp"
+#include "play/magic/magic_effect.hpp"
 
 namespace tolvern {
 
@@ -13,7 +13,7 @@ struct Activation {
     int key = 0;
     std::string_view description;
     std::string_view message;  // Comes before any aiming; may be empty.
-    ItemEffect effect;
+    MagicEffect effect;
     RechargeTime recharge;
 };
 
@@ -24,9 +24,9 @@ std::span<const Activation> dragon_mail_activations();      // by `sval`
 std::span<const Activation> ring_activations();             // by `sval`
 
 // Effects that more than one of the tables has.
-ItemEffect haste_by(int base, int sides, int extension = 5);
-ItemEffect life_drain_of(int damage);
-ItemEffect vampiric_drain_of(int damage);
+MagicEffect haste_by(int base, int sides, int extension = 5);
+MagicEffect life_drain_of(int damage);
+MagicEffect vampiric_drain_of(int damage);
 void cure_fear_and_poison();
 void spread_terror();
 Activation orc_finding(int key);

@@ -116,7 +116,7 @@ void summon_allies(SummonType type, int count) {
     for (int i = 0; i < count; i++) summon_specific_friendly(py, px, dun_level, type, true);
 }
 
-ItemEffect allies_of(SummonType type, int count) {
+MagicEffect allies_of(SummonType type, int count) {
     return [=] { summon_allies(type, count); };
 }
 

@@ -53,7 +53,7 @@ void restore_stats_and_level() {
     restore_level();
 }
 
-ItemEffect healing_of(int amount) {
+MagicEffect healing_of(int amount) {
     return [=] { heal(amount, {set_blind, set_confused, set_stun, set_poisoned, set_cut, set_image}); };
 }
 

@@ -172,7 +172,7 @@ void spray_pesticide() {
 
 struct Rod {
     int key = 0;  // Its `sval`.
-    ItemEffect effect;
+    MagicEffect effect;
     RechargeTime recharge;
 };
 

@@ -58,17 +58,17 @@ bool hallucinate() {
     return !p_ptr->resist_chaos && set_image(p_ptr->image + 150 + Rand_div(150));
 }
 
-ItemEffect cure_of(TimedSetter ailment) {
+MagicEffect cure_of(TimedSetter ailment) {
     return [=] { return cure({ailment}); };
 }
 
-ItemEffect stat_change(bool (*change)(int stat), int stat) {
+MagicEffect stat_change(bool (*change)(int stat), int stat) {
     return [=] { return change(stat); };
 }
 
 // Food
 
-ItemEffect food_poisoning(int dice_and_sides, int stat) {
+MagicEffect food_poisoning(int dice_and_sides, int stat) {
     return [=] {
         take_hit(damroll(dice_and_sides, dice_and_sides), "poisonous food.");
         do_dec_stat(stat);

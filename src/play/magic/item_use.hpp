@@ -6,7 +6,7 @@
 #include <iterator>
 #include <span>
 
-#include "play/magic/item_effect.hpp"
+#include "play/magic/magic_effect.hpp"
 #include "rules/object/item.hpp"
 
 namespace tolvern {
@@ -14,7 +14,7 @@ namespace tolvern {
 // The effect of one kind of a class. A kind without a row does nothing.
 struct KindEffect {
     int key = 0;  // Its `sval`.
-    ItemEffect effect;
+    MagicEffect effect;
 };
 
 // The row of a table that has this `key`; null when there is none.

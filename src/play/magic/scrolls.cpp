@@ -58,10 +58,6 @@ Outcome enchant_weapon_greatly() {
     return spent_if(enchant_spell(to_hit, to_dam, 0));
 }
 
-Outcome brand_at_random() {
-    return spent_if(brand_weapon(static_cast<WeaponBrand>(rand_between(BRAND_ELEMENTAL, BRAND_UNSTABLE))));
-}
-
 Outcome set_recall_depth() {
     int depth = p_ptr->max_dlv;
     if (get_check("Change recall level? ")) {
@@ -76,7 +72,7 @@ Outcome set_recall_depth() {
     return Outcome::noticed;
 }
 
-ItemEffect blessing(int base, int sides) {
+MagicEffect blessing(int base, int sides) {
     return [=] { return set_blessed(p_ptr->blessed + base + randint1(sides)); };
 }
 

@@ -23,41 +23,32 @@ namespace {
 constexpr int LIGHT_RADIUS_MAX = 5;
 
 // One of the character's spells, by the number that `spell_order` uses for it.
-class OwnSpell {
+class OwnSpell : public SpellKnowledge {
 public:
     explicit OwnSpell(int entry)
-        : realm_{entry < SPELLS_PER_REALM ? p_ptr->realm1 : p_ptr->realm2},
-          number_{entry % SPELLS_PER_REALM},
-          learned_{entry < SPELLS_PER_REALM ? spell_learned1 : spell_learned2},
-          forgotten_{entry < SPELLS_PER_REALM ? spell_forgotten1 : spell_forgotten2} {}
+        : SpellKnowledge{entry % SPELLS_PER_REALM, entry >= SPELLS_PER_REALM},
+          realm_{entry < SPELLS_PER_REALM ? p_ptr->realm1 : p_ptr->realm2},
+          number_{entry % SPELLS_PER_REALM} {}
 
-    bool learned() const { return learned_ & bit(); }
-    bool forgotten() const { return forgotten_ & bit(); }
     bool within_level() const {
-        return realm_ != REALM_NONE && mp_ptr->info[realm_ - 1][number_].slevel <= p_ptr->lev;
+        return realm_ != REALM_NONE && spell_terms(number_, realm_).slevel <= p_ptr->lev;
     }
 
     void forget() const {
-        forgotten_ |= bit();
-        learned_ &= ~bit();
+        mark_forgotten();
         msg_format("You have forgotten the %s of %s.", spell_noun(), spell_name_hook(realm_, number_));
         ++p_ptr->new_spells;
     }
 
     void remember() const {
-        forgotten_ &= ~bit();
-        learned_ |= bit();
+        mark_learned();
         msg_format("You have remembered the %s of %s.", spell_noun(), spell_name_hook(realm_, number_));
         --p_ptr->new_spells;
     }
 
 private:
-    u32b bit() const { return u32b{1} << number_; }
-
     int realm_;
     int number_;
-    u32b& learned_;
-    u32b& forgotten_;
 };
 
 // Forgets each learned spell that `must_go`, the most recent first.

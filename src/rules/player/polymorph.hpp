@@ -12,4 +12,7 @@ void do_poly_wounds();
 // Swaps two stats.
 void mutate_player();
 
+// Lowers a stat a little, sustained or not, and sometimes for good.
+void wither_stat(int stat);
+
 }  // namespace tolvern

@@ -1,5 +1,5 @@
-// What an item does when it is used, as a value that a table can hold, and the effects that several
-// classes of item have in common.
+// What an item, a spell or a power does, as a value that a table can hold, and the effects that several
+// of them have in common.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,7 @@ enum class Outcome {
     unnoticed,
     noticed,    // The player can tell what the item is.
     unspent,    // Noticed, but the item keeps its power: the player backed out of its prompt.
-    abandoned,  // As if the item had not been touched.
+    abandoned,  // As if it had never been tried.
 };
 
 // As a direction: the player's own grid.
@@ -24,10 +24,10 @@ inline constexpr int NO_DIRECTION = 0;
 
 // Made from any function. One that takes an `int` is aimed, and is given the direction. It may return
 // an `Outcome`, or whether it was noticed, or nothing if it always is.
-class ItemEffect {
+class MagicEffect {
 public:
     template <typename Function>
-    ItemEffect(Function function) : aimed_{std::is_invocable_v<Function, int>} {
+    MagicEffect(Function function) : aimed_{std::is_invocable_v<Function, int>} {
         if constexpr (std::is_invocable_v<Function, int>) {
             run_ = [function](int dir) { return outcome_of(function, dir); };
         } else {
@@ -38,11 +38,14 @@ public:
     bool is_aimed() const { return aimed_; }
     Outcome run(int dir = NO_DIRECTION) const { return run_(dir); }
 
+    // Asks for a direction if it needs one, and is abandoned when the player gives none.
+    Outcome aim_and_run() const;
+
     // The same effect, noticed whatever comes of it.
-    friend ItemEffect obvious(ItemEffect effect);
+    friend MagicEffect obvious(MagicEffect effect);
 
     // The same effect, after a message.
-    friend ItemEffect announced(std::string_view message, ItemEffect effect);
+    friend MagicEffect announced(std::string_view message, MagicEffect effect);
 
 private:
     template <typename Function, typename... Args>
@@ -62,12 +65,17 @@ private:
     bool aimed_;
 };
 
-ItemEffect obvious(ItemEffect effect);
-ItemEffect announced(std::string_view message, ItemEffect effect);
+MagicEffect obvious(MagicEffect effect);
+MagicEffect announced(std::string_view message, MagicEffect effect);
 
 // The outcome of an effect that asks the player for something.
 constexpr Outcome spent_if(bool done) {
     return done ? Outcome::noticed : Outcome::unspent;
+}
+
+// The outcome of an effect whose prompt the player may leave at no cost.
+constexpr Outcome abandoned_unless(bool done) {
+    return done ? Outcome::noticed : Outcome::abandoned;
 }
 
 // The time that a rod or an activation needs before its next use.
@@ -80,18 +88,22 @@ struct RechargeTime {
 };
 
 // These are always noticed.
-ItemEffect ball_of(projection_type type, int damage, int radius);
-ItemEffect bolt_of(projection_type type, int dice, int sides);
-ItemEffect bolt_or_beam_of(int beam_percent, projection_type type, int dice, int sides);
-ItemEffect burst_of(projection_type type, int damage, int radius);  // A ball around the player.
-ItemEffect teleport_by(int range);
-ItemEffect light_by(int dice, int sides, int radius);
+MagicEffect ball_of(projection_type type, int damage, int radius);
+MagicEffect bolt_of(projection_type type, int dice, int sides);
+MagicEffect bolt_or_beam_of(int beam_percent, projection_type type, int dice, int sides);
+MagicEffect beam_of(projection_type type, int damage);
+MagicEffect burst_of(projection_type type, int damage, int radius);  // A ball around the player.
+MagicEffect fetch_up_to(int weight);
+MagicEffect teleport_by(int range);
+MagicEffect light_by(int dice, int sides, int radius);
+void shift_to_new_level();
 void devastate_surroundings();
 void shake_surroundings();
 void commit_genocide();
 void commit_mass_genocide();
 
 Outcome identify_one_item();
+Outcome brand_at_random();
 bool shroud_in_darkness();
 bool detect_all_gold();
 bool detect_doors_and_stairs();

@@ -1,11 +1,14 @@
-#include "play/magic/item_effect.hpp"
+#include "play/magic/magic_effect.hpp"
 
 #include <utility>
 
 #include "model/grid.hpp"
 #include "model/player.hpp"
+#include "rules/display/direction.hpp"
+#include "rules/dungeon/level_change.hpp"
 #include "rules/effect/aimed.hpp"
 #include "rules/effect/detection.hpp"
+#include "rules/effect/enchant.hpp"
 #include "rules/effect/genocide.hpp"
 #include "rules/effect/identify.hpp"
 #include "rules/effect/lighting.hpp"
@@ -18,7 +21,13 @@
 
 namespace tolvern {
 
-ItemEffect obvious(ItemEffect effect) {
+Outcome MagicEffect::aim_and_run() const {
+    if (!aimed_) return run();
+    const auto dir = get_aim_dir();
+    return dir ? run(*dir) : Outcome::abandoned;
+}
+
+MagicEffect obvious(MagicEffect effect) {
     effect.run_ = [run = std::move(effect.run_)](int dir) {
         run(dir);
         return Outcome::noticed;
@@ -26,7 +35,7 @@ ItemEffect obvious(ItemEffect effect) {
     return effect;
 }
 
-ItemEffect announced(std::string_view message, ItemEffect effect) {
+MagicEffect announced(std::string_view message, MagicEffect effect) {
     effect.run_ = [message, run = std::move(effect.run_)](int dir) {
         msg_print(message);
         return run(dir);
@@ -38,28 +47,41 @@ int RechargeTime::roll() const {
     return least + Rand_div(spread) + per_level * p_ptr->lev;
 }
 
-ItemEffect ball_of(projection_type type, int damage, int radius) {
+MagicEffect ball_of(projection_type type, int damage, int radius) {
     return [=](int dir) { fire_ball(type, dir, damage, radius); };
 }
 
-ItemEffect bolt_of(projection_type type, int dice, int sides) {
+MagicEffect bolt_of(projection_type type, int dice, int sides) {
     return [=](int dir) { fire_bolt(type, dir, damroll(dice, sides)); };
 }
 
-ItemEffect bolt_or_beam_of(int beam_percent, projection_type type, int dice, int sides) {
+MagicEffect bolt_or_beam_of(int beam_percent, projection_type type, int dice, int sides) {
     return [=](int dir) { fire_bolt_or_beam(beam_percent, type, dir, damroll(dice, sides)); };
 }
 
-ItemEffect burst_of(projection_type type, int damage, int radius) {
+MagicEffect beam_of(projection_type type, int damage) {
+    return [=](int dir) { fire_beam(type, dir, damage); };
+}
+
+MagicEffect burst_of(projection_type type, int damage, int radius) {
     return [=] { fire_ball(type, NO_DIRECTION, damage, radius); };
 }
 
-ItemEffect teleport_by(int range) {
+MagicEffect fetch_up_to(int weight) {
+    return [=](int dir) { fetch(dir, weight, false); };
+}
+
+MagicEffect teleport_by(int range) {
     return [=] { teleport_player(range); };
 }
 
-ItemEffect light_by(int dice, int sides, int radius) {
+MagicEffect light_by(int dice, int sides, int radius) {
     return [=] { lite_area(damroll(dice, sides), radius); };
+}
+
+void shift_to_new_level() {
+    autosave_before_level_change();
+    new_level_flag = true;
 }
 
 void devastate_surroundings() {
@@ -80,6 +102,10 @@ void commit_mass_genocide() {
 
 Outcome identify_one_item() {
     return spent_if(ident_spell());
+}
+
+Outcome brand_at_random() {
+    return spent_if(brand_weapon(static_cast<WeaponBrand>(rand_between(BRAND_ELEMENTAL, BRAND_UNSTABLE))));
 }
 
 bool shroud_in_darkness() {
