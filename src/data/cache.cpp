@@ -24,7 +24,8 @@ bool is_sound(const monster_race& race) {
 
 bool header_matches(const header& found, const header& expected) {
     const auto fixed_fields = [](const header& h) {
-        return std::tie(h.v_major, h.v_minor, h.v_patch, h.v_extra, h.info_num, h.info_len, h.head_size, h.info_size);
+        return std::tie(h.v_major, h.v_minor, h.v_patch, h.v_extra, h.info_num, h.info_len, h.head_size,
+                        h.info_size);
     };
     return fixed_fields(found) == fixed_fields(expected) && found.text_size <= MONSTER_TEXT_CAPACITY;
 }

@@ -94,7 +94,8 @@ void write_cache(std::string_view path, const DataTable<Record>& table) {
 template <typename Record>
 bool read_cache(int fd, const TableHome<Record>& home) {
     header head;
-    if (fd_read(fd, &head, sizeof head) != 0 || !header_matches(head, header_for<Record>(home.records))) return false;
+    if (fd_read(fd, &head, sizeof head) != 0 || !header_matches(head, header_for<Record>(home.records)))
+        return false;
     if (fd_read(fd, home.records.data(), head.info_size) != 0) return false;
     if (!read_block(fd, home.names, head.name_size)) return false;
     if (home.texts != nullptr && !read_block(fd, *home.texts, head.text_size)) return false;

@@ -114,7 +114,8 @@ std::vector<std::string_view> DataReader::split_words() {
     std::vector<std::string_view> words;
     for (std::string_view rest = body(); !rest.empty();) {
         words.push_back(rest.substr(0, rest.find_first_of(word_separators)));
-        rest.remove_prefix(std::min(rest.find_first_not_of(word_separators, words.back().size()), rest.size()));
+        rest.remove_prefix(
+            std::min(rest.find_first_not_of(word_separators, words.back().size()), rest.size()));
     }
     return words;
 }

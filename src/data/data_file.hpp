@@ -39,9 +39,9 @@ std::string_view err_str(int code);
 
 struct ParseFailure {
     ParseResult code = PARSE_OK;
-    int error_line = -1;  // counted from 0
-    int error_idx = -1;   // the last record opened
-    std::string line{};   // the faulty line, as far as its first field where it has been split
+    int error_line = -1;   // counted from 0
+    int error_idx = -1;    // the last record opened
+    std::string line{};    // the faulty line, as far as its first field where it has been split
     std::string remark{};  // names the unknown flag, if that was the fault
 };
 
@@ -142,7 +142,8 @@ ParseResult scan_numbers(std::string_view text, std::string_view separators, Fir
 
 // Reads a whole file. `read_line` takes in one line of a record.
 template <typename Record>
-ParsedTable<Record> parse_table(const File& file, Grammar grammar, ParseResult (*read_line)(Record&, DataReader&)) {
+ParsedTable<Record> parse_table(const File& file, Grammar grammar,
+                                ParseResult (*read_line)(Record&, DataReader&)) {
     ParsedTable<Record> table;
     table.records.resize(grammar.record_count);
     // The records are cached byte for byte, so their padding must be zero too.

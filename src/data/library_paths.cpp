@@ -26,7 +26,8 @@ constexpr Directory directories[] = {
 
 void init_file_paths(std::string_view path) {
     KESSRIN_DIR = path;
-    for (const Directory& directory : directories) *directory.path = KESSRIN_DIR + std::string{directory.name};
+    for (const Directory& directory : directories)
+        *directory.path = KESSRIN_DIR + std::string{directory.name};
 }
 
 void change_path(std::string_view info) {

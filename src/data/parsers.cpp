@@ -74,7 +74,8 @@ template <typename Record>
 ParseResult read_object_flags(Record& record, DataReader& line, std::string_view complaint) {
     for (const std::string_view word : line.split_words()) {
         const bool known = grab_one_flag(
-            {{k_info_flags1, record.flags1}, {k_info_flags2, record.flags2}, {k_info_flags3, record.flags3}}, word);
+            {{k_info_flags1, record.flags1}, {k_info_flags2, record.flags2}, {k_info_flags3, record.flags3}},
+            word);
         if (!known) return line.reject_flag(format(complaint, word));
     }
     return PARSE_OK;
@@ -82,7 +83,8 @@ ParseResult read_object_flags(Record& record, DataReader& line, std::string_view
 
 template <typename Record>
 ParseResult read_combat_values(Record& record, std::string_view body) {
-    return scan_numbers(body, ":d:::", record.ac, record.dd, record.ds, record.to_h, record.to_d, record.to_a);
+    return scan_numbers(body, ":d:::", record.ac, record.dd, record.ds, record.to_h, record.to_d,
+                        record.to_a);
 }
 
 // "level/rarity:level/rarity ...". A rarity that is missing or not positive is 1.
@@ -131,7 +133,8 @@ ParseResult read_ego_line(ego_item_type& ego, DataReader& line) {
         case 'N': return PARSE_OK;
         case 'X': return scan_numbers(line.body(), ":", ego.slot, ego.rating);
         case 'W': return scan_numbers(line.body(), ":::", ego.level, ego.rarity, unused, ego.cost);
-        case 'C': return scan_numbers(line.body(), ":::", ego.max_to_h, ego.max_to_d, ego.max_to_a, ego.max_pval);
+        case 'C':
+            return scan_numbers(line.body(), ":::", ego.max_to_h, ego.max_to_d, ego.max_to_a, ego.max_pval);
         case 'F': return read_object_flags(ego, line, "Unknown ego-item flag '%s'.");
         default: return PARSE_BAD_DIRECTIVE;
     }
@@ -199,7 +202,8 @@ ParseResult read_race_line(monster_race& race, DataReader& line) {
         case 'D': return line.append_text();
         case 'G': return read_look(race, line.body());
         case 'I':
-            return scan_numbers(line.body(), ":d:::", race.speed, race.hdice, race.hside, race.aaf, race.ac, race.sleep);
+            return scan_numbers(line.body(), ":d:::", race.speed, race.hdice, race.hside, race.aaf, race.ac,
+                                race.sleep);
         case 'W': return scan_numbers(line.body(), ":::", race.level, race.rarity, race.extra, race.mexp);
         case 'B': return read_blow(race, line);
         case 'F': return read_basic_flags(race, line);

@@ -104,7 +104,8 @@ void note_resize(int /*signal*/) {
 
 // The game later puts its own handlers in the place of most of these.
 void guard_against_sudden_death() {
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV}) {
+    for (const int signal :
+         {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV}) {
         std::signal(signal, restore_terminal_and_die);
     }
     static const std::terminate_handler report_exception = std::set_terminate([] {
@@ -129,7 +130,8 @@ std::optional<Capabilities> examine_terminal() {
 
     const WindowSize size = measure_window(terminal->size);
     if (size.cols < PC_COLS || size.rows < PC_ROWS) {
-        plog_fmt("The window is %d x %d; it must be at least %d x %d.", size.cols, size.rows, PC_COLS, PC_ROWS);
+        plog_fmt("The window is %d x %d; it must be at least %d x %d.", size.cols, size.rows, PC_COLS,
+                 PC_ROWS);
         return std::nullopt;
     }
     return terminal;
@@ -175,7 +177,8 @@ bool open() {
     if (!terminal || tcgetattr(STDIN_FILENO, &user_modes) != 0 || pipe(wake_pipe.data()) != 0) return false;
     fcntl(wake_pipe[1], F_SETFL, O_NONBLOCK);
 
-    session = {Painter{*terminal, measure_window(terminal->size)}, terminal->size, terminal->leave, user_modes};
+    session = {Painter{*terminal, measure_window(terminal->size)}, terminal->size, terminal->leave,
+               user_modes};
     guard_against_sudden_death();
     std::signal(SIGWINCH, note_resize);
 

@@ -26,10 +26,10 @@ constexpr Keystroke function_key(int number, int modifiers = 0) {
 
 // Final letters that mean the same after "ESC [" and after "ESC O".
 constexpr KeyName common_letters[] = {
-    {'A', special(SCAN_UP)},     {'B', special(SCAN_DOWN)}, {'C', special(SCAN_RIGHT)},
+    {'A', special(SCAN_UP)},     {'B', special(SCAN_DOWN)},   {'C', special(SCAN_RIGHT)},
     {'D', special(SCAN_LEFT)},   {'E', special(SCAN_CENTER)}, {'F', special(SCAN_END)},
-    {'G', special(SCAN_CENTER)}, {'H', special(SCAN_HOME)}, {'P', function_key(1)},
-    {'Q', function_key(2)},      {'R', function_key(3)},    {'S', function_key(4)},
+    {'G', special(SCAN_CENTER)}, {'H', special(SCAN_HOME)},   {'P', function_key(1)},
+    {'Q', function_key(2)},      {'R', function_key(3)},      {'S', function_key(4)},
 };
 
 // After "ESC [" only.

@@ -62,7 +62,9 @@ void queue_key(const Keystroke& key) {
         Term_keypress(key.character);
         return;
     }
-    const auto mark = [&key](Modifier modifier, const char* letter) { return key.modifiers & modifier ? letter : ""; };
+    const auto mark = [&key](Modifier modifier, const char* letter) {
+        return key.modifiers & modifier ? letter : "";
+    };
     const std::string sequence = format("%c%s%s%sx%02X\r", SPECIAL_KEY_START, mark(HELD_CONTROL, "C"),
                                         mark(HELD_SHIFT, "S"), mark(HELD_ALT, "A"), key.scan_code);
     for (const char ch : sequence) Term_keypress(ch);

@@ -67,7 +67,9 @@ private:
     void put_cell(int x, int y);
     void go_to(Place place);
     [[nodiscard]] std::optional<std::string> walk(Place from, Place to) const;
-    [[nodiscard]] bool can_print(PcCell cell) const { return cell.character == ' ' || cell.attribute == pen_; }
+    [[nodiscard]] bool can_print(PcCell cell) const {
+        return cell.character == ' ' || cell.attribute == pen_;
+    }
 
     Capabilities terminal_;
     WindowSize window_;

@@ -31,7 +31,8 @@ std::string base_name(std::string_view name) {
 
 void process_player_name(bool set_savefile) {
     if (text_length(player_name) > MAX_NAME_LENGTH) quit_fmt("The name '%s' is too long!", player_name);
-    if (std::ranges::any_of(player_name, is_control)) quit_fmt("The name '%s' contains control chars!", player_name);
+    if (std::ranges::any_of(player_name, is_control))
+        quit_fmt("The name '%s' contains control chars!", player_name);
 
     player_base = base_name(player_name);
     if (set_savefile) savefile = path_build(KESSRIN_DIR_SAVE, player_base);

@@ -98,7 +98,8 @@ TEST(DataFiles, NamesAndTextsArePackedBehindAnEmptyOne) {
     EXPECT_EQ(table.texts, "\0abcd\0% \0"s);
     EXPECT_EQ(table.records[1].text, 0);
     const vault_type& vault = table.records[5];
-    EXPECT_EQ(std::tie(vault.name, vault.text, vault.typ, vault.rat, vault.hgt, vault.wid), std::tuple(9, 6, 7, 5, 1, 2));
+    EXPECT_EQ(std::tie(vault.name, vault.text, vault.typ, vault.rat, vault.hgt, vault.wid),
+              std::tuple(9, 6, 7, 5, 1, 2));
 }
 
 TEST(DataFiles, AnObjectKindReadsEveryLine) {
@@ -106,12 +107,14 @@ TEST(DataFiles, AnObjectKindReadsEveryLine) {
         "N:2:& Oar~\nG:::U\nI:21:4:-3\nW:5:6:70:80000\nA:5/2:20:9/0\nP:1:2d5:-1:+2:3 and more\n"
         "F:STR | RES_FIRE  PERMA_CURSE |\n");
     const object_kind& k = table.records[2];
-    EXPECT_EQ(std::tie(k.d_char, k.d_attr, k.tval, k.sval, k.pval), std::tuple(':', ATTR_LIGHT_UMBER, 21, 4, -3));
+    EXPECT_EQ(std::tie(k.d_char, k.d_attr, k.tval, k.sval, k.pval),
+              std::tuple(':', ATTR_LIGHT_UMBER, 21, 4, -3));
     EXPECT_EQ(std::tie(k.level, k.extra, k.weight, k.cost), std::tuple(5, 6, 70, 80000));
     EXPECT_EQ(std::tie(k.ac, k.dd, k.ds, k.to_h, k.to_d, k.to_a), std::tuple(1, 2, 5, -1, 2, 3));
     EXPECT_THAT(k.locale, ElementsAre(5, 20, 9, 0));
     EXPECT_THAT(k.chance, ElementsAre(2, 1, 1, 0));
-    EXPECT_EQ(std::tie(k.flags1, k.flags2, k.flags3), std::tuple(OBJ_F1_STR, OBJ_F2_RES_FIRE, OBJ_F3_PERMA_CURSE));
+    EXPECT_EQ(std::tie(k.flags1, k.flags2, k.flags3),
+              std::tuple(OBJ_F1_STR, OBJ_F2_RES_FIRE, OBJ_F3_PERMA_CURSE));
 }
 
 TEST(DataFiles, ArtifactsIgnoreTheElementsAndEgoTypesSkipANumber) {
@@ -119,7 +122,8 @@ TEST(DataFiles, ArtifactsIgnoreTheElementsAndEgoTypesSkipANumber) {
     EXPECT_EQ(std::tie(art.level, art.rarity, art.weight, art.cost), std::tuple(30, 9, 15, 500));
     EXPECT_EQ(art.flags3, OBJ_F3_IGNORE_ELEMENTS);
 
-    const ego_item_type e = parse<init_e_info_txt>("N:4:of Rust\nX:30:16\nW:10:2:7:500\nC:1:2:3:4\n").records[4];
+    const ego_item_type e =
+        parse<init_e_info_txt>("N:4:of Rust\nX:30:16\nW:10:2:7:500\nC:1:2:3:4\n").records[4];
     EXPECT_EQ(std::tie(e.slot, e.rating, e.level, e.rarity, e.cost), std::tuple(30, 16, 10, 2, 500));
     EXPECT_EQ(std::tie(e.max_to_h, e.max_to_d, e.max_to_a, e.max_pval), std::tuple(1, 2, 3, 4));
 }

@@ -52,8 +52,9 @@ Y:auto_scum
 }
 
 TEST(Preferences, MalformedLinesAreRefused) {
-    for (const char* line : {"R:640:1:1", "K:-1:1:1", "F:85:1:1", "R:1:1", "E:1\\:2", "E:':'", "S:1:'", "S:1:\\", "C:2:a",
-                             "C:0:ab", "C:0:", "X:no_such_option", "Z:1", "?:1", "%", "%file", "R"}) {
+    for (const char* line :
+         {"R:640:1:1", "K:-1:1:1", "F:85:1:1", "R:1:1", "E:1\\:2", "E:':'", "S:1:'", "S:1:\\", "C:2:a",
+          "C:0:ab", "C:0:", "X:no_such_option", "Z:1", "?:1", "%", "%file", "R"}) {
         EXPECT_EQ(process_pref_file_aux(line), 1) << line;
     }
 }
@@ -61,11 +62,11 @@ TEST(Preferences, MalformedLinesAreRefused) {
 TEST(Preferences, ConditionsEvaluateToText) {
     KESSRIN_SYS = "ibm";
     const std::pair<const char*, const char*> cases[] = {
-        {"  word more", "word"}, {"[EQU $SYS ibm]", "1"},   {"[EQU a a b]", "0"},
-        {"[LEQ 1 2 ]", "1"},     {"[LEQ 2 2]", "0"},        {"[GEQ b a]", "1"},
-        {"[IOR 0 x]", "1"},      {"[IOR]", "0"},            {"[AND [NOT 0] [EQU $GRAF old]]", "1"},
-        {"[NOT 0 1]", "0"},      {"[AND 1 [NOT 1]]", "0"},  {"[EQU $SYS ibm", "?x?x?"},
-        {"[XOR 1]", "?o?o?"},    {"$RACE", "?o?o?"},        {"[[[", "?x?x?"},
+        {"  word more", "word"}, {"[EQU $SYS ibm]", "1"},  {"[EQU a a b]", "0"},
+        {"[LEQ 1 2 ]", "1"},     {"[LEQ 2 2]", "0"},       {"[GEQ b a]", "1"},
+        {"[IOR 0 x]", "1"},      {"[IOR]", "0"},           {"[AND [NOT 0] [EQU $GRAF old]]", "1"},
+        {"[NOT 0 1]", "0"},      {"[AND 1 [NOT 1]]", "0"}, {"[EQU $SYS ibm", "?x?x?"},
+        {"[XOR 1]", "?o?o?"},    {"$RACE", "?o?o?"},       {"[[[", "?x?x?"},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(process_pref_file_expr(text), value) << text;
 

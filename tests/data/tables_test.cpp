@@ -40,8 +40,12 @@ TEST(Caches, ASoundCacheIsUsedWithoutItsTextFile) {
 
 TEST(Caches, ADamagedCacheIsReportedAndRebuiltByteForByte) {
     using Damage = std::function<void(std::string&)>;
-    const auto spoil = [](std::size_t offset) -> Damage { return [offset](std::string& bytes) { bytes[offset] = '\xF0'; }; };
-    const auto cut_to = [](std::size_t size) -> Damage { return [size](std::string& bytes) { bytes.resize(size); }; };
+    const auto spoil = [](std::size_t offset) -> Damage {
+        return [offset](std::string& bytes) { bytes[offset] = '\xF0'; };
+    };
+    const auto cut_to = [](std::size_t size) -> Damage {
+        return [size](std::string& bytes) { bytes.resize(size); };
+    };
     constexpr std::size_t records = sizeof(header);
     const struct {
         std::string file;
@@ -82,8 +86,9 @@ TEST(Caches, AFaultyTextFileEndsTheProgramAndLeavesNoCache) {
     game.library.write("edit/ego_item.txt", "V:2.8.1\nN:4:of Rust\nF:RUSTY\n");
 
     EXPECT_THAT(init_e_info, quits_with("Error in 'ego_item.txt' file."));
-    for (const char* message : {"Unknown ego-item flag 'RUSTY'.", "Error 5 at line 2 of 'ego_item.txt'.",
-                            "Record 4 contains a 'invalid flag specification' error.", "Parsing 'F:RUSTY'."}) {
+    for (const char* message :
+         {"Unknown ego-item flag 'RUSTY'.", "Error 5 at line 2 of 'ego_item.txt'.",
+          "Record 4 contains a 'invalid flag specification' error.", "Parsing 'F:RUSTY'."}) {
         EXPECT_TRUE(game.terminal.has_shown(message)) << message;
     }
     EXPECT_FALSE(game.library.has("data/e_info.raw"));
@@ -107,9 +112,9 @@ TEST(AllocationTables, EntriesRiseByLevelAndTheTownMustHaveSome) {
 
     r_info[7].rarity = 2;
     init_alloc();
-    EXPECT_THAT(alloc_kind_table,
-                ElementsAre(FieldsAre(2, 0, 25, 25, 25), FieldsAre(1, 5, 100, 100, 100), FieldsAre(1, 5, 33, 33, 33),
-                            FieldsAre(2, 5, 50, 50, 50), FieldsAre(1, 200, 0, 0, 0)));
+    EXPECT_THAT(alloc_kind_table, ElementsAre(FieldsAre(2, 0, 25, 25, 25), FieldsAre(1, 5, 100, 100, 100),
+                                              FieldsAre(1, 5, 33, 33, 33), FieldsAre(2, 5, 50, 50, 50),
+                                              FieldsAre(1, 200, 0, 0, 0)));
     EXPECT_THAT(alloc_race_table, ElementsAre(FieldsAre(7, 0, 50, 50, 50)));
 }
 

@@ -35,7 +35,8 @@ TEST(CommandLine, OptionsCountInEitherCaseUntilTheDoubleDash) {
 }
 
 TEST(CommandLine, BadOptionsEndTheProgram) {
-    for (const char* option : {"n", "-", "-z", "-u", "-m"}) EXPECT_EXIT(launch({option}), ExitedWithCode(0), "^$");
+    for (const char* option : {"n", "-", "-z", "-u", "-m"})
+        EXPECT_EXIT(launch({option}), ExitedWithCode(0), "^$");
     EXPECT_EXIT(launch({"-dsave"}), ExitedWithCode(255), "Try '-d<what>=<path>' not '-dsave'");
     EXPECT_EXIT(launch({"-dq=x"}), ExitedWithCode(255), "Bad semantics in '-dq=x'");
 }

@@ -29,7 +29,8 @@ TEST(Keyboard, EachTerminalsSequenceNamesThePcKey) {
         const DecodedKey decoded = decode_key(bytes + "x").value();
         EXPECT_EQ(decoded.key, key);
         EXPECT_EQ(decoded.length, bytes.size());
-        for (std::size_t part = 1; part < bytes.size(); ++part) EXPECT_FALSE(decode_key(bytes.substr(0, part)));
+        for (std::size_t part = 1; part < bytes.size(); ++part)
+            EXPECT_FALSE(decode_key(bytes.substr(0, part)));
     }
 }
 

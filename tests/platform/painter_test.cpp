@@ -96,7 +96,8 @@ TEST(Painter, TheWindowFollowsAnyRunOfChanges) {
 
             ASSERT_EQ(std::pair(window.x, window.y), std::pair(cursor_x, PC_ROWS - 2));
             for (int row = 0; row < PC_ROWS; ++row) {
-                ASSERT_TRUE(std::ranges::equal(window.rows[row], cells[row], {}, {}, &PcCell::character)) << frame;
+                ASSERT_TRUE(std::ranges::equal(window.rows[row], cells[row], {}, {}, &PcCell::character))
+                    << frame;
             }
         }
     }

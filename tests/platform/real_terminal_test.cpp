@@ -24,7 +24,8 @@ TEST(RealTerminal, TheTitleShowsOnEveryTerminalTypeAndAnInterruptLeavesQuietly) 
         TmuxGame game{library, {.term = type}};
         EXPECT_THAT(game.wait_for(title), ::testing::ContainsRegex("^Hear ye *\n *\n   all *\n"));
         game.press({"C-c"});
-        EXPECT_THAT(game.wait_for("[exit"), AllOf(HasSubstr("[exit 0, terminal restored]"), Not(HasSubstr(title))));
+        EXPECT_THAT(game.wait_for("[exit"),
+                    AllOf(HasSubstr("[exit 0, terminal restored]"), Not(HasSubstr(title))));
     }
 }
 

@@ -103,7 +103,8 @@ std::string TmuxGame::tmux(std::initializer_list<std::string_view> arguments) {
     std::string output;
     if (std::FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
         std::array<char, 4096> block{};
-        while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe)) output.append(block.data(), count);
+        while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe))
+            output.append(block.data(), count);
         pclose(pipe);
     }
     return output;

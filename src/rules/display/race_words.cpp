@@ -104,16 +104,11 @@ struct Alertness {
 };
 
 constexpr Alertness alertness[] = {
-    {200, "prefers to ignore"},
-    {95, "pays very little attention to"},
-    {75, "pays little attention to"},
-    {45, "tends to overlook"},
-    {25, "takes quite a while to see"},
-    {10, "takes a while to see"},
-    {5, "is fairly observant of"},
-    {3, "is observant of"},
-    {1, "is very observant of"},
-    {0, "is vigilant for"},
+    {200, "prefers to ignore"},         {95, "pays very little attention to"},
+    {75, "pays little attention to"},   {45, "tends to overlook"},
+    {25, "takes quite a while to see"}, {10, "takes a while to see"},
+    {5, "is fairly observant of"},      {3, "is observant of"},
+    {1, "is very observant of"},        {0, "is vigilant for"},
 };
 
 constexpr std::string_view wd_he[] = {"it", "he", "she"};

@@ -109,7 +109,8 @@ void drain_all_stats() {
 }
 
 void shatter(const Assault& assault, int damage) {
-    if (damage > SHATTER_QUAKE_DAMAGE) earthquake(assault.attacker->fy, assault.attacker->fx, SHATTER_QUAKE_RADIUS);
+    if (damage > SHATTER_QUAKE_DAMAGE)
+        earthquake(assault.attacker->fy, assault.attacker->fx, SHATTER_QUAKE_RADIUS);
 }
 
 // Returns the experience lost; nothing when the player held on to all of it.
@@ -135,7 +136,8 @@ void feed_on_life(const Assault& assault, int damage) {
     if (!drained) {
         msg_format("%^s seems only slightly revitalized.", assault.name);
     } else {
-        msg_format(p_ptr->hold_life ? "%^s seems slightly revitalized!" : "%^s seems revitalized!", assault.name);
+        msg_format(p_ptr->hold_life ? "%^s seems slightly revitalized!" : "%^s seems revitalized!",
+                   assault.name);
     }
 }
 
@@ -210,7 +212,8 @@ bool is_exposed(const Assault& assault, u32b flags, u32b& known_flags, u32b prot
 
 void counter_attack(Assault& assault, std::string_view text, int dice, int sides, std::string_view note) {
     msg_format(text, assault.name);
-    assault.fear = mon_take_hit(assault.attacker.index(), damroll(dice, sides), note).fear_after(assault.fear);
+    assault.fear =
+        mon_take_hit(assault.attacker.index(), damroll(dice, sides), note).fear_after(assault.fear);
 }
 
 void scorch(Assault& assault) {
@@ -258,7 +261,8 @@ void answer_touch(Assault& assault) {
 
 void answer_cut(Assault& assault) {
     monster_race& race = assault.race;
-    if ((p_ptr->muta4 & MUTA4_ACIDIC_BLOOD) && is_exposed(assault, race.flags3, race.r_flags3, MON_F3_IM_ACID)) {
+    if ((p_ptr->muta4 & MUTA4_ACIDIC_BLOOD) &&
+        is_exposed(assault, race.flags3, race.r_flags3, MON_F3_IM_ACID)) {
         counter_attack(assault, "%^s gets splashed with acidic blood!", 4, p_ptr->lev / 10 + 3,
                        " is dissolved in acidic blood.");
     }

@@ -11,7 +11,7 @@
 namespace tolvern {
 
 enum BlowTrait {
-    BLOW_TOUCHES = 0x01,     // the victim's auras strike back
+    BLOW_TOUCHES = 0x01,       // the victim's auras strike back
     BLOW_SEEN_TO_MISS = 0x02,  // a miss is announced
     BLOW_CUTS = 0x04,
     BLOW_STUNS = 0x08,
@@ -27,7 +27,7 @@ struct BlowMethodRow {
 
 struct BlowEffectRow {
     std::string_view recall;
-    int power = 0;                          // its bonus to hit
+    int power = 0;                         // its bonus to hit
     projection_type at_monster = PT_NONE;  // what it becomes between monsters
 };
 

@@ -54,7 +54,8 @@ constexpr Aura auras[] = {
 };
 
 void project_blow(MonsterRef from, bool pet_attack, Grid at, int damage, projection_type type) {
-    project(from.index(), pet_attack, 0, at.y, at.x, damage, type, PROJECT_STOP | PROJECT_KILL, /*bolt=*/false);
+    project(from.index(), pet_attack, 0, at.y, at.x, damage, type, PROJECT_STOP | PROJECT_KILL,
+            /*bolt=*/false);
 }
 
 void strike_back(Fight& fight, const Aura& aura) {
@@ -87,7 +88,8 @@ void land_blow(Fight& fight, const monster_blow& blow) {
         case BLOW_EFFECT_EAT_ITEM: fight.blinked |= one_in(2); break;
         case BLOW_EFFECT_PARALYZE: damage = fight.race.level; break;
         case BLOW_EFFECT_SHATTER:
-            if (damage > SHATTER_QUAKE_DAMAGE) earthquake(fight.attacker->fy, fight.attacker->fx, SHATTER_QUAKE_RADIUS);
+            if (damage > SHATTER_QUAKE_DAMAGE)
+                earthquake(fight.attacker->fy, fight.attacker->fx, SHATTER_QUAKE_RADIUS);
             break;
         default: break;
     }
@@ -103,8 +105,9 @@ void land_blow(Fight& fight, const monster_blow& blow) {
 
 void make_blow(Fight& fight, const monster_blow& blow, int slot) {
     const bool seen = fight.attacker->ml;
-    const bool hits = blow.effect == BLOW_EFFECT_NONE ||
-                      check_hit2(blow_effect(blow.effect).power, fighting_level(fight.race), fight.victim_race.ac);
+    const bool hits =
+        blow.effect == BLOW_EFFECT_NONE ||
+        check_hit2(blow_effect(blow.effect).power, fighting_level(fight.race), fight.victim_race.ac);
     if (hits) {
         land_blow(fight, blow);
     } else if (seen && (blow_method(blow.method).traits & BLOW_SEEN_TO_MISS)) {

@@ -75,8 +75,10 @@ void land_blow(Assault& assault, const monster_blow& blow) {
 
     // A blow cuts or stuns, never both; two effects have done so in their own way already.
     int traits = blow_method(blow.method).traits;
-    if (blow.effect == BLOW_EFFECT_VORPAL || blow.effect == BLOW_EFFECT_STUN) traits &= ~(BLOW_CUTS | BLOW_STUNS);
-    if ((traits & BLOW_CUTS) && (traits & BLOW_STUNS)) traits &= percent_chance(50) ? ~BLOW_CUTS : ~BLOW_STUNS;
+    if (blow.effect == BLOW_EFFECT_VORPAL || blow.effect == BLOW_EFFECT_STUN)
+        traits &= ~(BLOW_CUTS | BLOW_STUNS);
+    if ((traits & BLOW_CUTS) && (traits & BLOW_STUNS))
+        traits &= percent_chance(50) ? ~BLOW_CUTS : ~BLOW_STUNS;
 
     if (traits & BLOW_CUTS) maybe_cut(assault, blow, damage);
     if (traits & BLOW_STUNS) maybe_stun(blow, damage);
@@ -84,7 +86,8 @@ void land_blow(Assault& assault, const monster_blow& blow) {
 }
 
 void make_blow(Assault& assault, const monster_blow& blow, int slot) {
-    const bool hits = blow.effect == BLOW_EFFECT_NONE || check_hit(blow_effect(blow.effect).power, assault.level);
+    const bool hits =
+        blow.effect == BLOW_EFFECT_NONE || check_hit(blow_effect(blow.effect).power, assault.level);
     if (hits) {
         disturb(true);
         if (is_repelled(assault)) return;

@@ -28,7 +28,9 @@ const TestRace DRAKE{
     .flags4 = MON_F4_SHRIEK | MON_F4_BR_FIRE | MON_F4_BA_CHAO,
     .flags6 = MON_F6_BLINK,
     .spell_percent = 25,
-    .blows = {{BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, 1, 4}, {BLOW_METHOD_WAIL}, {BLOW_METHOD_TONGUE, BLOW_EFFECT_POISON, 2, 6}}};
+    .blows = {{BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, 1, 4},
+              {BLOW_METHOD_WAIL},
+              {BLOW_METHOD_TONGUE, BLOW_EFFECT_POISON, 2, 6}}};
 
 TEST(Recall, GrowsWithWhatThePlayerHasSeen) {
     Scene scene;
@@ -55,18 +57,19 @@ TEST(Recall, CheatingTellsAllAndTeachesNothing) {
     cheat_know = depth_in_feet = true;
     const int drake = scene.add_race(DRAKE);
 
-    EXPECT_EQ(recall_text(drake),
-              "She is normally found at depths of 500 feet, and moves a bit erratically, and quickly.  "
-              "A kill of this evil dragon is worth 8.75 points for an 8th level character.  "
-              "She is surrounded by flames.  She may shrieks for help.  "
-              "She may breathe fire, and is also magical, casting spells intelligently which invoke raw Chaos or "
-              "blink-self; 1 time in 4.  "
-              "She has an armour rating of 40 and a life rating of 100.  She can open doors and bash down doors.  "
-              "She cannot be frightened, confused or slept.  "
-              "She is ever vigilant for intruders, which she may notice from 200 feet.  "
-              "She may carry an exceptional object or treasure.  "
-              "She can claw to attack with damage 1d4, wail, and grab you with her tongue to poison with damage "
-              "2d6.  \n");
+    EXPECT_EQ(
+        recall_text(drake),
+        "She is normally found at depths of 500 feet, and moves a bit erratically, and quickly.  "
+        "A kill of this evil dragon is worth 8.75 points for an 8th level character.  "
+        "She is surrounded by flames.  She may shrieks for help.  "
+        "She may breathe fire, and is also magical, casting spells intelligently which invoke raw Chaos or "
+        "blink-self; 1 time in 4.  "
+        "She has an armour rating of 40 and a life rating of 100.  She can open doors and bash down doors.  "
+        "She cannot be frightened, confused or slept.  "
+        "She is ever vigilant for intruders, which she may notice from 200 feet.  "
+        "She may carry an exceptional object or treasure.  "
+        "She can claw to attack with damage 1d4, wail, and grab you with her tongue to poison with damage "
+        "2d6.  \n");
     EXPECT_EQ(r_info[drake].r_tkills, 0);
 
     r_info[drake].freq_inate = r_info[drake].freq_spell = 0;
@@ -105,7 +108,8 @@ TEST(Recall, EveryShippedRaceCanBeShownUnknownAndFullyKnown) {
             cheat_know = known;
             screen_roff(r_idx);
             EXPECT_THAT(scene.row(0), AllOf(HasSubstr(race_name(r_info[r_idx])), EndsWith("'):")));
-            EXPECT_THAT(recall_text(r_idx), AllOf(HasSubstr("moves"), EndsWith(".  \n"), Not(HasSubstr("%"))));
+            EXPECT_THAT(recall_text(r_idx),
+                        AllOf(HasSubstr("moves"), EndsWith(".  \n"), Not(HasSubstr("%"))));
         }
     }
 }

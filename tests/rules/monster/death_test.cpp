@@ -87,7 +87,8 @@ TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {
     wipe_o_list();
     kill(scene.add_monster({5, 30}, {.name = "Mabelrode the Test", .flags1 = MON_F1_DROP_CHOSEN}));
     wizard = true;
-    for (int i = 0; i < 2; ++i) kill(scene.add_monster({5, 40}, {.name = "Saruman of Tests", .flags1 = MON_F1_DROP_CHOSEN}));
+    for (int i = 0; i < 2; ++i)
+        kill(scene.add_monster({5, 40}, {.name = "Saruman of Tests", .flags1 = MON_F1_DROP_CHOSEN}));
 
     std::vector<int> artifacts;
     for (const object_type& object : live_objects()) artifacts.push_back(object.name1);
@@ -143,9 +144,7 @@ TEST(MonsterDeath, AChaosWarriorsKillCountsOnceWhateverHisPatronDoes) {
     Scene scene;
     const int patron = scene.add_race({.name = "Arioch, Duke", .level = 50, .experience = 30000});
     for (int round = 1; round <= 12; ++round) {
-        scene.draw({"#####",
-                    "#@a.#",
-                    "#####"});
+        scene.draw({"#####", "#@a.#", "#####"});
         scene.become(RACE_HUMAN, CLASS_CHAOS_WARRIOR, 1, REALM_CHAOS);
         scene.make_sturdy();
         p_ptr->chaos_patron = PATRON_ARIOCH;

@@ -44,10 +44,7 @@ TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
     Scene scene;
     for (int effect = 0; effect < MAX_BLOW_EFFECTS; ++effect) {
         SCOPED_TRACE(effect);
-        scene.draw({"#######",
-                    "#.....#",
-                    "#.@ab.#",
-                    "#######"});
+        scene.draw({"#######", "#.....#", "#.@ab.#", "#######"});
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
         scene.make_sturdy();
         const int race = scene.add_race(striker(effect, 2, 3, effect % BLOW_METHOD_CHAOTIC + 1));

@@ -50,9 +50,7 @@ TEST(RaceChoice, DrawsOnlyWhatMayAppearAtThisDepth) {
 }
 
 TEST(Placement, NeedsAnOpenGridWithoutARune) {
-    Scene scene{"###########",
-                "#@;_+:#'^>#",
-                "###########"};
+    Scene scene{"###########", "#@;_+:#'^>#", "###########"};
     const int race = scene.add_race({});
     for (int x = 0; x <= 9; ++x) EXPECT_EQ(place({1, x}, race), x >= 7) << x;
     EXPECT_FALSE(place({1, 7}, race));
@@ -113,7 +111,8 @@ TEST(Placement, AHordeIsOfOneSymbol) {
 
     ASSERT_TRUE(alloc_horde(10, 10));
     EXPECT_GE(m_cnt, 7);
-    for (const monster_type& monster : live_monsters()) EXPECT_EQ(race_of(monster).d_char, race_of(m_list[1]).d_char);
+    for (const monster_type& monster : live_monsters())
+        EXPECT_EQ(race_of(monster).d_char, race_of(m_list[1]).d_char);
 }
 
 TEST(Summoning, EachTypeBringsItsOwnKind) {
@@ -124,17 +123,22 @@ TEST(Summoning, EachTypeBringsItsOwnKind) {
     const int warg = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_EVIL});
     const int wight = scene.add_race({.symbol = 'W', .flags3 = MON_F3_UNDEAD});
     const int king = scene.add_race({.symbol = 'W', .flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD});
-    const int warrior = scene.add_race({.name = "Warrior of the Dawn", .symbol = 'p', .flags1 = MON_F1_FRIENDS});
+    const int warrior =
+        scene.add_race({.name = "Warrior of the Dawn", .symbol = 'p', .flags1 = MON_F1_FRIENDS});
     summon_kin_type = 'W';
 
     const struct {
         int type;
         std::vector<int> races;
     } cases[] = {
-        {SUMMON_HOUND, {wolf, hound, warg}}, {SUMMON_NATURE_ANIMAL, {wolf}},
-        {SUMMON_UNDEAD, {wight}},            {SUMMON_HI_UNDEAD, {wight, king}},
-        {SUMMON_UNIQUE, {king}},             {SUMMON_KIN, {wight}},
-        {SUMMON_DAWN, {warrior}},            {SUMMON_DRAGON, {}},
+        {SUMMON_HOUND, {wolf, hound, warg}},
+        {SUMMON_NATURE_ANIMAL, {wolf}},
+        {SUMMON_UNDEAD, {wight}},
+        {SUMMON_HI_UNDEAD, {wight, king}},
+        {SUMMON_UNIQUE, {king}},
+        {SUMMON_KIN, {wight}},
+        {SUMMON_DAWN, {warrior}},
+        {SUMMON_DRAGON, {}},
         {999, {}},
     };
     for (const auto& [type, races] : cases) {
@@ -155,7 +159,8 @@ TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {
     Scene scene;
     ASSERT_TRUE(multiply_monster(monster_index(scene.add_monster({5, 5})), false, true));
     EXPECT_EQ(m_list[2].smart, SMART_CLONE);
-    EXPECT_FALSE(multiply_monster(monster_index(scene.add_monster({5, 15}, {.flags1 = MON_F1_UNIQUE})), false, true));
+    EXPECT_FALSE(
+        multiply_monster(monster_index(scene.add_monster({5, 15}, {.flags1 = MON_F1_UNIQUE})), false, true));
 }
 
 }  // namespace

@@ -30,16 +30,17 @@ using testing::Not;
 // A race whose one spell never fails and is always chosen.
 TestRace caster_of(int spell) {
     const SpellSet spells = SpellSet::of(spell);
-    return {.name = "Witch", .level = 30, .hit_points = 600, .flags2 = MON_F2_STUPID,
-            .flags4 = spells.f4, .flags5 = spells.f5, .flags6 = spells.f6};
+    return {.name = "Witch",
+            .level = 30,
+            .hit_points = 600,
+            .flags2 = MON_F2_STUPID,
+            .flags4 = spells.f4,
+            .flags5 = spells.f5,
+            .flags6 = spells.f6};
 }
 
 void set_stage(Scene& scene) {
-    scene.draw({"###########",
-                "#.........#",
-                "#.@..a..b.#",
-                "#.........#",
-                "###########"});
+    scene.draw({"###########", "#.........#", "#.@..a..b.#", "#.........#", "###########"});
     dun_level = 30;
     scene.become(RACE_HUMAN, CLASS_MAGE, 20, REALM_SORCERY, REALM_ARCANE);
     scene.make_sturdy();
@@ -94,7 +95,8 @@ TEST(MonsterSpells, EverySpellCanBeCastByAndAtAPet) {
             if (!std::holds_alternative<Summons>(spell.effect)) continue;
             for (int m_idx = 3; m_idx < m_max; ++m_idx) {
                 EXPECT_EQ(is_pet(m_list[m_idx]), by_pet);
-                EXPECT_FALSE(by_pet && is_unique(race_of(m_list[m_idx])) && spell.number != f6_spell(MON_F6_S_SCUMDOG));
+                EXPECT_FALSE(by_pet && is_unique(race_of(m_list[m_idx])) &&
+                             spell.number != f6_spell(MON_F6_S_SCUMDOG));
             }
         }
     }
@@ -125,15 +127,13 @@ TEST(MonsterSpells, HealingNeverWrapsTheHitPoints) {
     make_attack_spell(1);
 
     EXPECT_EQ(healer.hp, 32767);
-    EXPECT_THAT(scene.messages(), ElementsAre("The Witch concentrates on its wounds.",
-                                              "The Witch looks completely healed!",
-                                              "The Witch recovers its courage."));
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("The Witch concentrates on its wounds.", "The Witch looks completely healed!",
+                            "The Witch recovers its courage."));
 }
 
 TEST(MonsterSpells, ACasterKilledByItsOwnBoltLeavesACleanSlot) {
-    Scene scene{"#####",
-                "#@a.#",
-                "#####"};
+    Scene scene{"#####", "#@a.#", "#####"};
     scene.make_sturdy();
     smart_learn = true;
     const int race = scene.add_race({.flags2 = MON_F2_SMART, .flags5 = MON_F5_MISSILE});
@@ -175,9 +175,7 @@ TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
 }
 
 TEST(SpellChoice, NoBoltThroughAnAllyAndNoSummonsWithoutRoom) {
-    Scene scene{"######",
-                "#@abc#",
-                "######"};
+    Scene scene{"######", "#@abc#", "######"};
     scene.make_sturdy();
     stupid_monsters = false;
     scene.add_monster(scene.at('b'), {.level = 99, .flags5 = MON_F5_MISSILE, .flags6 = MON_F6_S_MONSTER});

@@ -88,7 +88,8 @@ TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
 TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
     Scene scene;
     monster_type& orc = scene.add_monster({9, 30}, {.name = "Orc", .flags1 = MON_F1_MALE});
-    monster_type& queen = scene.add_monster({9, 31}, {.name = "Mab", .flags1 = MON_F1_UNIQUE | MON_F1_FEMALE});
+    monster_type& queen =
+        scene.add_monster({9, 31}, {.name = "Mab", .flags1 = MON_F1_UNIQUE | MON_F1_FEMALE});
 
     const struct {
         const monster_type& monster;
@@ -127,9 +128,9 @@ TEST(MonsterNames, PainIsJudgedByWhatTheBlowLeft) {
     Scene scene;
     scene.add_monster({9, 30}, {.name = "Dog", .symbol = 'C', .hit_points = 1000}).hp = 30;
     for (const int damage : {0, 1, 30, 70, 270}) message_pain(1, damage);
-    EXPECT_THAT(scene.messages(), ElementsAre("The Dog is unharmed.", "The Dog shrugs off the attack.",
-                                              "The Dog howls in pain.", "The Dog howls in agony.",
-                                              "The Dog whines feebly."));
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("The Dog is unharmed.", "The Dog shrugs off the attack.",
+                            "The Dog howls in pain.", "The Dog howls in agony.", "The Dog whines feebly."));
 }
 
 }  // namespace
