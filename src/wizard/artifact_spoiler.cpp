@@ -197,7 +197,7 @@ std::string spoil_artifact() {
     for (const grouper& group : group_artifact) {
         text += format("\n\n%s\n", spoiler_underline(group.name));
         for (const int tval : group.tvals) {
-            for (int a_idx = 1; a_idx < MAX_A_IDX; a_idx++) {
+            for (int a_idx = 1; a_idx < MAX_A_IDX && tval != TVAL_NONE; a_idx++) {
                 if (a_info[a_idx].tval != tval) continue;
                 if (const auto object = make_fake_artifact(a_idx)) text += spoiler_print_art(*object);
             }
