@@ -1,5 +1,7 @@
 #include "data/cache.hpp"
 
+#include <cstddef>
+#include <span>
 #include <tuple>
 
 #include "data/keywords.hpp"
@@ -12,7 +14,9 @@ bool is_sound(const feature_type& feature) {
 
 bool is_sound(const object_kind& kind) {
     // Looked at as a byte, because merely reading a bool that is neither true nor false is undefined.
-    const auto is_clear = [](const bool& flag) { return std::bit_cast<byte_hack>(flag) == 0; };
+    const auto is_clear = [](const bool& flag) {
+        return std::as_bytes(std::span{&flag, 1})[0] == std::byte{0};
+    };
     return is_clear(kind.easy_know) && is_clear(kind.aware) && is_clear(kind.tried);
 }
 

@@ -118,6 +118,7 @@ Scene::Scene(std::initializer_list<std::string_view> rows) : next_race_{FIRST_TE
         if (option.o_var) *option.o_var = option.o_norm;
     }
     player_wipe();
+    p_ptr->lev = 1;  // What an earlier scene left undone may be served before `become`.
     seed_flavor = seed_town = 1;
     flavor_init();
     reset_visuals();

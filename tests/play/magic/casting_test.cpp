@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/grid.hpp"
+#include "model/magic.hpp"
+#include "model/mutations.hpp"
+#include "model/options.hpp"
+#include "model/player.hpp"
+#include "play/magic/spell_lists.hpp"
+#include "support/outfit.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A gifted caster with one book of the first realm, at 'a'.
+class Study : public Scene {
+public:
+    Study(int player_class, int level, int realm, int volume = 0, int realm2 = REALM_NONE) {
+        become(RACE_HUMAN, player_class, level, realm, realm2);
+        set_all_stats(118);
+        give(make(realm_book_tval(realm), volume));
+        p_ptr->csp = p_ptr->msp;
+        messages();
+    }
+
+    // An albino's chance of failure can fall below nothing.
+    static void never_fail() { add_mutation(MUTA4_ALBINO); }
+
+    void know(std::initializer_list<int> spells) {
+        int entry = 0;
+        for (const int spell : spells) {
+            spell_learned1 |= 1U << spell;
+            spell_order[entry++] = spell;
+        }
+        refresh();
+        messages();
+    }
+};
+
+TEST(Studying, AMageChoosesAndTheSecondRealmIsKeptApart) {
+    Study scene{CLASS_MAGE, 5, REALM_SORCERY, 0, REALM_CHAOS};
+    scene.give(Scene::make(realm_book_tval(REALM_CHAOS), 0));
+    const int allowed = p_ptr->new_spells;
+
+    EXPECT_EQ(scene.press("Gah\x1b"), 0);
+    EXPECT_THAT(scene.messages(), Contains("You may not study that spell."));
+
+    EXPECT_EQ(scene.press("GabGba"), 200);
+    EXPECT_THAT(scene.messages(), Contains("You have learned the spell of Magic Missile."));
+    EXPECT_EQ(spell_learned1, 0b10U);
+    EXPECT_EQ(spell_learned2, 0b1U);
+    EXPECT_THAT((std::array<int, 3>{spell_order[0], spell_order[1], spell_order[2]}),
+                ElementsAre(1, 32, SPELL_ORDER_EMPTY));
+    EXPECT_EQ(p_ptr->new_spells, allowed - 2);
+}
+
+TEST(Studying, APriestIsGrantedAnyPrayerWithinReach) {
+    Study scene{CLASS_PRIEST, 1, REALM_LIFE};
+    std::set<u32b> granted;
+    for (int trial = 0; trial < 30; trial++) {
+        scene.become(RACE_HUMAN, CLASS_PRIEST, 1, REALM_LIFE);
+        scene.press("Ga");
+        granted.insert(spell_learned1);
+    }
+    EXPECT_THAT(granted, ElementsAre(1, 2, 4));
+}
+
+TEST(Studying, ABookWithNothingToLearnCostsNoTurn) {
+    Study scene{CLASS_PRIEST, 1, REALM_LIFE, 1};
+    EXPECT_EQ(scene.press("Ga"), 0);
+    inventory[0].sval = 4;  // A volume that no realm has.
+    EXPECT_EQ(scene.press("Ga"), 0);
+    EXPECT_EQ(scene.messages().back(), "You cannot learn any prayers in that book.");
+}
+
+TEST(Browsing, ShowsHowWellEachSpellIsKnown) {
+    Study scene{CLASS_ROGUE, 50, REALM_DEATH, 1};
+    scene.know({8, 9});
+    spell_worked1 = 1U << 8;
+    spell_forgotten1 = 1U << 10;
+    print_spells(SpellBook{inventory[0]}, 1, 0);
+    EXPECT_THAT(scene.row(2), testing::ContainsRegex("a\\) Infernal Orb +[0-9]+ +14 +5% dam 100"));
+    EXPECT_THAT(scene.row(3), HasSubstr(" untried"));
+    EXPECT_THAT(scene.row(4), HasSubstr(" forgotten"));
+    EXPECT_THAT(scene.row(5), HasSubstr(" unknown"));
+    EXPECT_THAT(scene.row(8), HasSubstr("g) (illegible)"));
+}
+
+TEST(Browsing, TheSubWindowsListOnlyTheCharactersOwnRealms) {
+    Study scene{CLASS_MAGE, 1, REALM_SORCERY, 0, REALM_CHAOS};
+    display_spell_list();
+    EXPECT_THAT(scene.row(9), HasSubstr("b/b) Magic Mapping         b/b) Polymorph Other"));
+    display_koff(Scene::make(realm_book_tval(REALM_CHAOS), 0).k_idx);
+    EXPECT_THAT(scene.row(3), HasSubstr("Magic Missile"));
+    display_koff(Scene::make(realm_book_tval(REALM_DEATH), 0).k_idx);
+    EXPECT_THAT(scene.screen(), Not(HasSubstr("Mana")));
+}
+
+TEST(Casting, TheFirstSuccessAloneEarnsExperienceAndACancelIsFree) {
+    Study scene{CLASS_HIGH_MAGE, 30, REALM_CHAOS};
+    Study::never_fail();
+    scene.know({5});
+    const monster_type& foe = scene.add_monster({10, 34}, {.hit_points = 5000});
+    const player_type before = *p_ptr;
+
+    EXPECT_EQ(scene.press("maf\x1b"), 0);
+    EXPECT_EQ(p_ptr->csp, before.csp);
+    EXPECT_EQ(spell_worked1, 0U);
+
+    EXPECT_EQ(scene.press("maf6"), 100);
+    const int after_one = foe.hp;
+    EXPECT_LT(after_one, 5000);
+    EXPECT_EQ(scene.press("n"), 100);
+    EXPECT_LT(foe.hp, after_one);
+    EXPECT_EQ(p_ptr->csp, before.csp - 2 * 6);
+    EXPECT_EQ(p_ptr->exp, before.exp + 7 * 6);
+}
+
+TEST(Casting, ThornsAreSpentEvenUnaimed) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_NATURE, 3};
+    Study::never_fail();
+    scene.know({24});
+    EXPECT_EQ(scene.press("maa\x1b"), 100);
+    EXPECT_EQ(p_ptr->csp, p_ptr->msp - 13);
+}
+
+TEST(Casting, ARepeatDoesNotCastFromABookThatIsGone) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+    Study::never_fail();
+    scene.know({1, 9});
+    scene.press("mab");
+    inventory[0] = Scene::make(realm_book_tval(REALM_SORCERY), 1);
+    const Grid start = player_grid();
+    EXPECT_EQ(scene.press("n\x1b"), 0);
+    EXPECT_EQ(player_grid(), start);
+}
+
+TEST(Casting, OverdrawingAsksFirstAndThenKnocksTheCasterOut) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY, 1};
+    scene.know({9});
+    p_ptr->csp = 2;
+    EXPECT_EQ(scene.press("mabn"), 0);
+    EXPECT_EQ(scene.press("maby"), 100);
+    EXPECT_THAT(scene.messages(), Contains("You faint from the effort!"));
+    EXPECT_EQ(p_ptr->csp, 0);
+    EXPECT_THAT(p_ptr->paralyzed, testing::AllOf(testing::Ge(1), testing::Le(16)));
+}
+
+TEST(Casting, AGreatSpellOfChaosOrDeathIsDangerousToFail) {
+    for (const auto& [realm, mishap] :
+         {std::pair{REALM_CHAOS, "You produce a chaotic effect!"}, {REALM_DEATH, "It hurts!"}}) {
+        Study scene{CLASS_HIGH_MAGE, 50, realm, 2};
+        scene.terminal.key_source = [] { return "\x1b"; };
+        flush_failure = false;
+        scene.make_sturdy();
+        scene.know({22});
+        std::vector<std::string> said;
+        for (int trial = 0; trial < 40 && !std::ranges::count(said, mishap); trial++) {
+            p_ptr->csp = p_ptr->paralyzed = 0;
+            scene.press("magy");
+            said = scene.messages();
+        }
+        EXPECT_THAT(said, Contains("You failed to get the spell off!"));
+        EXPECT_THAT(said, Contains(mishap));
+    }
+}
+
+TEST(Casting, NeedsMagicSightAndAClearHead) {
+    Study scene{CLASS_MAGE, 5, REALM_SORCERY};
+    scene.press("ma");
+    p_ptr->confused = 5;
+    scene.press("m");
+    scene.darken();
+    scene.press("b");
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    EXPECT_EQ(scene.press("m"), 0);
+    EXPECT_THAT(scene.messages(),
+                testing::IsSupersetOf({"You don't know any spells in that book.", "You are too confused!",
+                                       "You cannot see!", "You cannot cast spells!"}));
+}
+
+}  // namespace
+}  // namespace tolvern

@@ -1,0 +1,223 @@
+#include "play/magic/powers.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "base/text.hpp"
+#include "model/mutations.hpp"
+#include "play/magic/magic_menu.hpp"
+#include "play/magic/mind_powers.hpp"
+#include "support/item_stage.hpp"
+#include "support/world_check.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+
+class PowerStage : public ItemStage {
+public:
+    PowerStage() {
+        terminal.key_source = [this]() -> std::string {
+            if (contains(row(0), "Direction")) return "6";
+            return contains(row(0), "Select a point") ? " " : "\x1b";
+        };
+    }
+
+    void set_for(int race, int player_class, int level) {
+        set();
+        become(race, player_class, level);
+        set_all_stats(118);
+        make_sturdy();
+        p_ptr->chp = 20000;
+        p_ptr->cpsyche = 300;
+        p_ptr->csp = p_ptr->msp;
+    }
+
+    // Tries until the power works, on a fresh stage each time. Gives the energy spent.
+    int succeed(const std::function<void()>& prepare, std::string_view keys) {
+        for (int tries = 0; tries < 30; tries++) {
+            prepare();
+            const int energy = use(keys);
+            if (said.empty() || !contains(said[0], "failed to concentrate")) return energy;
+        }
+        return -1;
+    }
+};
+
+TEST(Powers, EveryRaceButTwoHasOneAndPaysForIt) {
+    const std::map<int, int> damage_per_level = {{RACE_KLACKON, 2}, {RACE_KOBOLD, 2}};
+    const std::map<int, s16b player_type::*> counters = {{RACE_HUMAN, &player_type::hero},
+                                                         {RACE_HALF_TROLL, &player_type::shero},
+                                                         {RACE_BARBARIAN, &player_type::shero},
+                                                         {RACE_GOLEM, &player_type::shield},
+                                                         {RACE_YEEK, &player_type::fast}};
+    PowerStage stage;
+    for (int race = 0; race < MAX_RACES; race++) {
+        for (const int level : {5, 50}) {
+            SCOPED_TRACE(testing::Message() << race_info[race].title << " of level " << level);
+            const auto prepare = [&] { stage.set_for(race, CLASS_WARRIOR, level); };
+            if (race == RACE_HIGH_ELF || race == RACE_BEASTMAN) {
+                EXPECT_EQ(stage.succeed(prepare, "U"), 0);
+                EXPECT_THAT(stage.said, Contains("You have no powers to activate."));
+                continue;
+            }
+            EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
+            EXPECT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost);
+            if (damage_per_level.contains(race))
+                EXPECT_EQ(stage.damage_done(), damage_per_level.at(race) * level);
+            if (counters.contains(race)) EXPECT_GT(p_ptr->*counters.at(race), 5);
+            EXPECT_EQ(new_level_flag, race == RACE_VADHAGH);
+            EXPECT_EQ(player_grid() != ItemStage::START, race == RACE_GNOME || race == RACE_HALFLING);
+            EXPECT_THAT(world_faults(), IsEmpty());
+        }
+    }
+}
+
+TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
+    constexpr int LEVEL = 30;
+    const std::map<u32b, std::pair<int, int>> damage = {
+        {MUTA1_SPIT_ACID, {60, 60}},    {MUTA1_FIRE_BREATH, {90, 90}},   {MUTA1_BREATH_COLD, {90, 90}},
+        {MUTA1_SHRIEK, {23, 23}},       {MUTA1_MAGIC_MISSILE, {12, 48}}, {MUTA1_SHARD_BOLT, {9, 45}},
+        {MUTA1_INERTIA_BALL, {90, 90}}, {MUTA1_WATER_BREATH, {90, 90}},  {MUTA1_RAPID_SHARDS, {9, 450}},
+        {MUTA1_LIGHTNING, {90, 90}},    {MUTA1_GRAVITY_BEAM, {16, 128}}, {MUTA1_NETHER_BALL, {120, 120}}};
+    PowerStage stage;
+    const auto prepare = [&] {
+        stage.set_for(RACE_HUMAN, CLASS_WARRIOR, LEVEL);
+        p_ptr->muta1 = ~0U;
+    };
+    for (int bit = 0; bit < 32; bit++) {
+        SCOPED_TRACE(bit);
+        EXPECT_EQ(stage.succeed(prepare, std::string{'U', magic_menu_label(bit + 1)}), 100);
+        EXPECT_EQ(p_ptr->cpsyche, 300 - mutation_powers()[bit].cost);
+        if (const auto range = damage.find(1U << bit); range != damage.end()) {
+            EXPECT_THAT(stage.damage_done(), AllOf(Ge(range->second.first), Le(range->second.second)));
+        }
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+
+    std::string listing;
+    stage.terminal.key_source = [&] {
+        listing = stage.screen();
+        return "\x1b";
+    };
+    EXPECT_EQ(stage.use("U*"), 0);
+    EXPECT_THAT(listing, AllOf(HasSubstr("(Powers a-6,"), HasSubstr("v) cost:250 min:50 earthquake"),
+                               HasSubstr(" 6) cost:35 min:25 gravity beam")));
+}
+
+TEST(Powers, TheMinimumNotTheCostDecidesWhetherOneCanBeTried) {
+    PowerStage stage;
+    stage.set_for(RACE_HIGH_ELF, CLASS_WARRIOR, 10);
+    add_mutation(MUTA1_EARTHQUAKE);
+    p_ptr->cpsyche = 49;
+    EXPECT_EQ(stage.use("Ua"), 0);
+    EXPECT_THAT(stage.said, Contains("You lack the strength to use this power."));
+    p_ptr->cpsyche = 60;
+    EXPECT_EQ(stage.use("Ua"), 100);
+    EXPECT_EQ(p_ptr->cpsyche, -190);
+}
+
+TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
+    PowerStage stage;
+    const auto prepare = [&] {
+        stage.set_for(RACE_HIGH_ELF, CLASS_WARRIOR, 50);
+        add_mutation(MUTA1_NETHER_BALL);
+        p_ptr->exp = p_ptr->max_exp = 80'000'000;
+    };
+    stage.succeed(prepare, "Ua\x1b");
+    EXPECT_EQ(p_ptr->exp, 78'000'000);
+}
+
+TEST(Powers, ADraconianGainsBreathsWithAge) {
+    PowerStage stage;
+    for (const auto& [level, kinds] : {std::pair{9, 1U}, {10, 2U}, {50, 10U}}) {
+        std::set<std::string> breaths;
+        for (size_t trial = 0; trial < 8 * kinds; trial++) {
+            stage.succeed([&, lev = level] { stage.set_for(RACE_DRACONIAN, CLASS_WARRIOR, lev); }, "Ua");
+            breaths.insert(stage.said.at(0));
+        }
+        EXPECT_EQ(breaths.size(), kinds);
+    }
+}
+
+TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
+    using Check = bool (*)(const PowerStage&);
+    const Check hurts = [](const PowerStage& stage) { return stage.damage_done() > 0; };
+    const Check moves = [](const PowerStage&) { return player_grid() != ItemStage::START; };
+    struct Case {
+        char power;
+        int level, mana;
+        Check check;
+    };
+    const Case cases[] = {
+        {'a', 24, 1,
+         [](const PowerStage&) { return p_ptr->tim_esp == 0 && cave[8][8].feat != TERRAIN_HIDDEN_TRAP; }},
+        {'a', 25, 1, [](const PowerStage&) { return p_ptr->tim_esp == 25; }},
+        {'b', 2, 1, hurts},
+        {'c', 29, 2, moves},
+        {'c', 30, 2,
+         [](const PowerStage& stage) {
+             return stage.said.back() == "Something disrupts your concentration!";
+         }},
+        {'d', 44, 6, moves},
+        {'d', 45, 6, [](const PowerStage& stage) { return grid_of(*stage.foe) != ItemStage::FOE; }},
+        {'e', 35, 7, [](const PowerStage& stage) { return is_pet(*stage.foe); }},
+        {'f', 11, 7, hurts},
+        {'g', 30, 12, [](const PowerStage&) { return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0; }},
+        {'h', 40, 12,
+         [](const PowerStage& stage) { return stage.said.back() == "You have nothing to identify."; }},
+        {'i', 18, 10, hurts},
+        {'i', 30, 10, hurts},
+        {'j', 20, 12, [](const PowerStage&) { return cave[py][px].o_idx != 0; }},
+        {'k', 23, 15, [](const PowerStage&) { return p_ptr->fast > 10 && p_ptr->fast == p_ptr->hero; }},
+        {'l', 25, 10, hurts},
+        {'m', 28, 20, hurts},
+    };
+    PowerStage stage;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.power << " at level " << row.level);
+        const auto prepare = [&] {
+            stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, row.level);
+            stage.put({1, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+            p_ptr->csp = row.mana;
+        };
+        EXPECT_EQ(stage.succeed(prepare, std::string{'m', row.power}), 100);
+        EXPECT_TRUE(row.check(stage)) << testing::PrintToString(stage.said);
+        if (row.power != 'l') EXPECT_EQ(p_ptr->csp, 0);  // The drain gives some back.
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+}
+
+TEST(MindPowers, OnlyThoseReachedAreListed) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 2);
+    display_mind_powers();
+    EXPECT_THAT(stage.row(3), AllOf(HasSubstr("b) Neural Blast"), HasSubstr(" dam 3d3")));
+    EXPECT_EQ(stage.use("mc"), 0);
+    EXPECT_EQ(stage.terminal.bells, 1);
+}
+
+TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {
+    PowerStage stage;
+    const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
+    for (int trial = 0; trial < 200 && !std::ranges::count(stage.said, storm); trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
+        p_ptr->csp = 0;
+        stage.use("mmy");
+    }
+    EXPECT_THAT(stage.said, Contains(storm));
+    EXPECT_THAT(stage.said, Contains("You faint from the effort!"));
+    EXPECT_LT(p_ptr->chp, stage.before.chp);
+}
+
+}  // namespace
+}  // namespace tolvern

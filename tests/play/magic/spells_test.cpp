@@ -1,0 +1,358 @@
+#include "play/magic/spells.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "base/text.hpp"
+#include "support/item_stage.hpp"
+#include "support/world_check.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Not;
+
+// The item stage, with a High-Mage who has a cursed dagger in hand and another lying to the east.
+class SpellStage : public ItemStage {
+public:
+    static constexpr Grid LOOT = {1, 3};
+
+    SpellStage() {
+        terminal.key_source = [this]() -> std::string {
+            if (contains(row(0), "Direction")) return "6";
+            asked += row(0);
+            return contains(row(0), "Select a point") ? " " : "\x1b";
+        };
+    }
+
+    void set_for(int level, int realm, u32b foe_flags3 = 0) {
+        set();
+        become(RACE_HUMAN, CLASS_HIGH_MAGE, level, realm);
+        make_sturdy();
+        r_info[foe_race].flags3 = foe_flags3;
+        object_type dagger = make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        dagger.ident |= IDENT_CURSED;
+        wear(dagger);
+        put(LOOT, make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        p_ptr->stat_cur.fill(14);
+        p_ptr->max_exp += 1;
+        p_ptr->chp = 4000;
+        p_ptr->food = FOOD_NORMAL;
+    }
+
+    Outcome cast(int realm, int number) {
+        refresh();
+        messages();
+        asked.clear();
+        before = *p_ptr;
+        const Outcome outcome = spell_of(realm, number).effect.aim_and_run();
+        said = messages();
+        return outcome;
+    }
+
+    bool heard(std::string_view text) const {
+        return contains(asked, text) ||
+               std::ranges::any_of(said, [&](const std::string& line) { return contains(line, text); });
+    }
+
+    std::string asked;
+};
+
+using Check = std::function<bool(const SpellStage&)>;
+
+Check says(std::string_view text) {
+    return [=](const SpellStage& stage) { return stage.heard(text); };
+}
+
+Check holds(bool (*condition)()) {
+    return [=](const SpellStage&) { return condition(); };
+}
+
+Check makes(Grid grid, int feat) {
+    return [=](const SpellStage&) { return cave[grid.y][grid.x].feat == feat; };
+}
+
+// Between `least` and `most`, each with `per_level` times the caster's level added.
+Check lasts(s16b player_type::*counter, int least, int most, int least_per_level = 0,
+            int most_per_level = 0) {
+    return [=](const SpellStage&) {
+        return p_ptr->*counter >= least + least_per_level * p_ptr->lev &&
+               p_ptr->*counter <= most + most_per_level * p_ptr->lev;
+    };
+}
+
+Check hurts_by(int least, int most) {
+    return
+        [=](const SpellStage& stage) { return stage.damage_done() >= least && stage.damage_done() <= most; };
+}
+
+// From three grids away, a ball around the caster does a quarter of its damage.
+Check singes(int base, int per_level) {
+    return [=](const SpellStage& stage) {
+        return stage.damage_done() == (base + per_level * p_ptr->lev + 3) / 4;
+    };
+}
+
+bool is_aimed_light(const SpellStage& stage) {
+    return stage.heard("light appears.") && stage.damage_done() >= 6 && stage.damage_done() <= 48;
+}
+
+// Some summonses rebel, and a weak caster's may go unanswered.
+bool summons(const SpellStage& stage) {
+    return m_cnt > 1 || stage.heard("Nobody answers") || p_ptr->lev < PLAYER_LEVEL_MAX;
+}
+
+struct Expectation {
+    std::vector<std::string_view> spells;
+    Check check{};  // without one, the figure in the spell's information must come true
+    u32b foe_flags3 = 0;
+};
+
+const std::vector<Expectation> expectations = {
+    {{"Exorcise Demons"}, {}, MON_F3_DEMON},
+    {{"Destroy Undead", "Punish Undead"}, {}, MON_F3_UNDEAD},
+    {{"Dispel Evil"}, {}, MON_F3_EVIL},
+    {{"Pesticide"}, {}, MON_F3_ANIMAL},
+    {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
+    {{"Animal Detection", "Nature Awareness"}, says("presence of animals"), MON_F3_ANIMAL},
+    {{"Detect Unlife"}, says("You sense"), MON_F3_UNDEAD},
+    {{"Detect Monsters"}, says("presence of monsters")},
+    {{"Detect Minds"}, says("mental energy")},
+    {{"Detect Doors/Traps", "Detection", "Trump Divination"}, says("presence of stairs")},
+    {{"Detect Objects/Treasure"}, says("buried treasure")},
+    {{"Call Light", "Light Area", "Daylight", "Flash of Light"}, says("white light")},
+    {{"Ray of Sunlight", "Ray of Light"}, is_aimed_light, MON_F3_HURT_LITE},
+    {{"Satisfy Hunger", "Foraging"}, holds([] { return p_ptr->food == FOOD_GORGED - 1; })},
+    {{"Remove Curse", "Dispel Curse"}, says("blue glow")},
+    {{"Restoration"},
+     holds([] { return p_ptr->stat_cur == p_ptr->stat_max && p_ptr->exp == p_ptr->max_exp; })},
+    {{"Restore Life"}, holds([] { return p_ptr->exp == p_ptr->max_exp; })},
+    {{"Bless"}, lasts(&player_type::blessed, 10, 10, 1, 1)},
+    {{"Prayer"}, lasts(&player_type::blessed, 50, 50, 1, 1)},
+    {{"Sense Unseen"}, lasts(&player_type::tim_invis, 25, 25, 1, 2)},
+    {{"Protection from Evil"}, lasts(&player_type::protevil, 1, 25, 2, 2)},
+    {{"Heroism"}, lasts(&player_type::hero, 26, 50)},
+    {{"Berserk", "Battle Frenzy", "Divine Intervention"}, lasts(&player_type::shero, 26, 50)},
+    {{"Holy Resistance", "Globe of Resilience"}, lasts(&player_type::invuln, 6, 10)},
+    {{"Haste Self"}, lasts(&player_type::fast, 1, 20, 1, 2)},
+    {{"Clairvoyance"}, lasts(&player_type::tim_esp, 26, 55)},
+    {{"Resist Environment"}, lasts(&player_type::oppose_elec, 21, 40)},
+    {{"Resistance", "Resist Poison"}, lasts(&player_type::oppose_pois, 21, 40)},
+    {{"Stone Skin"}, lasts(&player_type::shield, 31, 50)},
+    {{"Wraithform"}, lasts(&player_type::wraith_form, 7, 75)},
+    {{"Word of Recall"}, says("becomes charged")},
+    {{"Rune of Protection"}, makes(ItemStage::START, TERRAIN_GLYPH)},
+    {{"Sea of Runes"}, makes({2, 2}, TERRAIN_GLYPH)},
+    {{"Explosive Rune"}, makes(ItemStage::START, TERRAIN_EXPLOSIVE_RUNE)},
+    {{"Door Building"}, makes({2, 2}, TERRAIN_CLOSED_DOOR)},
+    {{"Wall of Stone"}, makes({2, 2}, TERRAIN_GRANITE)},
+    {{"Trap/Door Destruction"}, makes(ItemStage::DOOR, TERRAIN_FLOOR)},
+    {{"Stair Building"}, holds([] { return cave[py][px].feat != TERRAIN_FLOOR; })},
+    {{"Stone to Mud"}, says("turns into mud")},
+    {{"Apport Arcane", "Apportation"}, holds([] { return cave[py][px].o_idx != 0; })},
+    {{"Teleport Self"}, holds([] { return player_grid() != ItemStage::START; })},
+    {{"Dimension Door"}, says("You fail to exit the astral plane")},
+    {{"Teleport Level", "Alter Reality"}, holds([] { return new_level_flag != 0; })},
+    {{"Teleport Away", "Teleport Other", "Banish"}, says("disappears")},
+    {{"Banish Evil"}, says("banishes evil"), MON_F3_EVIL},
+    {{"Identify", "Holy Vision", "Insight", "Stone Tell", "Esoteria", "Trump Lore"}, says("Identify which")},
+    {{"Self Knowledge"}, holds([] { return (inventory[INVEN_WIELD].ident & IDENT_KNOWN) != 0; })},
+    {{"Recharging", "Arcane Binding"}, says("nothing to recharge")},
+    {{"Enchant Weapon"}, says("Enchant which")},
+    {{"Enchant Armour"}, says("nothing to enchant")},
+    {{"Alchemy"}, says("to gold")},
+    {{"Rustproof"}, says("nothing to rustproof")},
+    {{"Phlogiston"}, says("phlogiston")},
+    {{"Elemental Branding", "Chaos Branding", "Poison Branding", "Vampiric Branding", "Trump Branding",
+      "Brand Weapon"},
+     says("Brand which weapon?")},
+    {{"Confuse Monster"}, says("looks confused")},
+    {{"Sleep Monster", "Mass Sleep", "Black Sleep"}, says("falls asleep")},
+    {{"Slow Monster", "Slow Monsters"}, says("moving slower")},
+    {{"Stasis"}, says("is suspended")},
+    {{"Horrify", "Terror"}, says("flees in terror")},
+    {{"Turn Undead"}, says("flees in terror"), MON_F3_UNDEAD},
+    {{"Charm Monster", "Day of the Dove"}, says("seems friendly")},
+    {{"Animal Taming", "Animal Friendship"}, says("is tamed"), MON_F3_ANIMAL},
+    {{"Enslave Undead"}, says("thrall"), MON_F3_UNDEAD},
+    {{"Polymorph Other", "Mass Polymorph", "Chaos Bolt", "Invoke Chaos", "Breathe Chaos"}, says("changes!")},
+    {{"Polymorph Self"}, says("a change coming over you")},
+    {{"Living Trump"}, says("You have turned into a Living Trump.")},
+    {{"Shuffle"}, says("You shuffle the deck")},
+    {{"Genocide"}, says("Choose a monster race")},
+    {{"Death Ray"}, hurts_by(2400, 10000)},
+    {{"Summon Death"}, holds([] { return p_ptr->chp == 2000; })},
+    {{"Mass Genocide", "Word of Destruction"}, holds([] { return m_cnt == 0; })},
+    {{"Earthquake"}, says("The dungeon rumbles...")},
+    {{"Whirlwind Attack"}, says("You start to spin...")},
+    {{"Call the Void"}, says("too close to a wall")},
+    {{"Holy Word"}, holds([] { return p_ptr->chp == 5000; })},
+    {{"Drain Life"}, hurts_by(300, 300)},
+    {{"Vampiric Drain"},
+     [](const SpellStage& stage) {
+         return stage.damage_done() > p_ptr->lev && p_ptr->chp == 4000 + stage.damage_done();
+     }},
+    {{"Poison Gas"}, [](const SpellStage& stage) { return stage.damage_done() == 4 * p_ptr->lev + 200; }},
+    {{"Venomous Thorns"}, hurts_by(7, 600)},
+    {{"Meteor Swarm"}, hurts_by(1, 4000)},
+    {{"Nature's Wrath"}, hurts_by(60, 5000)},
+    {{"Sonic Boom"}, singes(65, 1)},
+    {{"Flame Strike"}, singes(200, 4)},
+    {{"Call Sunlight"}, singes(200, 0)},
+    {{"Summon Angel",  "Summon Animal",      "Summon Demon", "Summon Monster",       "Raise the Dead",
+      "Minor Trump",   "Phantasmal Servant", "Trump Animal", "Trump Monster",        "Conjure Elemental",
+      "Trump Spiders", "Trump Reptiles",     "Trump Hounds", "Trump Cyberdemon",     "Trump Undead",
+      "Trump Dragon",  "Mass Trump",         "Trump Demon",  "Trump Ancient Dragon", "Trump Greater Undead"},
+     summons},
+};
+
+// What these do is left to chance, or cannot be seen on this stage. They must only leave the world sound.
+const std::set<std::string_view> unchecked = {"Chaotic Sensing", "Demonic Consultation", "Call Chaos",
+                                              "Magic Mapping", "Detect Enchantment"};
+
+Expectation expectation_for(std::string_view name) {
+    const auto found = std::ranges::find_if(
+        expectations, [&](const Expectation& row) { return std::ranges::count(row.spells, name); });
+    return found == expectations.end() ? Expectation{} : *found;
+}
+
+void expect_figure_of(const std::string& info, const SpellStage& stage) {
+    static const std::regex figure{R"( (dam|heal|dist) (\d+)(?:d(\d+))?)"};
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(info, match, figure)) << "no expectation for this spell";
+    const int least = std::stoi(match[2]);
+    const int most = match[3].matched ? least * std::stoi(match[3]) : least;
+    if (match[1] == "dist") {
+        EXPECT_THAT(distance(player_grid(), ItemStage::START), AllOf(Ge(1), Le(most)));
+    } else {
+        EXPECT_THAT(match[1] == "dam" ? stage.damage_done() : p_ptr->chp - stage.before.chp,
+                    AllOf(Ge(least), Le(most)));
+    }
+}
+
+class EverySpell : public testing::TestWithParam<int> {};
+
+TEST_P(EverySpell, DoesWhatItPromises) {
+    SpellStage stage;
+    r_info[stage.foe_race].level = 0;  // It never saves.
+    for (const int level : {12, 50}) {
+        for (int number = 0; number < SPELLS_PER_REALM; number++) {
+            const std::string_view name = spell_name(GetParam(), number);
+            SCOPED_TRACE(testing::Message() << name << " at level " << level);
+            const Expectation expected = expectation_for(name);
+            stage.set_for(level, GetParam(), expected.foe_flags3);
+            const std::string info = spell_of(GetParam(), number).info;
+
+            EXPECT_NE(stage.cast(GetParam(), number), Outcome::abandoned);
+            if (expected.check) {
+                EXPECT_TRUE(expected.check(stage)) << testing::PrintToString(stage.said) << stage.asked;
+            } else if (!unchecked.contains(name)) {
+                expect_figure_of(info, stage);
+            }
+            EXPECT_THAT(world_faults(), IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Realms, EverySpell, testing::Range<int>(REALM_LIFE, REALM_ARCANE + 1));
+
+TEST(Spells, TheirFiguresGrowWithTheCaster) {
+    struct Case {
+        int realm, spell, level;
+        std::string_view info;
+    };
+    Scene scene;
+    for (const Case& row : {Case{REALM_LIFE, 12, 29, " dam 68"},
+                            {REALM_LIFE, 12, 30, " dam 70"},
+                            {REALM_LIFE, 13, 20, " dur d25+60"},
+                            {REALM_LIFE, 10, 20, " heal 11d10"},
+                            {REALM_SORCERY, 15, 30, " dur 30+d50"},
+                            {REALM_NATURE, 31, 40, " dam 240+240"},
+                            {REALM_CHAOS, 0, 1, " dam 3d4"},
+                            {REALM_CHAOS, 29, 50, " dam 550"},
+                            {REALM_DEATH, 18, 25, " dam 15d8"},
+                            {REALM_TRUMP, 4, 10, " dist 120"},
+                            {REALM_ARCANE, 0, 1, " dam 3d4"},
+                            {REALM_ARCANE, 28, 50, " dam 300"}}) {
+        p_ptr->lev = row.level;
+        EXPECT_EQ(spell_of(row.realm, row.spell).info, row.info);
+    }
+}
+
+TEST(Spells, SunlightBurnsAVampireWhoDoesNotResistIt) {
+    SpellStage stage;
+    for (const bool resists : {false, true}) {
+        stage.set_for(40, REALM_NATURE);
+        p_ptr->prace = RACE_VAMPIRE;
+        p_ptr->resist_lite = resists;
+        spell_of(REALM_NATURE, 30).effect.run();
+        EXPECT_EQ(p_ptr->chp, resists ? 4000 : 3950);
+    }
+}
+
+TEST(Spells, VampiricDrainFeedsButNeverGorges) {
+    SpellStage stage;
+    stage.set_for(30, REALM_DEATH);
+    p_ptr->food = 14000;
+    stage.cast(REALM_DEATH, 12);
+    EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1);
+
+    stage.set_for(30, REALM_DEATH, MON_F3_UNDEAD);
+    stage.cast(REALM_DEATH, 12);
+    EXPECT_EQ(p_ptr->food, FOOD_NORMAL);
+    EXPECT_EQ(p_ptr->chp, 4000);
+}
+
+TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
+    SpellStage stage;
+    const auto cards_drawn_at = [&](int level) {
+        std::set<std::string> cards;
+        for (int draw = 0; draw < 250; draw++) {
+            stage.set_for(level, REALM_TRUMP);
+            stage.cast(REALM_TRUMP, 2);
+            cards.insert(stage.said.at(1));
+            EXPECT_THAT(world_faults(), IsEmpty());
+        }
+        return cards;
+    };
+    EXPECT_EQ(cards_drawn_at(4).size(), 15U);  // All but the Sun and the World.
+    const std::set<std::string> masters = cards_drawn_at(50);
+    EXPECT_THAT(masters, Contains("It's the Sun."));
+    EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
+}
+
+TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
+    const std::map<int, std::array<int, MAX_REALM>> learnable = {
+        {CLASS_MAGE, {32, 32, 32, 32, 32, 32, 0}},      {CLASS_PRIEST, {32, 32, 32, 32, 32, 32, 0}},
+        {CLASS_ROGUE, {0, 31, 0, 0, 26, 28, 0}},        {CLASS_RANGER, {0, 0, 32, 0, 0, 0, 0}},
+        {CLASS_PALADIN, {32, 0, 0, 0, 32, 0, 0}},       {CLASS_WARRIOR_MAGE, {0, 0, 0, 0, 0, 0, 32}},
+        {CLASS_CHAOS_WARRIOR, {0, 0, 0, 32, 0, 0, 0}},  {CLASS_MONK, {32, 0, 32, 0, 32, 0, 0}},
+        {CLASS_HIGH_MAGE, {32, 32, 32, 32, 32, 32, 32}}};
+    for (int player_class = 0; player_class < MAX_CLASS; player_class++) {
+        SCOPED_TRACE(class_info[player_class].title);
+        const player_magic& magic = magic_info[player_class];
+        for (int realm = 0; realm < MAX_REALM; realm++) {
+            const int expected = learnable.contains(player_class) ? learnable.at(player_class)[realm] : 0;
+            EXPECT_EQ(
+                std::ranges::count_if(magic.info[realm],
+                                      [](magic_type terms) { return terms.slevel <= PLAYER_LEVEL_MAX; }),
+                expected);
+            if (expected == 0) continue;
+            EXPECT_EQ(magic.info[realm][0].slevel, magic.spell_first);
+            EXPECT_EQ(magic.info[realm][0].smana, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvern

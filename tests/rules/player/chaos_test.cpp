@@ -1,0 +1,223 @@
+// What Chaos does to a character: the patrons' rewards, mutations that strike at random, and polymorph.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "base/text.hpp"
+#include "model/game_state.hpp"
+#include "model/mutations.hpp"
+#include "model/object_list.hpp"
+#include "rules/player/mutation_effects.hpp"
+#include "rules/player/patron.hpp"
+#include "rules/player/patron_table.hpp"
+#include "rules/player/polymorph.hpp"
+#include "support/item_stage.hpp"
+#include "support/world_check.hpp"
+#include "term/message_log.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+int sum_of(const auto& stats) {
+    int sum = 0;
+    for (const int stat : stats) sum += stat;
+    return sum;
+}
+
+TEST(Patrons, EveryRewardHasItsEffect) {
+    using Check = bool (*)(const player_type& before);
+    const Check gift = [](const player_type&) { return o_cnt > 0; };
+    const Check company = [](const player_type&) { return m_cnt > 1; };
+    const Check solitude = [](const player_type&) { return m_cnt == 0; };
+    const Check stronger = [](const player_type& before) {
+        return sum_of(p_ptr->stat_cur) > sum_of(before.stat_cur);
+    };
+    const Check weaker = [](const player_type& before) {
+        return sum_of(p_ptr->stat_cur) < sum_of(before.stat_cur);
+    };
+    const std::map<int, Check> effects = {
+        {CHAOS_REWARD_GAIN_EXP,
+         [](const player_type& before) { return p_ptr->exp == before.exp + before.exp / 2 + 10; }},
+        {CHAOS_REWARD_LOSE_EXP,
+         [](const player_type& before) { return p_ptr->exp == before.exp - before.exp / 6; }},
+        {CHAOS_REWARD_GOOD_OBJECT, gift},
+        {CHAOS_REWARD_GREAT_OBJECT, gift},
+        {CHAOS_REWARD_BLADE,
+         [](const player_type&) { return o_list[1].tval == TVAL_SWORD && o_list[1].name2 == EGO_CHAOTIC; }},
+        {CHAOS_REWARD_GOOD_OBJECTS, gift},
+        {CHAOS_REWARD_GREAT_OBJECTS, gift},
+        {CHAOS_REWARD_SUMMON, company},
+        {CHAOS_REWARD_HIGH_SUMMON, company},
+        {CHAOS_REWARD_GAIN_STAT, stronger},
+        {CHAOS_REWARD_LOSE_STAT, weaker},
+        {CHAOS_REWARD_LOSE_ALL_STATS,
+         [](const player_type& before) { return sum_of(p_ptr->stat_max) < sum_of(before.stat_max); }},
+        {CHAOS_REWARD_GAIN_ALL_STATS, stronger},
+        {CHAOS_REWARD_RESTORE, [](const player_type& before) { return p_ptr->chp == before.chp + 5000; }},
+        {CHAOS_REWARD_WRATH,
+         [](const player_type& before) { return p_ptr->chp == before.chp - 4 * before.lev; }},
+        {CHAOS_REWARD_CURSE_WEAPON,
+         [](const player_type&) { return inventory[INVEN_WIELD].name2 == EGO_SHATTERED; }},
+        {CHAOS_REWARD_DIE, weaker},
+        {CHAOS_REWARD_DESTRUCTION, solitude},
+        {CHAOS_REWARD_MASS_GENOCIDE, solitude},
+        {CHAOS_REWARD_DISPEL,
+         [](const player_type& before) { return m_list[1].maxhp - m_list[1].hp == 4 * before.lev; }},
+        {CHAOS_REWARD_SWEETEST, gift},
+        {CHAOS_REWARD_UNDEAD_SERVANT, company},
+        {CHAOS_REWARD_DEMONIC_SERVANT, company},
+        {CHAOS_REWARD_SERVANT, company},
+    };
+    ItemStage stage;
+    for (int code = CHAOS_REWARD_GAIN_EXP; code <= CHAOS_REWARD_SERVANT; code++) {
+        SCOPED_TRACE(code);
+        stage.set();
+        stage.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        stage.messages();
+        const player_type before = *p_ptr;
+
+        gain_level_reward(code);
+        const std::string herald = stage.messages().at(0);
+        EXPECT_THAT(herald, HasSubstr("Slortar"));
+        EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE);
+        if (effects.contains(code)) EXPECT_TRUE(effects.at(code)(before));
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+}
+
+TEST(Patrons, GiveOneRewardOfTheirOwnChoosingInAGameTurn) {
+    ItemStage stage;
+    multi_rew = false;
+    gain_level_reward(0);
+    EXPECT_THAT(stage.messages(), Contains(HasSubstr("Slortar")));
+    gain_level_reward(0);
+    EXPECT_THAT(stage.messages(), IsEmpty());
+    gain_level_reward(CHAOS_REWARD_IGNORE);
+    EXPECT_THAT(stage.messages(), ElementsAre("Slortar ignores you."));
+}
+
+// Runs the upkeep until the character's mutations have said something, or have had ample time to.
+std::vector<std::string> await_fit(ItemStage& stage) {
+    stage.messages();
+    const int said = message_num();
+    const std::string latest{message_str(0)};
+    for (int step = 0; step < 100'000 && message_num() == said && message_str(0) == latest; step++)
+        process_mutations();
+    return stage.messages();
+}
+
+TEST(RandomMutations, EachStrikesInItsOwnWay) {
+    constexpr std::array<std::string_view, 32> first_words = {"RAAAAGHH!",
+                                                              "It's so dark",
+                                                              "Your position",
+                                                              "You stagger",
+                                                              "Is this Chaos?",
+                                                              "BRRAAAP!",
+                                                              "Your musk",
+                                                              "You suddenly can't",
+                                                              "You decide to give",
+                                                              "You erupt",
+                                                              "You have attracted an undead",
+                                                              "You have attracted a demon",
+                                                              "Magical energy",
+                                                              "Your skin rips",
+                                                              "You feel a dark power",
+                                                              "A shadow passes",
+                                                              "You have attracted an animal",
+                                                              "You feel the world",
+                                                              "You mutate!",
+                                                              "wound",
+                                                              "wasting away",
+                                                              "You have attracted a dragon",
+                                                              "consciousness",
+                                                              "rebellious stomach",
+                                                              "mental clarity",
+                                                              "strange name",
+                                                              "antennae",
+                                                              "You feel invincible!",
+                                                              "You feel much better",
+                                                              "LOW HITPOINT",
+                                                              "Yawwwwwn!",
+                                                              "Waves of chaotic energy"};
+    ItemStage stage;
+    for (int bit = 0; bit < 32; bit++) {
+        SCOPED_TRACE(bit);
+        stage.set();
+        p_ptr->muta2 = 1U << bit;
+        p_ptr->csp = 20;
+        EXPECT_THAT(await_fit(stage), Contains(HasSubstr(first_words[bit])));
+        EXPECT_THAT(world_faults(), IsEmpty());
+    }
+}
+
+TEST(RandomMutations, SomeAreKeptQuiet) {
+    const std::pair<Muta2, void (*)()> cases[] = {
+        {MUTA2_RANDOM_TELEPORT, [] { add_mutation(MUTA1_TELEPORT); }},
+        {MUTA2_COWARDICE, [] { p_ptr->hero = 10; }},
+        {MUTA2_ATTRACT_DEMONS, [] { p_ptr->anti_magic = true; }},
+        {MUTA2_MAGICAL_HEALING, [] { p_ptr->csp = 0; }},
+    };
+    ItemStage stage;
+    for (const auto& [mutation, safeguard] : cases) {
+        stage.set();
+        add_mutation(mutation);
+        safeguard();
+        EXPECT_THAT(await_fit(stage), IsEmpty()) << mutation;
+    }
+}
+
+TEST(Polymorph, ANewRaceIsWholeAtOnce) {
+    ItemStage stage;
+    std::set<int> races;
+    for (int trial = 0; trial < 150; trial++) {
+        stage.become(RACE_HUMAN, CLASS_MAGE, 20);
+        stage.make_sturdy();
+        stage.messages();
+        do_poly_self();
+        if (p_ptr->prace == RACE_HUMAN) continue;
+        races.insert(p_ptr->prace);
+        EXPECT_THAT(stage.messages(), Contains(StartsWith("You turn into a")));
+        EXPECT_EQ(rp_ptr, &race_info[p_ptr->prace]);
+        EXPECT_EQ(sp_ptr, &sex_info[p_ptr->psex]);
+        EXPECT_EQ(p_ptr->expfact, rp_ptr->r_exp + cp_ptr->c_exp);
+        EXPECT_EQ(p_ptr->max_plv, p_ptr->lev);
+        EXPECT_GT(p_ptr->wt, 0);
+    }
+    EXPECT_GT(races.size(), 5U);
+}
+
+TEST(Polymorph, TwoStatsTradePlaces) {
+    Scene scene;
+    p_ptr->stat_max = {11, 12, 13, 14, 15, 16};
+    p_ptr->stat_cur = {5, 6, 7, 8, 9, 10};
+    mutate_player();
+    int moved = 0;
+    for (int stat = 0; stat < STAT_COUNT; stat++) {
+        moved += p_ptr->stat_max[stat] != 11 + stat;
+        EXPECT_EQ(p_ptr->stat_cur[stat], p_ptr->stat_max[stat] - 6);
+    }
+    EXPECT_EQ(moved, 2);
+}
+
+TEST(Polymorph, AnUnhurtBodyCanOnlyGainAWound) {
+    Scene scene;
+    int wounds = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+        do_poly_wounds();
+        EXPECT_EQ(p_ptr->cut, p_ptr->mhp - p_ptr->chp);
+        wounds += p_ptr->cut != 0;
+    }
+    EXPECT_NEAR(wounds, 20, 12);
+}
+
+}  // namespace
+}  // namespace tolvern
