@@ -27,6 +27,7 @@ enum {
 inline constexpr int STORE_OWNERS = 4;
 inline constexpr int STORE_STOCK_SIZE = 24;
 inline constexpr int STORE_HOME_STOCK_SIZE = 48;
+inline constexpr int STORE_PAGE_SIZE = 12;  // Items listed at a time.
 
 // While the player is in the dungeon the stock turns over this often, in game turns...
 inline constexpr int STORE_MAINT_TURNS = 10000;

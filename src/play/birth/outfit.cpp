@@ -30,9 +30,9 @@ constexpr Kind first_realm_book{-1};
 constexpr Kind second_realm_book{-2};
 
 constexpr Kind dagger{TVAL_SWORD, SVAL_SWORD_DAGGER};
-constexpr Kind gladius{TVAL_SWORD, 10};
-constexpr Kind arming_sword{TVAL_SWORD, 16};
-constexpr Kind falchion{TVAL_SWORD, 17};
+constexpr Kind gladius{TVAL_SWORD, SVAL_SWORD_GLADIUS};
+constexpr Kind arming_sword{TVAL_SWORD, SVAL_SWORD_ARMING_SWORD};
+constexpr Kind falchion{TVAL_SWORD, SVAL_SWORD_FALCHION};
 constexpr Kind mace{TVAL_HAFTED, 5};
 constexpr Kind pike{TVAL_POLEARM, 8};
 constexpr Kind bearded_axe{TVAL_AXE, 8};
@@ -67,14 +67,6 @@ constexpr std::array<Kind, 3> player_init[MAX_CLASS] = {
 // By `wm_choice`, from the hafted weapons on.
 constexpr Kind weaponmaster_weapons[] = {mace, pike, bearded_axe, arming_sword};
 
-// The ego types of a quick start.
-constexpr int EGO_FIRST_ELEMENTAL_ARMOR = 5;
-constexpr int EGO_UNBINDING = 71;
-constexpr int EGO_SLAY_ANIMAL = 80;
-constexpr int EGO_SLAY_EVIL = 81;
-constexpr int EGO_SLAY_UNDEAD = 82;
-constexpr int EGO_SLAY_DEMON = 83;
-
 // A race that has a ring's power by nature gets another ring.
 Kind suited_to_character(Kind kind) {
     if (kind == first_realm_book) return {realm_book_tval(p_ptr->realm1)};
@@ -106,8 +98,10 @@ int quick_start_weapon_ego() {
         case REALM_NATURE: return one_in(4) ? EGO_BRAND_ELEC : EGO_SLAY_ANIMAL;
         case REALM_CHAOS: return one_in(4) ? EGO_BRAND_FIRE : EGO_SLAY_DEMON;
         case REALM_DEATH: return one_in(5) ? EGO_BRAND_POIS : EGO_SLAY_UNDEAD;
-        case REALM_TRUMP: return one_in(4) ? EGO_BRAND_ACID + Rand_div(4) : EGO_UNSTABLE;
-        default: return one_in(2) ? EGO_UNBINDING + Rand_div(5) : EGO_SLAY_ANIMAL + Rand_div(8);
+        case REALM_TRUMP: return one_in(4) ? rand_between(EGO_BRAND_ACID, EGO_BRAND_COLD) : EGO_UNSTABLE;
+        default:
+            return one_in(2) ? rand_between(EGO_SLAY_ELEMENTAL, EGO_BRAND_COLD)
+                             : rand_between(EGO_SLAY_ANIMAL, EGO_SLAY_DRAGON);
     }
 }
 
@@ -120,7 +114,7 @@ void improve_for_quick_start(object_type& object) {
         if (const int max_pval = e_info[object.name2].max_pval) object.pval = randint1(max_pval);
         roll_ego_power(object);
     } else if (object.tval == TVAL_SOFT_ARMOR || object.tval == TVAL_HARD_ARMOR) {
-        object.name2 = EGO_FIRST_ELEMENTAL_ARMOR + Rand_div(3);
+        object.name2 = rand_between(EGO_BODY_RES_ELEC, EGO_BODY_RES_COLD);
         object.to_a += rand_between(3, 5);
     } else if (object.tval == TVAL_BOW) {
         object.to_h += rand_between(2, 6);

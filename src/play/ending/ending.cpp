@@ -27,7 +27,6 @@ namespace tolvern {
 namespace {
 
 constexpr int DUMP_NAME_LENGTH = 60;
-constexpr int HOME_ITEMS_PER_PAGE = 12;
 
 // Each screen of the post-mortem gives false when the player leaves with Escape.
 
@@ -65,7 +64,7 @@ void show_home() {
     auto rest = stock_of(store[STORE_HOME]);
     for (int page = 1; !rest.empty(); page++) {
         Term_clear();
-        for (int i = 0; i < HOME_ITEMS_PER_PAGE && !rest.empty(); i++, rest = rest.subspan(1)) {
+        for (int i = 0; i < STORE_PAGE_SIZE && !rest.empty(); i++, rest = rest.subspan(1)) {
             prt(format("%c) ", index_to_letter(i)), i + 2, 4);
             c_put_str(item_list_color(rest.front()), object_full_name(rest.front()), i + 2, 7);
         }

@@ -63,6 +63,18 @@ bool racial_aux(const Power& power) {
     return false;
 }
 
+void use_power(const Power& power) {
+    if (!racial_aux(power)) return;
+    if (!power.herald.empty()) msg_print(power.herald);
+    power.effect.aim_and_run();
+}
+
+void cmd_racial_power_aux(const Power& power) {
+    use_power(power);
+    p_ptr->redraw |= REDRAW_HP | REDRAW_SP;
+    p_ptr->window |= WINDOW_PLAYER | WINDOW_SPELL;
+}
+
 }  // namespace
 
 void do_cmd_racial_power() {
@@ -77,15 +89,8 @@ void do_cmd_racial_power() {
     const auto choice = choose_power(powers);
     if (!choice) return;
 
-    const Power& power = powers[*choice];
-    if (racial_aux(power)) {
-        if (!power.herald.empty()) msg_print(power.herald);
-        power.effect.aim_and_run();
-    }
-    if (inborn && *choice == 0) {
-        p_ptr->redraw |= REDRAW_HP | REDRAW_SP;
-        p_ptr->window |= WINDOW_PLAYER | WINDOW_SPELL;
-    }
+    if (inborn && *choice == 0) return cmd_racial_power_aux(*inborn);
+    use_power(powers[*choice]);
 }
 
 }  // namespace tolvern

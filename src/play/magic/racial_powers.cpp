@@ -100,105 +100,72 @@ void call_on_alliance() {
                      : "'Serve you I shall, for our ancient alliance.'");
 }
 
+void harden_skin() {
+    set_shield(p_ptr->shield + 30 + randint1(p_ptr->lev));
+}
+
+MagicEffect spit_acid(int lev) {
+    return announced("You spit acid.",
+                     lev < 25 ? missile_of(PT_ACID, 2 * lev) : ball_of(PT_ACID, 2 * lev, 2));
+}
+
+struct RacialPower {
+    int race;
+    Power power;
+};
+
+std::vector<RacialPower> all_racial_powers() {
+    const int lev = p_ptr->lev;
+    const auto& stat = p_ptr->stat_cur;
+    // clang-format off
+    return {
+        {RACE_HUMAN,       {"heroism     (racial)", 25, 5, 15 - lev / 5,
+                            "You steel yourself for war.", take_heart}},
+        {RACE_ELDREN,      {"self knowledge     (racial)", 50, 50, 40 - stat[STAT_WIS],
+                            "You spend a moment in introspection.", self_knowledge}},
+        {RACE_OAGER_UV,    {"detect magic items        (racial)", 30, 30, 40 - stat[STAT_INT],
+                            "You sing a little song.", detect_objects_magic}},
+        {RACE_GNOME,       {"teleport           (racial)", 12, 5, 20 - lev / 3,
+                            "Blink!", teleport_by(lev + 10)}},
+        {RACE_DWARF,       {"sense surroundings (racial)", 20, 5, 12 - lev / 5,
+                            "You examine your surroundings.", sense_stonework}},
+        {RACE_NHADRAGH,    {"detect monsters       (racial)", 20, 20, 5,
+                            "You sense creatures disturbing this plane.", detect_monsters_normal}},
+        {RACE_HALF_TROLL,  {"berserk            (racial)", 25, 10, 5, "RAAAGH!", rage}},
+        {RACE_GAMBOLT,     {"charm              (racial)", 50, 50, 40 - stat[STAT_CHR], "", act_cute(lev)}},
+        {RACE_BARBARIAN,   {"berserk            (racial)", 20, 20, p_ptr->pclass == CLASS_WARRIOR ? 6 : 12,
+                            "Blood and souls!", rage}},
+        {RACE_HALF_GIANT,  {"smash down a wall  (racial)", 40, 20, 35 - stat[STAT_STR], "", smash_wall}},
+        {RACE_SIDHI,       {"probing            (racial)", 15, 15, 35 - stat[STAT_INT],
+                            "You examine your foes...", probing}},
+        {RACE_KLACKON,     {"spit acid          (racial)", 10, 10, 0, "", spit_acid(lev)}},
+        {RACE_KOBOLD,      {"poison dart        (racial)", 10, 10, 30 - stat[STAT_DEX], "",
+                            announced("You throw a dart of poison.", missile_of(PT_POIS, 2 * lev))}},
+        {RACE_DRACONIAN,   {"breath weapon      (racial)", 50, 50, 30 - lev / 2, "", breathe}},
+        {RACE_MINDFLAYER,  {"mind blast         (racial)", 15, 15, 60 - 2 * stat[STAT_WIS], "",
+                            announced("You concentrate and your tentacles wiggle...",
+                                      ball_of(PT_MIND_BLAST, 2 * lev, 0))}},
+        {RACE_GOLEM,       {"stone skin         (racial)", 35, 10, 15 - lev / 5,
+                            "You feel hard.", harden_skin}},
+        {RACE_VAMPIRE,     {"summon bats         (racial)", 40, 40, 40 - stat[STAT_CHR], "", summon_bats}},
+        {RACE_HALFLING,    {"teleport      (racial)", 50, 50, 0,
+                            "You rearrange your molecules elsewhere!", teleport_by(lev + 10)}},
+        {RACE_YEEK,        {"flee in terror!    (racial)", 25, 25, 5, "YEEK!", flee_in_terror}},
+        {RACE_MELNIBONEAN, {"summon a demon     (racial)", 80, 80, 40 - stat[STAT_INT],
+                            "", call_on_alliance}},
+        {RACE_VADHAGH,     {"walk the planes    (racial)", 50, 50, 50 - lev,
+                            "You shift into an adjacent plane...", shift_to_new_level}},
+    };
+    // clang-format on
+}
+
 }  // namespace
 
 std::optional<Power> racial_power() {
-    const int lev = p_ptr->lev;
-    const auto& stat = p_ptr->stat_cur;
-    switch (p_ptr->prace) {
-        case RACE_HUMAN:
-            return Power{"heroism     (racial)",        25,        5, 15 - lev / 5,
-                         "You steel yourself for war.", take_heart};
-        case RACE_ELDREN:
-            return Power{"self knowledge     (racial)",
-                         50,
-                         50,
-                         40 - stat[STAT_WIS],
-                         "You spend a moment in introspection.",
-                         self_knowledge};
-        case RACE_OAGER_UV:
-            return Power{"detect magic items        (racial)",
-                         30,
-                         30,
-                         40 - stat[STAT_INT],
-                         "You sing a little song.",
-                         detect_objects_magic};
-        case RACE_GNOME:
-            return Power{"teleport           (racial)", 12, 5, 20 - lev / 3, "Blink!", teleport_by(lev + 10)};
-        case RACE_DWARF:
-            return Power{"sense surroundings (racial)",
-                         20,
-                         5,
-                         12 - lev / 5,
-                         "You examine your surroundings.",
-                         sense_stonework};
-        case RACE_NHADRAGH:
-            return Power{"detect monsters       (racial)",
-                         20,
-                         20,
-                         5,
-                         "You sense creatures disturbing this plane.",
-                         detect_monsters_normal};
-        case RACE_HALF_TROLL: return Power{"berserk            (racial)", 25, 10, 5, "RAAAGH!", rage};
-        case RACE_GAMBOLT:
-            return Power{"charm              (racial)", 50, 50, 40 - stat[STAT_CHR], "", act_cute(lev)};
-        case RACE_BARBARIAN:
-            return Power{"berserk            (racial)",
-                         20,
-                         20,
-                         p_ptr->pclass == CLASS_WARRIOR ? 6 : 12,
-                         "Blood and souls!",
-                         rage};
-        case RACE_HALF_GIANT:
-            return Power{"smash down a wall  (racial)", 40, 20, 35 - stat[STAT_STR], "", smash_wall};
-        case RACE_SIDHI:
-            return Power{"probing            (racial)", 15,     15, 35 - stat[STAT_INT],
-                         "You examine your foes...",    probing};
-        case RACE_KLACKON:
-            return Power{"spit acid          (racial)",
-                         10,
-                         10,
-                         0,
-                         "",
-                         announced("You spit acid.",
-                                   lev < 25 ? missile_of(PT_ACID, 2 * lev) : ball_of(PT_ACID, 2 * lev, 2))};
-        case RACE_KOBOLD:
-            return Power{"poison dart        (racial)",
-                         10,
-                         10,
-                         30 - stat[STAT_DEX],
-                         "",
-                         announced("You throw a dart of poison.", missile_of(PT_POIS, 2 * lev))};
-        case RACE_DRACONIAN: return Power{"breath weapon      (racial)", 50, 50, 30 - lev / 2, "", breathe};
-        case RACE_MINDFLAYER:
-            return Power{"mind blast         (racial)",
-                         15,
-                         15,
-                         60 - 2 * stat[STAT_WIS],
-                         "",
-                         announced("You concentrate and your tentacles wiggle...",
-                                   ball_of(PT_MIND_BLAST, 2 * lev, 0))};
-        case RACE_GOLEM:
-            return Power{"stone skin         (racial)", 35, 10, 15 - lev / 5, "You feel hard.", [=] {
-                             set_shield(p_ptr->shield + 30 + randint1(lev));
-                         }};
-        case RACE_VAMPIRE:
-            return Power{"summon bats         (racial)", 40, 40, 40 - stat[STAT_CHR], "", summon_bats};
-        case RACE_HALFLING:
-            return Power{"teleport      (racial)", 50, 50, 0, "You rearrange your molecules elsewhere!",
-                         teleport_by(lev + 10)};
-        case RACE_YEEK: return Power{"flee in terror!    (racial)", 25, 25, 5, "YEEK!", flee_in_terror};
-        case RACE_MELNIBONEAN:
-            return Power{"summon a demon     (racial)", 80, 80, 40 - stat[STAT_INT], "", call_on_alliance};
-        case RACE_VADHAGH:
-            return Power{"walk the planes    (racial)",
-                         50,
-                         50,
-                         50 - lev,
-                         "You shift into an adjacent plane...",
-                         shift_to_new_level};
-        default: return std::nullopt;
+    for (const auto& [race, power] : all_racial_powers()) {
+        if (race == p_ptr->prace) return power;
     }
+    return std::nullopt;
 }
 
 }  // namespace tolvern

@@ -8,8 +8,6 @@
 
 namespace tolvern {
 
-inline constexpr int STORE_PAGE_SIZE = 12;
-
 // The row on which the prices stand during a haggle.
 inline constexpr int HAGGLE_ROW = 1;
 

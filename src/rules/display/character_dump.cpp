@@ -31,7 +31,6 @@ namespace {
 
 constexpr int DUMP_WIDTH = 79;
 constexpr int LAST_MESSAGES = 10;
-constexpr int HOME_ITEMS_PER_PAGE = 12;
 
 void write_screen_rows(const File& file, int first, int last) {
     for (int row = first; row <= last; ++row) {
@@ -136,7 +135,7 @@ void write_home(const File& file) {
     file_write(file, "[Home Inventory]\n\n");
     int index = 0;
     for (const object_type& object : stock)
-        write_item(file, index_to_letter(index++ % HOME_ITEMS_PER_PAGE), object);
+        write_item(file, index_to_letter(index++ % STORE_PAGE_SIZE), object);
     file_write(file, "\n");
 }
 

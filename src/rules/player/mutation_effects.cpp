@@ -187,8 +187,9 @@ void attract(SummonType type, std::string_view message) {
 
 // Given no direction, the ball bursts where the player stands.
 void release_energy() {
-    warn("Magical energy flows through you! You must release it!");
+    msg_print("Magical energy flows through you! You must release it!");
     flush();
+    msg_flush();
     fire_ball(PT_MANA, get_hack_dir().value_or(0), 2 * p_ptr->lev, 3);
 }
 

@@ -56,21 +56,13 @@ struct Blade {
 };
 
 // Swords from the humblest up, for a roll of 1 to the character's level.
-constexpr Blade blades[] = {{2, SVAL_SWORD_DAGGER},
-                            {5, 5},
-                            {8, 7},
-                            {10, 10},
-                            {13, 11},
-                            {16, 12},
-                            {17, 15},
-                            {20, 16},
-                            {23, 17},
-                            {26, 18},
-                            {27, 20},
-                            {29, 21},
-                            {31, 25},
-                            {32, 28},
-                            {PLAYER_LEVEL_MAX, SVAL_SWORD_CHAOS_BLADE}};
+constexpr Blade blades[] = {
+    {2, SVAL_SWORD_DAGGER},     {5, SVAL_SWORD_DIRK},          {8, SVAL_SWORD_SMALLSWORD},
+    {10, SVAL_SWORD_GLADIUS},   {13, SVAL_SWORD_RAPIER},       {16, SVAL_SWORD_HANGER},
+    {17, SVAL_SWORD_SABRE},     {20, SVAL_SWORD_ARMING_SWORD}, {23, SVAL_SWORD_FALCHION},
+    {26, SVAL_SWORD_BACKSWORD}, {27, SVAL_SWORD_ESTOC},        {29, SVAL_SWORD_LONGSWORD},
+    {31, SVAL_SWORD_CLAYMORE},  {32, SVAL_SWORD_FLAMBERGE},    {PLAYER_LEVEL_MAX, SVAL_SWORD_CHAOS_BLADE},
+};
 
 void give_blade() {
     const Blade& blade = *std::ranges::lower_bound(blades, randint1(p_ptr->lev), {}, &Blade::highest_roll);
