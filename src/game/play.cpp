@@ -128,6 +128,7 @@ void place_connected_stairs() {
 }
 
 void draw_new_level() {
+    wipe_sight_marks();
     {
         const Scoped silently{character_xtra, true};
         p_ptr->window |= CHARACTER_WINDOWS | WINDOW_OVERHEAD;

@@ -147,6 +147,11 @@ void do_cmd_wiz_zap() {
     }
 }
 
+// Probes every monster in view.
+void do_cmd_wiz_hack_vesk() {
+    probing();
+}
+
 struct DebugCommand {
     char key;
     void (*run)();
@@ -159,7 +164,7 @@ constexpr DebugCommand debug_commands[] = {
     {'L', [] { lose_mutation(command_arg); }},
     {'M', [] { gain_random_mutation(command_arg); }},
     {'N', [] { do_cmd_wiz_named_friendly(command_arg, true); }},
-    {'_', [] { probing(); }},
+    {'_', do_cmd_wiz_hack_vesk},
     {'a', do_cmd_wiz_cure_all},
     {'b', do_cmd_wiz_bamf},
     {'c', wiz_create_item},

@@ -138,6 +138,15 @@ TEST(Levels, QuittingKeepsTheLevelAndAWizardMayRefuseToDie) {
     EXPECT_FALSE(change_level());
 }
 
+TEST(Levels, AGameSavedInTheMiddleOfAMoveDoesNotKeepItsOldView) {
+    Scene scene{"#####", "#@#.#", "#####"};
+    cave_type& left_behind = cave[py][px + 2];
+    left_behind.info |= GRID_VIEW | GRID_TORCH_LIT;
+    begin_level();
+    EXPECT_EQ(left_behind.info & (GRID_VIEW | GRID_TORCH_LIT), 0);
+    EXPECT_TRUE(in_view(py, px + 1));
+}
+
 TEST(Commands, TheClockNeverRunsBackwards) {
     const struct {
         int turn;

@@ -215,4 +215,10 @@ void update_view() {
     view.finish_update();
 }
 
+void wipe_sight_marks() {
+    for (const Grid grid : level_grids()) {
+        cave_at(grid).info &= ~(GRID_VIEW | GRID_TORCH_LIT | GRID_TEMP | GRID_VIEW_DIRECT);
+    }
+}
+
 }  // namespace tolvern

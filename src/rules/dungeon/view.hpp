@@ -10,4 +10,8 @@ void update_view();
 void forget_lite();
 void update_lite();
 
+// A loaded level carries the marks of the moment it was saved, which may have been in the middle of a
+// move. No update would ever take them off, so they are wiped before the first.
+void wipe_sight_marks();
+
 }  // namespace tolvern
