@@ -163,13 +163,13 @@ void process_player() {
     }
 
     p_ptr->energy += energy_for_speed(p_ptr->pspeed);
-    if (p_ptr->energy < FULL_TURN) return;
+    if (p_ptr->energy < ENERGY_TO_ACT) return;
 
     if (has_rested_enough()) disturb(false);
     cancel_on_keypress();
     do {
         take_player_action();
-    } while (p_ptr->energy >= FULL_TURN && !is_leaving_level());
+    } while (p_ptr->energy >= ENERGY_TO_ACT && !is_leaving_level());
 }
 
 }  // namespace tolvern

@@ -41,8 +41,9 @@ inline s16b signal_count = 0;       // interrupts since the game last waited for
 
 // Time
 inline s32b turn = 0;
-inline s16b energy_use = 0;            // what the current command costs
-inline constexpr int FULL_TURN = 100;  // what one must hold to act, and an ordinary action costs
+inline s16b energy_use = 0;  // what the current command costs
+inline constexpr int ENERGY_TO_ACT = 100;
+inline constexpr int FULL_TURN = ENERGY_TO_ACT;  // what an ordinary action costs
 
 // Automatic activity, in steps and player turns left
 inline s16b running = 0;

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "base/format.hpp"
-#include "base/quit.hpp"
 #include "base/sort.hpp"
 #include "model/colors.hpp"
 #include "model/grid.hpp"
 #include "model/monster.hpp"
 #include "model/player.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/screen.hpp"
 #include "term/term.hpp"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/format.hpp"
-#include "base/quit.hpp"
 #include "base/text.hpp"
 #include "model/colors.hpp"
 #include "model/energy.hpp"
@@ -21,7 +20,6 @@
 #include "rules/monster/death.hpp"
 #include "rules/monster/lore.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 #include "term/screen.hpp"
 #include "term/term.hpp"

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "base/quit.hpp"
 #include "model/monster.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

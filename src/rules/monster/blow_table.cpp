@@ -4,10 +4,9 @@
 #include <iterator>
 
 #include "base/format.hpp"
-#include "base/quit.hpp"
 #include "base/random.hpp"
+#include "rules/combat/hit.hpp"
 #include "rules/monster/lore.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {
@@ -161,9 +160,7 @@ monster_blow settle_blow(monster_blow blow) {
 }
 
 bool check_hit2(int power, int level, int ac) {
-    // One blow in twenty always hits, and one in twenty always misses.
-    const int luck = Rand_div(100);
-    if (luck < 10) return luck < 5;
+    if (const auto fluke = roll_fluke()) return *fluke;
 
     const int skill = power + 3 * level;
     return skill > 0 && randint1(skill) > ac * 3 / 4;

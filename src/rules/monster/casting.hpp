@@ -5,10 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "model/monster.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

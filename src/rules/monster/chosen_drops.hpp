@@ -1,7 +1,6 @@
 // The particular things that a few named monsters leave behind.
 #pragma once
 
-#include "base/quit.hpp"
 #include "model/geometry.hpp"
 #include "model/monster_race.hpp"
 

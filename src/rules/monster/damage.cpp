@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/game_state.hpp"
 #include "model/options.hpp"
@@ -18,7 +17,6 @@
 #include "rules/monster/description.hpp"
 #include "rules/monster/lore.hpp"
 #include "rules/monster/pool.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/player/experience.hpp"
 #include "term/keys.hpp"
 #include "term/messages.hpp"

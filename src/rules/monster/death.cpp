@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "base/scoped.hpp"
 #include "model/game_state.hpp"
@@ -26,7 +25,6 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/summoning.hpp"
 #include "rules/object/drop.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/object/magic.hpp"
 #include "rules/object/make.hpp"
 #include "rules/object/pool.hpp"

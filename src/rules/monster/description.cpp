@@ -4,11 +4,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "model/player.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 #include "term/random_line.hpp"
 

@@ -1,9 +1,7 @@
 // Finding a monster of the other side: a pet for a hostile monster, a hostile monster for a pet.
 #pragma once
 
-#include "base/quit.hpp"
 #include "model/monster.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

@@ -1,13 +1,11 @@
 #include "rules/monster/equipment_curse.hpp"
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
 #include "model/object_flags.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/flags.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/object/knowledge.hpp"
 #include "term/messages.hpp"
 

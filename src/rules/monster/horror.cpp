@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
@@ -14,7 +13,6 @@
 #include "rules/effect/identify.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/mind_attacks.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/player/requests.hpp"
 #include "rules/player/stats.hpp"
 #include "term/messages.hpp"

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/game_state.hpp"
 #include "model/monster.hpp"
@@ -14,7 +13,6 @@
 #include "rules/effect/upheaval.hpp"
 #include "rules/monster/blow_table.hpp"
 #include "rules/monster/description.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 
 namespace tolvern {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "base/quit.hpp"
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
 #include "model/viewport.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

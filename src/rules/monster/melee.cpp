@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -18,7 +17,6 @@
 #include "rules/monster/blow_table.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/lore.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/player/timed.hpp"
 #include "term/keys.hpp"
 #include "term/messages.hpp"

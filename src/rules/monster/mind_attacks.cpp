@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/player.hpp"
 #include "rules/player/stats.hpp"

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "model/monster.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

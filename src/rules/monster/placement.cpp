@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "base/scoped.hpp"
 #include "model/energy.hpp"
@@ -22,7 +21,6 @@
 #include "rules/monster/race_choice.hpp"
 #include "rules/monster/summoning.hpp"
 #include "rules/monster/visibility.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 
 namespace tolvern {
@@ -60,10 +58,12 @@ int roll_sleep(const monster_race& race) {
     return std::min(2 * race.sleep + randint1(10 * race.sleep), S16B_MAX);
 }
 
+// The dice are rolled one by one, because the largest sums would wrap in `damroll`.
 int roll_hit_points(const monster_race& race) {
     const bool maximal = race.flags1 & MON_F1_FORCE_MAXHP;
-    return std::clamp(maximal ? maxroll(race.hdice, race.hside) : damroll(race.hdice, race.hside), 1,
-                      S16B_MAX);
+    int hit_points = 0;
+    for (int die = 0; die < race.hdice; ++die) hit_points += maximal ? race.hside : randint1(race.hside);
+    return std::clamp(hit_points, 1, S16B_MAX);
 }
 
 int roll_speed(const monster_race& race) {
@@ -81,7 +81,7 @@ monster_type roll_monster(Grid at, int r_idx, bool slp, bool charm) {
     if (slp) monster.csleep = roll_sleep(race);
     monster.hp = monster.maxhp = roll_hit_points(race);
     monster.mspeed = roll_speed(race);
-    monster.energy = Rand_div(FULL_TURN);
+    monster.energy = Rand_div(ENERGY_TO_ACT);
     return monster;
 }
 

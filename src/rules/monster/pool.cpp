@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -17,7 +16,6 @@
 #include "rules/dungeon/disturb.hpp"
 #include "rules/monster/visibility.hpp"
 #include "rules/object/drop.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/object/pool.hpp"
 #include "term/messages.hpp"
 

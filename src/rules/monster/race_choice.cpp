@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/allocation.hpp"
 #include "model/grid.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

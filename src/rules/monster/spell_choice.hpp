@@ -5,7 +5,6 @@
 
 #include "model/monster.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

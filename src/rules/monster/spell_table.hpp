@@ -139,7 +139,7 @@ struct Summons {
     std::string_view arrival;  // what a blind player hears when something came
     int calls = 1;
     SummonType type = SUMMON_MONSTER;
-    SummonType pet_type = type;  // pets are never given uniques
+    SummonType pet_type = type;  // what a pet calls instead
     int calls_at_monsters = calls;
 };
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <variant>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/monster.hpp"
 #include "model/options.hpp"
@@ -24,7 +23,6 @@
 #include "rules/monster/enemies.hpp"
 #include "rules/monster/mind_attacks.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 
 namespace tolvern {

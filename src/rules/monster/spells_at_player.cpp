@@ -18,7 +18,6 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/mind_attacks.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/player/damage.hpp"
 #include "rules/player/timed.hpp"
 #include "term/messages.hpp"

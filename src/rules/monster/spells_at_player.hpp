@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "base/quit.hpp"
 #include "rules/monster/casting.hpp"
 
 namespace tolvern {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/grid.hpp"
 #include "model/object.hpp"

@@ -4,7 +4,6 @@
 
 #include "model/monster.hpp"
 #include "rules/monster/movement.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

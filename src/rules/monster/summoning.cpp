@@ -12,7 +12,6 @@
 #include "rules/monster/placement.hpp"
 #include "rules/monster/race_choice.hpp"
 #include "rules/monster/spell_table.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 namespace {

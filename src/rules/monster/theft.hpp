@@ -1,9 +1,7 @@
 // The blows that go for the player's belongings. A thief who returns true means to flee.
 #pragma once
 
-#include "base/quit.hpp"
 #include "model/monster.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
@@ -26,7 +25,6 @@
 #include "rules/monster/spells_at_monster.hpp"
 #include "rules/monster/step.hpp"
 #include "rules/monster/summoning.hpp"
-#include "rules/object/kinds.hpp"
 #include "term/messages.hpp"
 #include "term/random_line.hpp"
 
@@ -209,8 +207,8 @@ bool gather_energy(monster_type& monster) {
         return false;
     }
     const int energy = monster.energy + energy_for_speed(monster.mspeed);
-    const bool ready = energy >= FULL_TURN;
-    monster.energy = ready ? energy - FULL_TURN : energy;
+    const bool ready = energy >= ENERGY_TO_ACT;
+    monster.energy = ready ? energy - ENERGY_TO_ACT : energy;
     return ready;
 }
 

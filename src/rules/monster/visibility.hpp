@@ -1,9 +1,7 @@
 // Whether the player sees a monster: by light, infravision, telepathy or detection.
 #pragma once
 
-#include "base/quit.hpp"
 #include "model/monster.hpp"
-#include "rules/object/kinds.hpp"
 
 namespace tolvern {
 

@@ -72,6 +72,13 @@ TEST(Placement, KeepsExtremeRacesWithinTheirFields) {
         EXPECT_GT(monster.mspeed, 250);
         EXPECT_GT(monster.csleep, 0);
     }
+
+    // Rolled, these dice pass 32767 about every second time.
+    r_info[vast].flags1 &= ~MON_F1_FORCE_MAXHP;
+    for (int x = 2; x < 20; ++x) {
+        ASSERT_TRUE(place_monster_one(2, x, vast, true, false));
+        EXPECT_GT(m_list[hack_m_idx_ii].hp, 25000);
+    }
 }
 
 TEST(Placement, AQuestLimitsOnlyItsOwnRaceOnItsOwnLevel) {
