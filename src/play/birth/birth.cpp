@@ -30,6 +30,7 @@
 #include "rules/player/psyche.hpp"
 #include "term/keys.hpp"
 #include "term/message_log.hpp"
+#include "term/messages.hpp"
 #include "term/screen.hpp"
 
 namespace tolvern {
@@ -205,6 +206,7 @@ bool player_birth_aux() {
         return false;
     }
     if (p_ptr->pclass == CLASS_CHAOS_WARRIOR) receive_patron_gift();
+    msg_flush();
     return true;
 }
 

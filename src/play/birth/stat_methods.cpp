@@ -6,8 +6,10 @@
 
 #include "base/format.hpp"
 #include "base/random.hpp"
+#include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "model/colors.hpp"
+#include "model/game_state.hpp"
 #include "model/player_tables.hpp"
 #include "rules/display/character_sheet.hpp"
 #include "rules/player/requests.hpp"
@@ -199,6 +201,8 @@ StatArray point_mod_player() {
 }
 
 void show_newborn(int page) {
+    // The sheet would wipe out any remark on the equipment, so that waits for the first turn.
+    const Scoped silence{character_xtra, true};
     p_ptr->update |= UPDATE_BONUSES | UPDATE_HITPOINTS | UPDATE_MANA;
     update_stuff();
     p_ptr->chp = p_ptr->mhp;

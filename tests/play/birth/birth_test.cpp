@@ -160,6 +160,12 @@ TEST_F(Birth, AChaosWarriorBearsThePatronsMark) {
     EXPECT_FALSE(has_any_mutation());
 }
 
+TEST_F(Birth, AWeaponmastersUneaseIsNotSpentOnTheSheet) {
+    answer("aalyyn0\rnn" + ACCEPT);
+    EXPECT_THAT(game.messages(), Each(testing::Not(HasSubstr("uncomfortable"))));
+    EXPECT_FALSE(p_ptr->old_icky_wield);
+}
+
 // The longest story from a chart on.
 std::string longest_story(int chart) {
     std::string longest;
