@@ -135,6 +135,7 @@ private:
         }
         if (my_fclose(target) == 0) return true;
         msg_print("Failed to open file.");
+        msg_flush();  // or the saved screen would cover it unread
         return false;
     }
 

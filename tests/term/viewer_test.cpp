@@ -68,6 +68,11 @@ TEST_F(Viewer, ACopyHasTheCaptionAndEveryLineWhole) {
               "Ann: Info file '" + linked + "'\n\n" + std::string(100, 'x') + "\nlast\n");
 }
 
+TEST_F(Viewer, ACopyThatFailsIsReportedBeforeTheMapReturns) {
+    after("fno/such/folder\r");
+    EXPECT_TRUE(terminal.has_shown("Failed to open file. -more-"));
+}
+
 TEST_F(Viewer, ARandomLineIsNeverTheFirstAndAShortFileGivesNothing) {
     library.write("file/short.txt", "3\nfiller\none\ntwo\n");
     std::set<std::string> picked;
