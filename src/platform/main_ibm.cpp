@@ -34,7 +34,7 @@ bool use_color_complex = false;
 std::optional<Palette> ibm_color_complex;
 std::array<byte_hack, MAX_COLORS> ibm_color_simple{0, 7, 3, 12, 4, 2, 1, 6, 8, 11, 5, 14, 13, 10, 9, 6};
 
-void react_to_color_table() {
+void Term_xtra_ibm_react() {
     Palette palette;
     for (int attr = 0; attr < MAX_COLORS; ++attr) {
         const ColorDefinition& color = kessrin_color_table[attr];
@@ -95,7 +95,7 @@ errr Term_xtra_ibm(int request, int value) {
         case XTRA_FROSH: console::screen().put_row(value, VirtualScreen[value]); break;
         case XTRA_FRESH: console::end_frame(); break;
         case XTRA_NOISE: console::screen().ring_bell(); break;
-        case XTRA_REACT: react_to_color_table(); break;
+        case XTRA_REACT: Term_xtra_ibm_react(); break;
         case XTRA_DELAY:
             if (value > 0) console::delay(value);
             break;
@@ -158,7 +158,7 @@ errr init_ibm() {
 
     for (int attr = 0; attr < MAX_COLORS; ++attr) kessrin_color_table[attr].code = ibm_color_simple[attr];
     use_color_complex = console::screen().has_palette();
-    react_to_color_table();
+    Term_xtra_ibm_react();
 
     if (arg_graphics && use_color_complex) check_font();
     return 0;

@@ -32,8 +32,8 @@ int poll_briefly() {
 
 // Puts `keys` in front of the queue. False when it overflowed, and so is empty.
 bool push_keys(std::string_view keys) {
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        if (Term_key_push(static_cast<byte_hack>(*key)) != 0) return false;
+    for (; !keys.empty(); keys.remove_suffix(1)) {
+        if (Term_key_push(static_cast<byte_hack>(keys.back())) != 0) return false;
     }
     return true;
 }
