@@ -1,5 +1,5 @@
 // The traps on chests. A chest's `pval` picks its set of traps; it is negated once the chest is
-// disarmed or unlocked, and 0 once it is empty.
+// disarmed, and 0 once it is empty.
 #pragma once
 
 #include <array>

@@ -58,7 +58,7 @@ void chest_trap(object_type& chest) {
     if (traps & CHEST_NEEDLE_CON) prick(STAT_CON);
     if (traps & CHEST_GAS_POISON) {
         msg_print("A puff of green gas surrounds you!");
-        if (!p_ptr->resist_pois && !p_ptr->oppose_pois) set_poisoned(p_ptr->poisoned + 10 + randint1(20));
+        if (!shrugs_off_poison()) set_poisoned(p_ptr->poisoned + 10 + randint1(20));
     }
     if (traps & CHEST_GAS_PARALYZE) {
         msg_print("A puff of yellow gas surrounds you!");

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int DART_POWER = 125;
 
-bool shrugs_off_poison() {
-    return p_ptr->resist_pois || p_ptr->oppose_pois;
-}
-
 void trap_door() {
     take_hit(damroll(2, 8), "a trap door");
     if (p_ptr->chp >= 0) autosave_before_level_change();

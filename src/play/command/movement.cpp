@@ -134,10 +134,12 @@ void do_cmd_go_down() {
         return;
     }
     if (!confirm_leaving()) return;
-    leave_level(
-        trap_door ? "You deliberately jump through the trap door." : "You enter a maze of down staircases.",
-        1);
-    if (!trap_door) create_up_stair = true;
+    if (trap_door) {
+        leave_level("You deliberately jump through the trap door.", 1);
+    } else {
+        leave_level("You enter a maze of down staircases.", 1);
+        create_up_stair = true;
+    }
 }
 
 }  // namespace tolvern

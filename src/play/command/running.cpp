@@ -13,7 +13,6 @@
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
 #include "model/terrain.hpp"
-#include "platform/console.hpp"
 #include "play/command/step.hpp"
 #include "rules/dungeon/disturb.hpp"
 #include "rules/dungeon/queries.hpp"

@@ -35,7 +35,7 @@ int bout(int least, int spread) {
 }
 
 bool poison(int least, int spread) {
-    return !p_ptr->resist_pois && !p_ptr->oppose_pois && set_poisoned(p_ptr->poisoned + bout(least, spread));
+    return !shrugs_off_poison() && set_poisoned(p_ptr->poisoned + bout(least, spread));
 }
 
 bool blind(int turns) {

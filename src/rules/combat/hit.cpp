@@ -7,6 +7,8 @@
 #include "base/types.hpp"
 #include "model/game_state.hpp"
 #include "model/monster.hpp"
+#include "model/monster_flags.hpp"
+#include "model/monster_race.hpp"
 #include "model/mutations.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
@@ -43,6 +45,10 @@ int land_critical(int CriticalGrade::*limit, int force, int dam) {
 }
 
 }  // namespace
+
+bool is_lifeless(const monster_race& race) {
+    return (race.flags3 & (MON_F3_UNDEAD | MON_F3_NONLIVING)) != 0;
+}
 
 std::optional<bool> roll_fluke() {
     const int roll = Rand_div(100);

@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "model/monster.hpp"
+#include "model/monster_race.hpp"
 
 namespace tolvern {
 
 // What one point of a to-hit bonus is worth in points of skill.
 inline constexpr int BONUS_TO_SKILL = 3;
+
+// The undead and the unliving have no life to drain, and are hard to stun.
+bool is_lifeless(const monster_race& race);
 
 // One attack in twenty hits and one misses whatever the odds. Empty for the other eighteen.
 std::optional<bool> roll_fluke();
@@ -24,7 +28,8 @@ int critical_shot(int weight, int plus, int dam);
 // A twisted body strikes twice as hard on odd game turns and half as hard on even ones.
 int twisted_damage(int dam);
 
-// Raises a monster's `stunned` or `confused` as far as the counter can hold.
+// Raises a monster's `stunned` or `confused` as far as the counter can hold, which is beyond where
+// `raise_counter` stops.
 void daze(byte_hack& counter, int amount);
 
 // Points the health bar and the recall window at the monster, if the player sees it.

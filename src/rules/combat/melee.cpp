@@ -122,8 +122,7 @@ void roll_chaos_and_drain(Attack& attack, u32b powers) {
     attack.chaos_effect = (powers & OBJ_F1_CHAOTIC) && one_in(2);
     if ((powers & OBJ_F1_VAMPIRIC) || (attack.chaos_effect && randint1(5) < 3)) {
         attack.chaos_effect = false;
-        const bool lifeless = race_of(*attack.victim).flags3 & (MON_F3_UNDEAD | MON_F3_NONLIVING);
-        attack.drain_result = lifeless ? 0 : attack.victim->hp;
+        attack.drain_result = is_lifeless(race_of(*attack.victim)) ? 0 : attack.victim->hp;
     }
 }
 

@@ -76,7 +76,7 @@ int roll_damage(const BodyPart& part, const monster_race& race) {
 }
 
 void feed_on(const monster_race& race, int damage) {
-    if (race.flags3 & (MON_F3_UNDEAD | MON_F3_NONLIVING)) {
+    if (is_lifeless(race)) {
         msg_print("Yechh. That tastes foul.");
         return;
     }

@@ -23,7 +23,7 @@ int stun_resistance(const monster_race& race) {
     if (is_unique(race)) resistance += 88;
     if (race.flags3 & MON_F3_NO_CONF) resistance += 44;
     if (race.flags3 & MON_F3_NO_SLEEP) resistance += 44;
-    if (race.flags3 & (MON_F3_UNDEAD | MON_F3_NONLIVING)) resistance += 88;
+    if (is_lifeless(race)) resistance += 88;
     return resistance;
 }
 

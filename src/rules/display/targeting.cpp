@@ -210,15 +210,16 @@ private:
 
 std::optional<Grid> steer_to_point() {
     // The panel's first row and column are out of reach.
-    const Rectangle reach{panel_row_min + 1, panel_col_min + 1, panel_row_max, panel_col_max};
+    const Rectangle reach =
+        Rectangle{panel_row_min + 1, panel_col_min + 1, panel_row_max, panel_col_max}.clipped_to(
+            interior_grids());
     Grid at = player_grid();
     while (true) {
         move_cursor_relative(at.y, at.x);
         const int key = inkey();
         if (key == ESCAPE) return std::nullopt;
         if (key == ' ') return at;
-        if (const int dir = get_keymap_dir(key))
-            at = step_within(at, dir, reach.clipped_to(interior_grids()));
+        if (const int dir = get_keymap_dir(key)) at = step_within(at, dir, reach);
     }
 }
 

@@ -107,7 +107,7 @@ void plain(Hit& hit) {
 }
 
 void poison(Hit& hit) {
-    const bool unprotected = !p_ptr->resist_pois && !p_ptr->oppose_pois;
+    const bool unprotected = !shrugs_off_poison();
     if (p_ptr->resist_pois) hit.dam = (hit.dam + 2) / 3;
     if (p_ptr->oppose_pois) hit.dam = (hit.dam + 2) / 3;
     if (unprotected && one_in(16)) do_dec_stat(STAT_CON);
@@ -119,7 +119,7 @@ void radiation(Hit& hit) {
     hit.softened_by(p_ptr->resist_pois);
     hit.softened_by(p_ptr->oppose_pois);
     hit.take();
-    if (p_ptr->resist_pois || p_ptr->oppose_pois) return;
+    if (shrugs_off_poison()) return;
 
     envenom(hit.dam);
     if (one_in(5)) {

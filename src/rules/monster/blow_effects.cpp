@@ -93,7 +93,7 @@ void afflict(const Assault& assault, const Affliction& affliction, SmartLearn le
 }
 
 void poison(const Assault& assault) {
-    if (!p_ptr->resist_pois && !p_ptr->oppose_pois) {
+    if (!shrugs_off_poison()) {
         set_poisoned(p_ptr->poisoned + Rand_div(assault.level) + 2 * p_ptr->lev + 11);
     }
     learn(assault, SMART_LEARN_POIS);

@@ -283,4 +283,8 @@ bool set_food(int value) {
     return true;
 }
 
+bool shrugs_off_poison() {
+    return p_ptr->resist_pois || p_ptr->oppose_pois;
+}
+
 }  // namespace tolvern

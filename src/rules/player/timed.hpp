@@ -44,4 +44,7 @@ bool set_food(int value);
 bool can_be_stunned();
 bool can_be_cut();
 
+// Whether a lasting or a temporary resistance keeps poison from taking hold.
+bool shrugs_off_poison();
+
 }  // namespace tolvern
