@@ -21,6 +21,7 @@ struct SaveVersion {
     int minor = 0;
     int patch = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 in the generated comparison
     auto operator<=>(const SaveVersion&) const = default;
 };
 

@@ -54,8 +54,9 @@ void update_flow() {
 
     queue.clear();
     update_flow_aux(player_grid(), 0);
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const Grid from = queue[next];
+    std::size_t next = 0;
+    while (next < queue.size()) {  // it grows meanwhile
+        const Grid from = queue[next++];
         for (const Grid grid : adjacent_grids(from.y, from.x)) update_flow_aux(grid, cave_at(from).cost + 1);
     }
 }
