@@ -22,12 +22,14 @@ std::string quoted(std::string_view word) {
     return text + "'";
 }
 
-// The shell outlives the game, whatever keys are pressed, so that its last words can be read.
+// The shell outlives the game, whatever keys are pressed, so that its last words can be read. The leak
+// checker is off because it can spin for ever when the terminal closes while it is stopping the game.
 std::string launch_script(const TempLibrary& library, const TmuxOptions& options) {
     std::string command = quoted(game_binary());
     for (const std::string& argument : options.arguments) command += " " + quoted(argument);
     return format(R"sh(trap : INT QUIT
 modes=$(stty -g)
+export LSAN_OPTIONS=detect_leaks=0
 TERM=%s KESSRIN_PATH=%s sh -c 'echo $$ >"$KESSRIN_PATH/pid"; exec "$@"' game %s
 status=$?
 [ "$(stty -g)" = "$modes" ] && state=restored || state=damaged

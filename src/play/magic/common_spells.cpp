@@ -4,12 +4,10 @@
 
 #include "base/format.hpp"
 #include "base/random.hpp"
-#include "model/grid.hpp"
 #include "model/player.hpp"
 #include "rules/effect/aimed.hpp"
 #include "rules/effect/curses.hpp"
 #include "rules/effect/detection.hpp"
-#include "rules/effect/project.hpp"
 #include "rules/effect/remedies.hpp"
 #include "rules/effect/teleport.hpp"
 #include "rules/player/damage.hpp"
@@ -150,10 +148,6 @@ void feed_on_life(int dir) {
     hp_player(power);
     if (p_ptr->food < FOOD_GORGED)
         set_food(std::min(p_ptr->food + std::min(100 * power, 5000), FOOD_GORGED - 1));
-}
-
-void radiate(projection_type type, int damage, int radius, int flags) {
-    project(SOURCE_PLAYER, false, radius, py, px, damage, type, flags, false);
 }
 
 }  // namespace tolvern

@@ -54,7 +54,4 @@ void hasten(int base, int sides, int extension_sides);
 // Drains a living monster, which heals and feeds the caster.
 void feed_on_life(int dir);
 
-// A ball around the caster that needs no aim. `flags` say what it touches.
-void radiate(projection_type type, int damage, int radius, int flags);
-
 }  // namespace tolvern

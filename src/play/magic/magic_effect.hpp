@@ -9,6 +9,7 @@
 #include "base/random.hpp"
 #include "model/monster_summon.hpp"
 #include "model/projection.hpp"
+#include "rules/effect/aimed.hpp"
 
 namespace tolvern {
 
@@ -18,9 +19,6 @@ enum class Outcome {
     unspent,    // Noticed, but the item keeps its power: the player backed out of its prompt.
     abandoned,  // As if it had never been tried.
 };
-
-// As a direction: the player's own grid.
-inline constexpr int NO_DIRECTION = 0;
 
 // Made from any function. One that takes an `int` is aimed, and is given the direction. It may return
 // an `Outcome`, or whether it was noticed, or nothing if it always is.

@@ -120,7 +120,7 @@ Spell mind_wave(int lev) {
     const auto emanate = [=] {
         msg_print("Mind-warping forces emanate from your brain!");
         if (lev < 30) {
-            radiate(PT_MIND_BLAST, damage, lev / 10 + 2, PROJECT_KILL);
+            project_around_player(PT_MIND_BLAST, lev / 10 + 2, damage, PROJECT_KILL);
         } else {
             mindblast_monsters(damage);
         }
@@ -155,7 +155,8 @@ Spell telekinetic_wave(int lev) {
     const int damage = lev * (lev / 10 + 2);
     const auto wave = [=] {
         msg_print("A wave of pure physical force radiates out from your body!");
-        radiate(PT_TELEKINETIC, damage, lev / 10 + 3, PROJECT_GRID | PROJECT_ITEM | PROJECT_KILL);
+        project_around_player(PT_TELEKINETIC, lev / 10 + 3, damage,
+                              PROJECT_GRID | PROJECT_ITEM | PROJECT_KILL);
     };
     return {"Telekinetic Wave", wave, damage_info(damage)};
 }

@@ -32,7 +32,7 @@ void mana_burst(int dir) {
 
 void sonic_boom(int plev) {
     msg_print("BOOM! Shake the room!");
-    radiate(PT_SOUND, plev + 65, plev / 10 + 2, PROJECT_ITEM | PROJECT_KILL);
+    project_around_player(PT_SOUND, plev / 10 + 2, plev + 65, PROJECT_ITEM | PROJECT_KILL);
 }
 
 void consult_demons() {

@@ -51,7 +51,7 @@ void summon_angel() {
 }
 
 void divine_intervention(int plev) {
-    radiate(PT_HOLY, 777, 1, PROJECT_KILL);
+    project_around_player(PT_HOLY, 1, 777, PROJECT_KILL);
     dispel_monsters(5 * plev);
     slow_monsters();
     stun_monsters(4 * plev);

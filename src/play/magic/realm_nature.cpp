@@ -68,7 +68,7 @@ void natures_wrath(int plev) {
     msg_print("You call upon Mother Nature to smite your enemies...");
     dispel_monsters(6 * plev);
     earthquake(py, px, plev / 2 + 20);
-    radiate(PT_DISINTEGRATE, plev + 200, plev / 12 + 1, PROJECT_ITEM | PROJECT_KILL);
+    project_around_player(PT_DISINTEGRATE, plev / 12 + 1, plev + 200, PROJECT_ITEM | PROJECT_KILL);
 }
 
 }  // namespace

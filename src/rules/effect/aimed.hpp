@@ -6,6 +6,9 @@
 
 namespace tolvern {
 
+// As a direction: the player's own grid.
+inline constexpr int NO_DIRECTION = 0;
+
 // The base of bolts and beams: a projection that flies on past the grid aimed at.
 bool project_hook(projection_type typ, int dir, int dam, int flg, bool bolt);
 

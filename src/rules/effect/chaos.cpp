@@ -30,7 +30,6 @@ namespace {
 constexpr int every_direction[] = {1, 2, 3, 4, 6, 7, 8, 9};
 
 // A ball in this direction bursts around the player.
-constexpr int DIR_HERE = 0;
 
 constexpr int CYBER_LEVEL = 100;
 
@@ -194,7 +193,7 @@ constexpr Odds<void (*)(Surge)> wild_effects[] = {
     {25, [](Surge) { gain_random_mutation(0); }},
     {27, [](Surge) { apply_disenchant(); }},
     {28, [](Surge) { lose_all_info(); }},
-    {29, [](Surge surge) { fire_ball(PT_CHAOS, DIR_HERE, surge.spell + 5, surge.spell / 10 + 1); }},
+    {29, [](Surge surge) { fire_ball(PT_CHAOS, NO_DIRECTION, surge.spell + 5, surge.spell / 10 + 1); }},
     {30, [](Surge) { wall_stone(); }},
     {32, summon_swarm},
     {34, [](Surge) { activate_hi_summon(); }},
@@ -234,7 +233,7 @@ void call_chaos() {
     if (one_in(6)) {
         for (const int dir : every_direction) strike(dir, 150, 2);
     } else if (one_in(3)) {
-        fire_ball(type, DIR_HERE, 300, 8);
+        fire_ball(type, NO_DIRECTION, 300, 8);
     } else if (const auto dir = get_aim_dir()) {
         strike(*dir, 300, p_ptr->lev / 35 + 3);
     }

@@ -11,7 +11,7 @@
 #include "model/player.hpp"
 #include "model/player_requests.hpp"
 #include "rules/display/map.hpp"
-#include "rules/effect/project.hpp"
+#include "rules/effect/unaimed.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/visibility.hpp"
 #include "term/messages.hpp"
@@ -56,10 +56,6 @@ void shine_on(monster_type& monster) {
     if (monster.ml) msg_format("%^s wakes up.", monster_desc(monster, 0));
 }
 
-void radiate(projection_type typ, int dam, int rad) {
-    project(SOURCE_PLAYER, false, rad, py, px, dam, typ, PROJECT_GRID | PROJECT_KILL, false);
-}
-
 // 0 for a light that burns no fuel.
 int fuel_capacity(const object_type& light) {
     if (light.tval != TVAL_LITE) return 0;
@@ -95,14 +91,14 @@ void unlite_room(int y1, int x1) {
 
 bool lite_area(int dam, int rad) {
     if (!p_ptr->blind) msg_print("You are surrounded by a white light.");
-    radiate(PT_LITE_WEAK, dam, rad);
+    project_around_player(PT_LITE_WEAK, rad, dam, PROJECT_GRID | PROJECT_KILL);
     lite_room(py, px);
     return true;
 }
 
 bool unlite_area(int dam, int rad) {
     if (!p_ptr->blind) msg_print("Darkness surrounds you.");
-    radiate(PT_DARK_WEAK, dam, rad);
+    project_around_player(PT_DARK_WEAK, rad, dam, PROJECT_GRID | PROJECT_KILL);
     unlite_room(py, px);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "rules/effect/unaimed.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/random.hpp"
@@ -15,17 +16,13 @@ namespace {
 
 constexpr int TOUCH = PROJECT_GRID | PROJECT_ITEM;
 
-bool project_around_player(projection_type typ, int rad, int dam, int flg) {
-    return project(SOURCE_PLAYER, false, rad, py, px, dam, typ, flg, false);
-}
-
 // Each of these two returns whether the monster changed.
 bool rouse(monster_type& monster) {
     return std::exchange(monster.csleep, 0) != 0;
 }
 
 bool enrage(monster_type& monster) {
-    const int frenzy = race_of(monster).speed + 10;
+    const int frenzy = std::min<int>(race_of(monster).speed + 10, MONSTER_SPEED_MAX);
     if (monster.mspeed >= frenzy) return false;
     monster.mspeed = static_cast<byte_hack>(frenzy);
     return true;
@@ -41,6 +38,10 @@ void test_loyalty(monster_type& monster) {
 }
 
 }  // namespace
+
+bool project_around_player(projection_type typ, int rad, int dam, int flg) {
+    return project(SOURCE_PLAYER, false, rad, py, px, dam, typ, flg, false);
+}
 
 bool door_creation() {
     return project_around_player(PT_DOOR_CREATION, 1, 0, TOUCH | PROJECT_HIDE);
@@ -176,15 +177,19 @@ bool banish_monsters(int dist) {
     return project_hack(PT_TELEPORT_AWAY, dist);
 }
 
+void madden_monster(monster_type& monster) {
+    rouse(monster);
+    enrage(monster);
+    test_loyalty(monster);
+}
+
 void aggravate_monsters(int who, bool the_entire_level) {
     bool woke = false;
     bool hastened = false;
     for (monster_type& monster : live_monsters()) {
         if (monster_index(monster) == who) continue;
         if (the_entire_level) {
-            rouse(monster);
-            enrage(monster);
-            test_loyalty(monster);
+            madden_monster(monster);
             continue;
         }
         if (monster.cdis < 2 * VIEW_RADIUS) woke |= rouse(monster);

@@ -6,6 +6,11 @@
 
 namespace tolvern {
 
+struct monster_type;
+
+// A ball that bursts where the player stands. `flg` says what it touches.
+bool project_around_player(projection_type typ, int rad, int dam, int flg);
+
 // Around the player.
 bool door_creation();
 bool trap_creation();
@@ -45,5 +50,8 @@ bool banish_monsters(int dist);
 // Wakes the monsters nearby and hastens those in view, or does both to the whole level. Pets may turn
 // hostile. The monster in slot `who` is left alone.
 void aggravate_monsters(int who, bool the_entire_level);
+
+// Wakes and hastens one monster. Either it is no pet any more, or all pets go roaming.
+void madden_monster(monster_type& monster);
 
 }  // namespace tolvern

@@ -108,25 +108,15 @@ void gain_insight() {
 
 void break_wind() {
     warn("BRRAAAP! Oops.");
-    fire_ball(PT_POIS, 0, 2 * p_ptr->lev + 10, 4);
-}
-
-void madden_animal(monster_type& animal) {
-    animal.csleep = 0;
-    animal.mspeed = std::clamp<int>(race_of(animal).speed + 10, animal.mspeed, MONSTER_SPEED_MAX);
-    if (one_in(2)) {
-        animal.smart &= ~SMART_PET;
-    } else {
-        p_ptr->pet_follow_distance = PET_SEEK_DISTANCE;
-    }
+    fire_ball(PT_POIS, NO_DIRECTION, 2 * p_ptr->lev + 10, 4);
 }
 
 // The monster in the first slot never smells it.
 void give_off_musk() {
     warn("Your musk fills the air.");
-    fire_ball(PT_CONFUSE, 0, p_ptr->lev + 5, p_ptr->lev / 15 + 3);
+    fire_ball(PT_CONFUSE, NO_DIRECTION, p_ptr->lev + 5, p_ptr->lev / 15 + 3);
     for (monster_type& monster : live_monsters()) {
-        if (monster_index(monster) > 1 && (race_of(monster).flags3 & MON_F3_ANIMAL)) madden_animal(monster);
+        if (monster_index(monster) > 1 && (race_of(monster).flags3 & MON_F3_ANIMAL)) madden_monster(monster);
     }
 }
 
@@ -190,7 +180,7 @@ void release_energy() {
     msg_print("Magical energy flows through you! You must release it!");
     flush();
     msg_flush();
-    fire_ball(PT_MANA, get_hack_dir().value_or(0), 2 * p_ptr->lev, 3);
+    fire_ball(PT_MANA, get_hack_dir().value_or(NO_DIRECTION), 2 * p_ptr->lev, 3);
 }
 
 void exude_evil() {
@@ -218,7 +208,7 @@ void feed_on_light() {
 
 void warp_the_world() {
     warn("You feel the world warping around you!");
-    fire_ball(PT_CHAOS, 0, p_ptr->lev, 8);
+    fire_ball(PT_CHAOS, NO_DIRECTION, p_ptr->lev, 8);
 }
 
 void slip_to_another_plane() {

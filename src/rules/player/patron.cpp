@@ -121,7 +121,7 @@ void set_pets_on_player() {
 }
 
 void vent_wrath() {
-    fire_ball(PT_DISINTEGRATE, 0, p_ptr->lev * 4, 4);
+    fire_ball(PT_DISINTEGRATE, NO_DIRECTION, p_ptr->lev * 4, 4);
     smite();
 }
 
