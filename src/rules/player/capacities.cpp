@@ -53,9 +53,9 @@ private:
 
 // Forgets each learned spell that `must_go`, the most recent first.
 void forget_spells(bool (*must_go)(const OwnSpell&)) {
-    for (auto entry = spell_order.rbegin(); entry != spell_order.rend(); ++entry) {
-        if (*entry >= SPELL_ORDER_EMPTY) continue;
-        const OwnSpell spell{*entry};
+    for (int place = std::ssize(spell_order) - 1; place >= 0; --place) {
+        if (spell_order[place] >= SPELL_ORDER_EMPTY) continue;
+        const OwnSpell spell{spell_order[place]};
         if (spell.learned() && must_go(spell)) spell.forget();
     }
 }
