@@ -261,6 +261,8 @@ using ClassSpells = std::array<RealmSpells, MAX_REALM>;
 constexpr ClassSpells high_mage_spells{life_terms,  sorcery_terms, nature_terms, chaos_terms,
                                        death_terms, trump_terms,   arcane_terms};
 
+constexpr magic_type UNLEARNABLE{SPELL_LEVEL_NEVER, 0, 0, 0};
+
 // How a class falls short of the High-Mage.
 struct Aptitude {
     int first_level;
@@ -288,6 +290,8 @@ constexpr magic_type terms_for(const Aptitude& aptitude, const magic_type& best)
 
 constexpr ClassSpells derive(const Aptitude& aptitude, std::initializer_list<int> realms) {
     ClassSpells spells{};
+    // Set by hand: g++ 12 zeroes the defaults of the elements after the last one written.
+    for (RealmSpells& realm : spells) realm.fill(UNLEARNABLE);
     for (const int realm : realms) {
         std::ranges::transform(high_mage_spells[realm - 1], spells[realm - 1].begin(),
                                [&](const magic_type& best) { return terms_for(aptitude, best); });
@@ -305,7 +309,7 @@ constexpr void set_first_book(RealmSpells& realm, const std::array<magic_type, S
 }
 
 constexpr void forbid(RealmSpells& realm, std::initializer_list<int> spells) {
-    for (const int spell : spells) realm[spell] = {};
+    for (const int spell : spells) realm[spell] = UNLEARNABLE;
 }
 
 constexpr ClassSpells mage_spells() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"

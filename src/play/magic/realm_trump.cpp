@@ -1,7 +1,6 @@
 // The realm of Trump: the magic of cards, for travel and for summoning.
 #include <algorithm>
 
-#include "base/format.hpp"
 #include "base/random.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <vector>
 
-#include "base/quit.hpp"
 #include "base/scoped.hpp"
 #include "base/sort.hpp"
 #include "base/types.hpp"

@@ -25,7 +25,6 @@
 #include "rules/object/sensing.hpp"
 #include "rules/object/value.hpp"
 #include "term/command.hpp"
-#include "term/keys.hpp"
 #include "term/messages.hpp"
 #include "term/prompts.hpp"
 

@@ -22,7 +22,6 @@
 #include "rules/object/item.hpp"
 #include "rules/object/knowledge.hpp"
 #include "rules/object/value.hpp"
-#include "term/keys.hpp"
 #include "term/messages.hpp"
 #include "term/prompts.hpp"
 #include "term/random_line.hpp"
