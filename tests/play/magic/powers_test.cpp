@@ -74,7 +74,9 @@ TEST(Powers, EveryRaceButTwoHasOneAndPaysForIt) {
             EXPECT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost);
             if (damage_per_level.contains(race))
                 EXPECT_EQ(stage.damage_done(), damage_per_level.at(race) * level);
-            if (counters.contains(race)) EXPECT_GT(p_ptr->*counters.at(race), 5);
+            if (counters.contains(race)) {
+                EXPECT_GT(p_ptr->*counters.at(race), 5);
+            }
             EXPECT_EQ(new_level_flag, race == RACE_VADHAGH);
             EXPECT_EQ(player_grid() != ItemStage::START, race == RACE_GNOME || race == RACE_HALFLING);
             EXPECT_THAT(world_faults(), IsEmpty());
@@ -192,7 +194,9 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         };
         EXPECT_EQ(stage.succeed(prepare, std::string{'m', row.power}), 100);
         EXPECT_TRUE(row.check(stage)) << testing::PrintToString(stage.said);
-        if (row.power != 'l') EXPECT_EQ(p_ptr->csp, 0);  // The drain gives some back.
+        if (row.power != 'l') {  // The drain gives some back.
+            EXPECT_EQ(p_ptr->csp, 0);
+        }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
 }

@@ -43,7 +43,7 @@ public:
         object_type dagger = make(TVAL_SWORD, SVAL_SWORD_DAGGER);
         dagger.ident |= IDENT_CURSED;
         wear(dagger);
-        put(LOOT, make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        put(LOOT, make(TVAL_SWORD, SVAL_SWORD_DAGGER)).to_h = 1;
         p_ptr->stat_cur.fill(14);
         p_ptr->max_exp += 1;
         p_ptr->chp = 4000;
@@ -127,6 +127,8 @@ const std::vector<Expectation> expectations = {
     {{"Animal Detection", "Nature Awareness"}, says("presence of animals"), MON_F3_ANIMAL},
     {{"Detect Unlife"}, says("You sense"), MON_F3_UNDEAD},
     {{"Detect Monsters"}, says("presence of monsters")},
+    {{"Detect Enchantment"}, says("magic objects")},
+    {{"Magic Mapping"}, holds([] { return (cave[8][12].info & GRID_REMEMBERED) != 0; })},
     {{"Detect Minds"}, says("mental energy")},
     {{"Detect Doors/Traps", "Detection", "Trump Divination"}, says("presence of stairs")},
     {{"Detect Objects/Treasure"}, says("buried treasure")},
@@ -216,9 +218,8 @@ const std::vector<Expectation> expectations = {
      summons},
 };
 
-// What these do is left to chance, or cannot be seen on this stage. They must only leave the world sound.
-const std::set<std::string_view> unchecked = {"Chaotic Sensing", "Demonic Consultation", "Call Chaos",
-                                              "Magic Mapping", "Detect Enchantment"};
+// What these do is left to chance. They must only leave the world sound.
+const std::set<std::string_view> unchecked = {"Chaotic Sensing", "Demonic Consultation", "Call Chaos"};
 
 Expectation expectation_for(std::string_view name) {
     const auto found = std::ranges::find_if(
@@ -253,6 +254,7 @@ TEST_P(EverySpell, DoesWhatItPromises) {
             stage.set_for(level, GetParam(), expected.foe_flags3);
             const std::string info = spell_of(GetParam(), number).info;
 
+            if (name == "Magic Mapping") stage.darken();
             EXPECT_NE(stage.cast(GetParam(), number), Outcome::abandoned);
             if (expected.check) {
                 EXPECT_TRUE(expected.check(stage)) << testing::PrintToString(stage.said) << stage.asked;

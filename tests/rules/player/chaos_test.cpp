@@ -88,7 +88,9 @@ TEST(Patrons, EveryRewardHasItsEffect) {
         const std::string herald = stage.messages().at(0);
         EXPECT_THAT(herald, HasSubstr("Slortar"));
         EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE);
-        if (effects.contains(code)) EXPECT_TRUE(effects.at(code)(before));
+        if (effects.contains(code)) {
+            EXPECT_TRUE(effects.at(code)(before));
+        }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
 }
