@@ -72,8 +72,9 @@ TEST(Powers, EveryRaceButTwoHasOneAndPaysForIt) {
             }
             EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
             EXPECT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost);
-            if (damage_per_level.contains(race))
+            if (damage_per_level.contains(race)) {
                 EXPECT_EQ(stage.damage_done(), damage_per_level.at(race) * level);
+            }
             if (counters.contains(race)) {
                 EXPECT_GT(p_ptr->*counters.at(race), 5);
             }
