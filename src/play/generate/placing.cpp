@@ -18,7 +18,7 @@
 namespace tolvern {
 namespace {
 
-constexpr int PLAYER_SPOT_DRAWS = 4999;
+constexpr int PLAYER_SPOT_DRAWS = 5000;  // the last is made but never taken
 constexpr int STAIRS_DRAWS = 3001;
 constexpr int STOCKING_DRAWS = 1000;
 
@@ -151,8 +151,10 @@ void alloc_stairs(int feat, int num, int walls) {
 }
 
 bool new_player_spot() {
-    const auto suits = [](int y, int x) { return is_bare_floor(y, x) && !(cave[y][x].info & GRID_VAULT); };
     int draws_left = PLAYER_SPOT_DRAWS;
+    const auto suits = [&draws_left](int y, int x) {
+        return draws_left > 0 && is_bare_floor(y, x) && !(cave[y][x].info & GRID_VAULT);
+    };
     const auto grid = draw_grid(interior_grids(), draws_left, suits);
     if (!grid) return false;
     py = static_cast<s16b>(grid->y);

@@ -14,7 +14,8 @@
 namespace tolvern {
 namespace {
 
-constexpr int PLAN_DRAWS = 999;
+// The last of the draws is made but never taken.
+constexpr int PLAN_DRAWS = 1000;
 
 struct VaultKind {
     int typ;
@@ -88,9 +89,10 @@ void build_vault(Grid centre, int hgt, int wid, std::string_view plan) {
 }
 
 const vault_type* draw_plan(const VaultKind& kind) {
-    for (int draws = 0; draws < PLAN_DRAWS; ++draws) {
+    for (int draws = 1; draws <= PLAN_DRAWS; ++draws) {
         const vault_type& vault = random_element(v_info);
-        if (vault.typ == kind.typ && vault.hgt <= kind.max_hgt && vault.wid <= kind.max_wid) return &vault;
+        const bool fits = vault.typ == kind.typ && vault.hgt <= kind.max_hgt && vault.wid <= kind.max_wid;
+        if (fits && draws < PLAN_DRAWS) return &vault;
     }
     return nullptr;
 }

@@ -22,6 +22,7 @@
 #include "play/generate/rooms.hpp"
 #include "play/generate/vaults.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
 
@@ -280,6 +281,33 @@ TEST_F(OneRoom, APlanTooLargeForItsBlocksIsNoPlan) {
     offer_only_plan(255, 255, std::string(255 * 255, '.'));
     build(build_type7);
     EXPECT_THAT(scene.messages(), Contains("Warning! Could not place lesser vault!"));
+}
+
+// Each search makes its last draw even though what that finds is never taken.
+TEST_F(OneRoom, ASearchThatFailsMakesEveryDrawItMay) {
+    scene.draw({"###", "#@#"});  // no floor but the player's own grid
+    v_info.fill({.typ = VAULT_GREATER});
+    const struct {
+        void (*search)();
+        void (*draw)();
+        int draws;
+    } cases[] = {
+        {[] { build_type7(centre); }, [] { Rand_div(MAX_V_IDX); }, 1000},
+        {[] { EXPECT_FALSE(new_player_spot()); },
+         [] {
+             Rand_div(cur_hgt - 2);
+             Rand_div(cur_wid - 2);
+         },
+         5000},
+    };
+    for (const auto& [search, draw, draws] : cases) {
+        const RandomStream start;
+        search();
+        const RandomStream after;
+        start.resume();
+        for (int made = 0; made < draws; ++made) draw();
+        EXPECT_EQ(RandomStream{}, after) << draws;
+    }
 }
 
 TEST_F(OneRoom, StairsAreGivenUpWhenThereIsNoFloorForThem) {
