@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "base/random.hpp"
 #include "model/grid.hpp"
 #include "model/monster.hpp"
 #include "model/options.hpp"
@@ -146,11 +147,12 @@ void burst(const Projection& projection, Grid centre, StruckGrids& struck) {
     }
 }
 
-// Whether a monster on the grid sent the projection back towards its origin.
+// Whether a monster on the grid sent the projection back towards its origin. Nine times in ten it
+// would, and only then does it matter whether this is a bolt.
 bool is_reflected_at(const Projection& projection, Grid grid, Grid origin) {
     const int m_idx = cave_at(grid).m_idx;
     monster_race& race = race_of(m_list[m_idx]);
-    if (m_idx == 0 || !(race.flags2 & MON_F2_REFLECTING) || !bounces(projection)) return false;
+    if (m_idx == 0 || !(race.flags2 & MON_F2_REFLECTING) || one_in(10) || !projection.bolt) return false;
 
     const Grid target = bounce_target(origin, [grid](int y, int x) { return los(grid.y, grid.x, y, x); });
     if (m_list[m_idx].ml) {

@@ -33,11 +33,6 @@ constexpr int damage_at_distance(int dam, int r) {
     return (dam + r) / (r + 1);
 }
 
-// Whether a reflecting creature sends the projection back.
-inline bool bounces(const Projection& projection) {
-    return projection.bolt && !one_in(10);
-}
-
 // Where a bolt that came from `origin` is sent back to: a grid near it that `is_open`, or failing that
 // the origin itself.
 template <typename Test>

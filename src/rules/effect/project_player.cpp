@@ -376,7 +376,7 @@ std::string cause_of_death(int who) {
 // Whether the player sent the projection back.
 bool is_reflected(const Projection& projection) {
     const monster_type* attacker = attacker_of(projection.who);
-    if (!attacker || !p_ptr->reflect || projection.rad > 0 || !bounces(projection)) return false;
+    if (!attacker || !p_ptr->reflect || projection.rad > 0 || !projection.bolt || one_in(10)) return false;
 
     msg_print(p_ptr->blind ? "Something bounces!" : "The attack bounces!");
     const Grid target = bounce_target(grid_of(*attacker), in_view);

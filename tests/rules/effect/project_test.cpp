@@ -15,6 +15,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
+#include "support/random_stream.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -120,6 +121,34 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     const int before = mirror.hp;
     for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, EAST, 1, 0);
     EXPECT_EQ(mirror.hp, before - 20);
+}
+
+// A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
+// first. Weak darkness does nothing to either, so the roll is all that is drawn.
+TEST(Projection, AReflectingMonsterRollsEvenForWhatIsNoBolt) {
+    Scene scene{"#######", "#@...a#", "#######"};
+    monster_type& mirror = scene.add_monster(scene.at('a'));
+    p_ptr->reflect = true;
+    const struct {
+        u32b flags2;
+        int who;
+        Grid target;
+        int draws;
+    } cases[] = {
+        {MON_F2_REFLECTING, SOURCE_PLAYER, scene.at('a'), 1},
+        {0, SOURCE_PLAYER, scene.at('a'), 0},
+        {0, monster_index(mirror), player_grid(), 0},
+    };
+    for (const auto& [flags2, who, target, draws] : cases) {
+        race_of(mirror).flags2 = flags2;
+        const RandomStream start;
+        project(who, false, 0, target.y, target.x, 1, PT_DARK_WEAK,
+                PROJECT_STOP | PROJECT_KILL | PROJECT_HIDE, false);
+        const RandomStream after;
+        start.resume();
+        for (int made = 0; made < draws; ++made) Rand_div(10);
+        EXPECT_EQ(RandomStream{}, after) << draws;
+    }
 }
 
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
