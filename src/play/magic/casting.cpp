@@ -38,6 +38,10 @@ constexpr std::string_view NO_READABLE_BOOKS = "You have no books that you can r
 constexpr bool TO_CAST = true;
 constexpr bool TO_STUDY = false;
 
+// Casting on too little mana may hurt the body: one chance in two, and for good one chance in four.
+constexpr Overdraft overdrawn_spell{STAT_CON, "You have damaged your health!", [] { return one_in(2); },
+                                    [] { return one_in(4); }};
+
 bool prays() {
     return mp_ptr->spell_book == SPELL_BOOK_PRAYERS;
 }
@@ -209,7 +213,7 @@ void do_cmd_cast() {
     } else {
         reward_first_success(*spell, book->realm);
     }
-    pay_for_casting(mana, STAT_CON, "You have damaged your health!");
+    pay_for_casting(mana, overdrawn_spell);
 }
 
 }  // namespace tolvern

@@ -9,7 +9,7 @@
 
 namespace tolvern {
 
-void pay_for_casting(int mana, int strained_stat, std::string_view damage_message) {
+void pay_for_casting(int mana, const Overdraft& overdraft) {
     energy_use = FULL_TURN;
     const int shortfall = mana - p_ptr->csp;
     if (shortfall <= 0) {
@@ -19,10 +19,10 @@ void pay_for_casting(int mana, int strained_stat, std::string_view damage_messag
         p_ptr->csp_frac = 0;
         msg_print("You faint from the effort!");
         set_paralyzed(p_ptr->paralyzed + randint1(5 * shortfall + 1));
-        if (percent_chance(50)) {
-            msg_print(damage_message);
+        if (overdraft.harms()) {
+            msg_print(overdraft.damage_message);
             const int amount = 15 + randint1(10);
-            dec_stat(strained_stat, amount, percent_chance(25));
+            dec_stat(overdraft.stat, amount, overdraft.lasts());
         }
     }
     p_ptr->redraw |= REDRAW_SP;

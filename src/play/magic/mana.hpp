@@ -5,8 +5,17 @@
 
 namespace tolvern {
 
-// Takes the turn and the mana. A caster who overdraws faints, and may damage `strained_stat`, which
-// `damage_message` then reports.
-void pay_for_casting(int mana, int strained_stat, std::string_view damage_message);
+// What overdrawing the mana may cost: the stat that suffers, the words for it, and the draws that decide
+// whether it suffers and whether the loss is for good.
+struct Overdraft {
+    int stat;
+    std::string_view damage_message;
+    bool (*harms)();
+    bool (*lasts)();
+};
+
+// Takes the turn and the mana. A caster who overdraws faints, and may lose some of the stat that `overdraft`
+// names.
+void pay_for_casting(int mana, const Overdraft& overdraft);
 
 }  // namespace tolvern

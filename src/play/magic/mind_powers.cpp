@@ -32,6 +32,10 @@
 namespace tolvern {
 namespace {
 
+// Concentrating on too little mana may hurt the mind: a roll of 100 below 50, and for good below 25.
+constexpr Overdraft overdrawn_power{STAT_WIS, "You have damaged your mind!",
+                                    [] { return percent_chance(50); }, [] { return percent_chance(25); }};
+
 // The powers, each at the strength of a character of level `lev`
 
 bool sense_surroundings(int lev) {
@@ -273,7 +277,7 @@ void do_cmd_mindcraft() {
     } else if (power.spell().effect.aim_and_run() == Outcome::abandoned) {
         return;
     }
-    pay_for_casting(power.mana_cost, STAT_WIS, "You have damaged your mind!");
+    pay_for_casting(power.mana_cost, overdrawn_power);
 }
 
 void display_mind_powers() {
