@@ -60,10 +60,14 @@ bool refuse(std::string_view message) {
     return false;
 }
 
-bool attack_blocker(Site site) {
+void attack(Site site) {
     energy_use = FULL_TURN;
-    msg_print("There is a monster in the way!");
     py_attack(site.y, site.x);
+}
+
+bool attack_blocker(Site site) {
+    msg_print("There is a monster in the way!");
+    attack(site);
     return false;
 }
 
@@ -203,7 +207,7 @@ void do_cmd_spike() {
     } else if (!spike) {
         msg_print("You have no spikes!");
     } else if (site->has_monster()) {
-        attack_blocker(*site);
+        attack(*site);  // without the warning of the other commands
     } else {
         energy_use = FULL_TURN;
         msg_print("You jam the door with a spike.");

@@ -6,6 +6,7 @@
 
 #include "base/types.hpp"
 #include "model/grid.hpp"
+#include "model/inventory.hpp"
 #include "model/mutations.hpp"
 #include "model/object.hpp"
 #include "model/object_class.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -69,6 +71,16 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     EXPECT_EQ(scene.press("c"), 100);
     EXPECT_THAT(scene.messages(), Contains("There is a monster in the way!"));
     EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+
+    // Spiking attacks without a word of warning.
+    east() = TERRAIN_CLOSED_DOOR;
+    scene.give(Scene::make(TVAL_SPIKE, 0));
+    EXPECT_EQ(scene.press("j6"), 100);
+    const auto said = scene.messages();
+    EXPECT_THAT(said, Not(Contains("There is a monster in the way!")));
+    EXPECT_THAT(said, Contains(HasSubstr("Test beast")));
+    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
+    EXPECT_EQ(inventory[0].tval, TVAL_SPIKE);
 }
 
 TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
