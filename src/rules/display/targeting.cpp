@@ -162,7 +162,8 @@ private:
             case Action::previous:
             case Action::roam: break;
             case Action::move:
-                if (const int dir = direction_or_bell(key)) {
+                // Here a key that is no direction is quietly ignored.
+                if (const int dir = get_keymap_dir(key)) {
                     at_ = step_within(at_, dir, panel_grids().clipped_to(interior_grids()));
                 }
                 break;

@@ -63,6 +63,14 @@ TEST_F(Targeting, WithoutMonstersTheCursorRoamsButStaysOnTheLevel) {
     EXPECT_EQ(tgt_pt(), std::nullopt);
 }
 
+TEST_F(Targeting, AKeyThatIsNoDirectionRingsOnlyOnTheTour) {
+    scene.add_monster(scene.at('e'));
+    scene.press("*x\033");
+    EXPECT_EQ(scene.terminal.bells, 1);
+    scene.press("*ox8x\033");
+    EXPECT_EQ(scene.terminal.bells, 1);
+}
+
 TEST_F(Targeting, LookingWalksThroughAllThatIsOnAGrid) {
     monster_type& monster = scene.add_monster(scene.at('>'), {.name = "Ogre", .flags1 = MON_F1_MALE});
     monster.hp = 30;
