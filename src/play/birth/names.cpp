@@ -1,6 +1,7 @@
 #include "play/birth/names.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -126,28 +127,32 @@ constexpr std::string_view cthuloid_syllable3[] = {
 
 using Tongue = std::array<std::span<const std::string_view>, 3>;
 
-Tongue tongue_of(int race) {
+std::optional<Tongue> tongue_of(int race) {
     switch (race) {
+        case RACE_HUMAN:
+        case RACE_GAMBOLT:
+        case RACE_BARBARIAN:
+        case RACE_VAMPIRE: return Tongue{human_syllable1, human_syllable2, human_syllable3};
         case RACE_ELDREN:
-        case RACE_HIGH_ELF: return {elf_syllable1, elf_syllable2, elf_syllable3};
+        case RACE_HIGH_ELF: return Tongue{elf_syllable1, elf_syllable2, elf_syllable3};
         case RACE_OAGER_UV:
-        case RACE_YEEK: return {oager_syllable1, oager_syllable2, oager_syllable3};
+        case RACE_YEEK: return Tongue{oager_syllable1, oager_syllable2, oager_syllable3};
         case RACE_GNOME:
-        case RACE_DRACONIAN: return {gnome_syllable1, gnome_syllable2, gnome_syllable3};
+        case RACE_DRACONIAN: return Tongue{gnome_syllable1, gnome_syllable2, gnome_syllable3};
         case RACE_DWARF:
         case RACE_HALF_GIANT:
-        case RACE_GOLEM: return {dwarf_syllable1, dwarf_syllable2, dwarf_syllable3};
+        case RACE_GOLEM: return Tongue{dwarf_syllable1, dwarf_syllable2, dwarf_syllable3};
         case RACE_NHADRAGH:
         case RACE_SIDHI:
         case RACE_HALFLING:
         case RACE_MELNIBONEAN:
-        case RACE_VADHAGH: return {vadhagh_syllable1, vadhagh_syllable2, vadhagh_syllable3};
+        case RACE_VADHAGH: return Tongue{vadhagh_syllable1, vadhagh_syllable2, vadhagh_syllable3};
         case RACE_HALF_TROLL:
         case RACE_KOBOLD:
-        case RACE_BEASTMAN: return {orc_syllable1, orc_syllable2, orc_syllable3};
-        case RACE_KLACKON: return {klackon_syllable1, klackon_syllable2, klackon_syllable3};
-        case RACE_MINDFLAYER: return {cthuloid_syllable1, cthuloid_syllable2, cthuloid_syllable3};
-        default: return {human_syllable1, human_syllable2, human_syllable3};
+        case RACE_BEASTMAN: return Tongue{orc_syllable1, orc_syllable2, orc_syllable3};
+        case RACE_KLACKON: return Tongue{klackon_syllable1, klackon_syllable2, klackon_syllable3};
+        case RACE_MINDFLAYER: return Tongue{cthuloid_syllable1, cthuloid_syllable2, cthuloid_syllable3};
+        default: return std::nullopt;
     }
 }
 
@@ -155,7 +160,9 @@ Tongue tongue_of(int race) {
 
 std::string create_random_name(int race) {
     std::string name;
-    for (const auto syllables : tongue_of(race)) name += random_element(syllables);
+    if (const auto tongue = tongue_of(race)) {
+        for (const auto syllables : *tongue) name += random_element(syllables);
+    }
     return name;
 }
 

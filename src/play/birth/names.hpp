@@ -5,6 +5,7 @@
 
 namespace tolvern {
 
+// A number that is no race gets an empty name, and nothing is drawn for it.
 std::string create_random_name(int race);
 
 }  // namespace tolvern

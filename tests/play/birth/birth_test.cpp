@@ -16,10 +16,12 @@
 #include "model/store.hpp"
 #include "play/birth/background.hpp"
 #include "play/birth/background_charts.hpp"
+#include "play/birth/names.hpp"
 #include "play/birth/stat_methods.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/flavor.hpp"
 #include "rules/object/pool.hpp"
+#include "support/random_stream.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -164,6 +166,15 @@ TEST_F(Birth, AWeaponmastersUneaseIsNotSpentOnTheSheet) {
     answer("aalyyn0\rnn" + ACCEPT);
     EXPECT_THAT(game.messages(), Each(testing::Not(HasSubstr("uncomfortable"))));
     EXPECT_FALSE(p_ptr->old_icky_wield);
+}
+
+TEST(Names, EveryRaceHasATongueAndANumberThatIsNoRaceGetsNoName) {
+    for (int race = 0; race < MAX_RACES; race++) EXPECT_FALSE(create_random_name(race).empty()) << race;
+    for (const int race : {-1, MAX_RACES}) {
+        const RandomStream start;
+        EXPECT_EQ(create_random_name(race), "");
+        EXPECT_EQ(RandomStream{}, start);
+    }
 }
 
 // The longest story from a chart on.
