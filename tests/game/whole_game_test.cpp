@@ -41,7 +41,8 @@ public:
         return wait_for(format("Note: #%d#", notes_));
     }
 
-    // Walks toward the nearest of `symbols` on the map until `arrived` says so of the screen.
+    // Walks toward the nearest of `symbols` on the map, or waits for one to come into sight, until
+    // `arrived` says so of the screen.
     void walk(std::string_view symbols, const std::function<bool(const std::string&)>& arrived,
               std::string_view at_each_step = "") {
         std::string shown = after("");
@@ -70,7 +71,9 @@ private:
                 if (symbol == '.' || symbol == '>') ways.emplace_back(next, first != 0 ? first : dir);
             }
         }
-        return ",";
+        // Nothing of the kind is in sight, which in the town happens: whoever lives there comes and
+        // goes. Searching lets a turn pass, and unlike holding still it enters no shop.
+        return "s";
     }
 
     int notes_ = 0;
