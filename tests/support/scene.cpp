@@ -91,15 +91,19 @@ bool player_is_busy() {
 }  // namespace
 
 StartedGame::StartedGame(u32b seed) {
-    Rand_quick = false;
-    Rand_place = 0;
-    Rand_state_init(seed);
+    reseed(seed);
     KESSRIN_SYS = "ibm";
     init_file_paths(library.root());
     install_hooks();
     init_kessrin();
     player_name = "Tester";
     process_player_name(true);
+}
+
+void StartedGame::reseed(u32b seed) {
+    Rand_quick = false;
+    Rand_place = 0;
+    Rand_state_init(seed);
 }
 
 std::vector<std::string> StartedGame::messages() {

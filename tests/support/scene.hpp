@@ -33,6 +33,10 @@ class StartedGame {
 public:
     explicit StartedGame(u32b seed = 1);
 
+    // Starts the random numbers again from `seed`. A case of a table that calls it just before it acts
+    // draws alike, whatever the cases before it drew, and so whatever the world files led them to draw.
+    static void reseed(u32b seed = 1);
+
     // The messages since the last call (or the start), oldest first.
     std::vector<std::string> messages();
 

@@ -155,8 +155,7 @@ void use_once(ItemStage& stage, char command, int tval, const Case& each, bool f
     if (each.prepare) each.prepare(stage);
 
     const bool aims = (tval == TVAL_WAND || tval == TVAL_ROD);
-    Rand_place = 0;
-    Rand_state_init(1);
+    Scene::reseed();
     EXPECT_EQ(stage.use(format("%c%s%s%s", command, from_floor ? "-" : "a", aims ? "6" : "", each.answers)),
               100);
 
