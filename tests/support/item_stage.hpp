@@ -39,7 +39,9 @@ public:
         take_everything_away();
         become(RACE_HUMAN, CLASS_MAGE, LEVEL, REALM_SORCERY, REALM_CHAOS);
         make_sturdy();
-        r_info[foe_race].flags3 = MON_F3_EVIL | MON_F3_ANIMAL | MON_F3_ORC;
+        // Evil and an animal, for what dispels those. Not an orc: orcs resist darkness, which a breath
+        // may draw at random.
+        r_info[foe_race].flags3 = MON_F3_EVIL | MON_F3_ANIMAL;
         foe = &add_monster(FOE, foe_race);
         p_ptr->stat_cur.fill(14);
         p_ptr->max_exp += 10;
