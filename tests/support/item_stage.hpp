@@ -21,6 +21,7 @@ public:
     static constexpr Grid START = {1, 1};
     static constexpr Grid FOE = {1, 4};
     static constexpr Grid DOOR = {2, 1};
+    static constexpr int SURE_HAND = 30000;  // a skill with devices that never fails
 
     ItemStage() {
         terminal.record_waits = false;
@@ -61,7 +62,7 @@ public:
     int use(std::string_view keys) {
         refresh();
         messages();
-        p_ptr->skill_dev = 30000;
+        p_ptr->skill_dev = SURE_HAND;
         before = *p_ptr;
         const int energy = press(keys);
         said = messages();
