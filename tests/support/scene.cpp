@@ -273,6 +273,11 @@ object_type Scene::make(int tval, int sval, int number) {
     return object;
 }
 
+void Scene::name_kind(int tval, int sval, std::string_view name) {
+    kind_of(make(tval, sval)).name = k_name.size();
+    k_name.append(name).push_back('\0');
+}
+
 int Scene::give(const object_type& object) {
     const int slot = inven_carry(object);
     refresh();

@@ -101,6 +101,10 @@ public:
     // A stack of plain, unidentified objects of a shipped kind.
     static object_type make(int tval, int sval, int number = 1);
 
+    // Gives a shipped kind a name of the test's own, marked up as in the files ("& Dagger~"), so that
+    // what the test reads does not hang on the name that the files give it.
+    static void name_kind(int tval, int sval, std::string_view name);
+
     int give(const object_type& object);                     // into the pack; gives the slot
     object_type& wear(const object_type& object);            // into its equipment slot, which must be free
     object_type& put(Grid grid, const object_type& object);  // onto the floor
