@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/monster_blow.hpp"
+
 namespace tolvern {
 
 using FlagKeywords = std::array<std::string_view, 32>;
@@ -82,6 +84,7 @@ inline constexpr auto r_info_blow_method = std::to_array<std::string_view>({
     "CHARGE", "CRAWL", "DROOL", "SPIT", "LIE", "GAZE", "WAIL", "SPORE", "TENTACLE", "BEG", "INSULT",
     "OFFER", "SHOW", "CHAOTIC",
 });
+static_assert(r_info_blow_method.size() == MAX_BLOW_METHODS);
 
 inline constexpr auto r_info_blow_effect = std::to_array<std::string_view>({
     "", "HURT", "POISON", "UN_BONUS", "UN_POWER", "EAT_GOLD", "EAT_ITEM", "EAT_FOOD", "EAT_LITE",
@@ -89,6 +92,7 @@ inline constexpr auto r_info_blow_effect = std::to_array<std::string_view>({
     "LOSE_WIS", "LOSE_DEX", "LOSE_CON", "LOSE_CHR", "LOSE_ALL", "SHATTER", "EXP_10", "EXP_20", "EXP_40",
     "EXP_80", "VAMP", "HALLU", "VORPAL", "CHAOTIC", "STUN",
 });
+static_assert(r_info_blow_effect.size() == MAX_BLOW_EFFECTS);
 // clang-format on
 
 }  // namespace tolvern

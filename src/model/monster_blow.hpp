@@ -31,7 +31,8 @@ enum BlowMethod {
     BLOW_METHOD_INSULT,
     BLOW_METHOD_OFFER,
     BLOW_METHOD_SHOW,
-    BLOW_METHOD_CHAOTIC,  // drawn anew for every blow
+    BLOW_METHOD_CHAOTIC,  // drawn anew for every blow, from the methods above
+    BLOW_METHOD_COUNT,    // not a method: a new one goes just above
 };
 
 enum BlowEffect {
@@ -67,12 +68,15 @@ enum BlowEffect {
     BLOW_EFFECT_VAMP,
     BLOW_EFFECT_HALLU,
     BLOW_EFFECT_VORPAL,
-    BLOW_EFFECT_CHAOTIC,  // drawn anew for every blow
+    BLOW_EFFECT_CHAOTIC,  // drawn anew for every blow, from the effects above
     BLOW_EFFECT_STUN,
+    BLOW_EFFECT_COUNT,  // not an effect: a new one goes just above
 };
 
-inline constexpr int MAX_BLOW_METHODS = BLOW_METHOD_CHAOTIC + 1;
-inline constexpr int MAX_BLOW_EFFECTS = BLOW_EFFECT_STUN + 1;
+// A new method or effect also needs its row in `rules/monster/blow_table.cpp` and its keyword in
+// `data/keywords.hpp`, which must stand at its number; both check their length against these.
+inline constexpr int MAX_BLOW_METHODS = BLOW_METHOD_COUNT;
+inline constexpr int MAX_BLOW_EFFECTS = BLOW_EFFECT_COUNT;
 
 inline constexpr int MAX_MONSTER_BLOWS = 4;
 

@@ -29,7 +29,7 @@ struct monster_race {
     byte_hack aaf = 0;    // awareness range in grids
     byte_hack speed = 0;  // 110 is normal
     s32b mexp = 0;        // experience value for each of its levels
-    s16b extra = 0;
+    s16b extra = 0;       // the unused field of the "W:" line, which a ghost's record still stores
 
     byte_hack freq_inate = 0;  // in percent
     byte_hack freq_spell = 0;

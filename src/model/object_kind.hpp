@@ -34,7 +34,7 @@ struct object_kind {
     std::array<byte_hack, KIND_ALLOCATIONS> locale{};  // The depths at which it is found...
     std::array<byte_hack, KIND_ALLOCATIONS> chance{};  // ...and its rarity there; 0 is an unused pair.
     byte_hack level = 0;
-    byte_hack extra = 0;
+    byte_hack extra = 0;  // the unused field of the "W:" line
     byte_hack d_attr = 0;
     char d_char = 0;
     byte_hack x_attr = 0;

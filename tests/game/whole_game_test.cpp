@@ -45,32 +45,57 @@ public:
     void walk(std::string_view symbols, const std::function<bool(const std::string&)>& arrived,
               std::string_view at_each_step = "") {
         std::string shown = after("");
+        const Grid start = map_of(shown).player;
         for (int steps = 0; steps < 300 && !arrived(shown); steps++)
-            shown = after(first_step(shown, symbols) + std::string{at_each_step});
+            shown = after(first_step(shown, symbols, start) + std::string{at_each_step});
         ASSERT_TRUE(arrived(shown)) << shown;
     }
 
 private:
-    static std::string first_step(std::string_view screen, std::string_view symbols) {
-        std::map<std::pair<int, int>, char> map;
-        std::deque<std::pair<Grid, int>> ways;
+    struct Map {
+        std::map<std::pair<int, int>, char> symbols;
+        Grid player;
+    };
+
+    static Map map_of(std::string_view screen) {
+        Map map;
         for (Grid at; const char symbol : screen) {
             if (at.y >= PANEL_SCREEN_ROW && at.y <= PANEL_HGT && at.x >= PANEL_SCREEN_COL) {
-                map[{at.y, at.x}] = symbol;
-                if (symbol == '@') ways.emplace_back(at, 0);
+                map.symbols[{at.y, at.x}] = symbol;
+                if (symbol == '@') map.player = at;
             }
             at = symbol == '\n' ? Grid{at.y + 1, 0} : Grid{at.y, at.x + 1};
         }
+        return map;
+    }
+
+    static int squared_distance(Grid a, Grid b) {
+        const Grid d = a - b;
+        return d.y * d.y + d.x * d.x;
+    }
+
+    // The first step toward the nearest of `symbols`. None may be in sight, as when the residents of
+    // the town sleep behind its houses: then it heads for the floor farthest from `start`, to look
+    // about, and there it searches, which lets a turn pass and, unlike holding still, enters no shop.
+    static std::string first_step(std::string_view screen, std::string_view symbols, Grid start) {
+        Map map = map_of(screen);
+        std::deque<std::pair<Grid, int>> ways{{map.player, 0}};
+        std::pair<int, std::string> farthest{squared_distance(map.player, start), "s"};
         for (; !ways.empty(); ways.pop_front()) {
             const auto [from, first] = ways.front();
             for (const int dir : {2, 8, 6, 4, 3, 1, 9, 7}) {
                 const Grid next = from + direction_step(dir);
-                const char symbol = std::exchange(map[{next.y, next.x}], '\0');
-                if (is_one_of(symbol, symbols)) return format("%d", first != 0 ? first : dir);
-                if (symbol == '.' || symbol == '>') ways.emplace_back(next, first != 0 ? first : dir);
+                const char symbol = std::exchange(map.symbols[{next.y, next.x}], '\0');
+                const int step = first != 0 ? first : dir;
+                if (is_one_of(symbol, symbols)) return format("%d", step);
+                if (symbol != '.' && symbol != '>') continue;
+                ways.emplace_back(next, step);
+                if (squared_distance(next, start) > farthest.first) {
+                    farthest = {squared_distance(next, start), format("%d", step)};
+                }
             }
         }
-        return ",";
+        return farthest.second;
     }
 
     int notes_ = 0;

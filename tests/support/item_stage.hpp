@@ -21,6 +21,7 @@ public:
     static constexpr Grid START = {1, 1};
     static constexpr Grid FOE = {1, 4};
     static constexpr Grid DOOR = {2, 1};
+    static constexpr int SURE_HAND = 30000;  // a skill with devices that never fails
 
     ItemStage() {
         terminal.record_waits = false;
@@ -39,7 +40,9 @@ public:
         take_everything_away();
         become(RACE_HUMAN, CLASS_MAGE, LEVEL, REALM_SORCERY, REALM_CHAOS);
         make_sturdy();
-        r_info[foe_race].flags3 = MON_F3_EVIL | MON_F3_ANIMAL | MON_F3_ORC;
+        // Evil and an animal, for what dispels those. Not an orc: orcs resist darkness, which a breath
+        // may draw at random.
+        r_info[foe_race].flags3 = MON_F3_EVIL | MON_F3_ANIMAL;
         foe = &add_monster(FOE, foe_race);
         p_ptr->stat_cur.fill(14);
         p_ptr->max_exp += 10;
@@ -59,7 +62,7 @@ public:
     int use(std::string_view keys) {
         refresh();
         messages();
-        p_ptr->skill_dev = 30000;
+        p_ptr->skill_dev = SURE_HAND;
         before = *p_ptr;
         const int energy = press(keys);
         said = messages();

@@ -91,15 +91,19 @@ bool player_is_busy() {
 }  // namespace
 
 StartedGame::StartedGame(u32b seed) {
-    Rand_quick = false;
-    Rand_place = 0;
-    Rand_state_init(seed);
+    reseed(seed);
     KESSRIN_SYS = "ibm";
     init_file_paths(library.root());
     install_hooks();
     init_kessrin();
     player_name = "Tester";
     process_player_name(true);
+}
+
+void StartedGame::reseed(u32b seed) {
+    Rand_quick = false;
+    Rand_place = 0;
+    Rand_state_init(seed);
 }
 
 std::vector<std::string> StartedGame::messages() {
@@ -267,6 +271,11 @@ object_type Scene::make(int tval, int sval, int number) {
     object_type object = object_prep(k_idx);
     object.number = number;
     return object;
+}
+
+void Scene::name_kind(int tval, int sval, std::string_view name) {
+    kind_of(make(tval, sval)).name = k_name.size();
+    k_name.append(name).push_back('\0');
 }
 
 int Scene::give(const object_type& object) {

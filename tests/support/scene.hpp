@@ -33,6 +33,10 @@ class StartedGame {
 public:
     explicit StartedGame(u32b seed = 1);
 
+    // Starts the random numbers again from `seed`. A case of a table that calls it just before it acts
+    // draws alike, whatever the cases before it drew, and so whatever the world files led them to draw.
+    static void reseed(u32b seed = 1);
+
     // The messages since the last call (or the start), oldest first.
     std::vector<std::string> messages();
 
@@ -96,6 +100,10 @@ public:
 
     // A stack of plain, unidentified objects of a shipped kind.
     static object_type make(int tval, int sval, int number = 1);
+
+    // Gives a shipped kind a name of the test's own, marked up as in the files ("& Dagger~"), so that
+    // what the test reads does not hang on the name that the files give it.
+    static void name_kind(int tval, int sval, std::string_view name);
 
     int give(const object_type& object);                     // into the pack; gives the slot
     object_type& wear(const object_type& object);            // into its equipment slot, which must be free

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(Spoilers, KindsAreListedByValueUnderTheirHeadings) {
     object_kind& dagger = k_info[Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER).k_idx];
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     dagger.cost = 1;
     dagger.dd = dagger.ds = dagger.level = 3;
     dagger.weight = 12;

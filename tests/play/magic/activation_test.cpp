@@ -118,6 +118,7 @@ TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
         stage.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         const object_type& worn = stage.wear(object);
 
+        Scene::reseed();
         EXPECT_EQ(stage.use(activating(worn)), 100);
         EXPECT_THAT(stage.said, Contains("You activate it..."));
         expect_recharge_as_described(text, worn.timeout);

@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
+#include <variant>
 
 #include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "play/magic/item_use.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
@@ -45,6 +49,31 @@ Step adds(PlayerNumber number, int low, int high) {
 Step heals(int low, int high) {
     return adds(&P::chp, low, high);
 }
+
+struct Dice {
+    int number = 0;
+    int sides = 0;
+};
+
+// A figure of a use that the item's dice decide, and where to read it.
+struct Roll {
+    Dice dice;
+    int (*figure)(const ItemStage&);
+};
+
+Roll heals(Dice dice) {
+    return {dice, [](const ItemStage& stage) { return p_ptr->chp - stage.before.chp; }};
+}
+
+Roll hurts(Dice dice) {
+    return {dice, [](const ItemStage& stage) { return stage.before.chp - p_ptr->chp; }};
+}
+
+Roll deals(Dice dice) {
+    return {dice, [](const ItemStage& stage) { return stage.damage_done(); }};
+}
+
+using Expectation = std::variant<Step, Roll>;
 
 Step leaves(PlayerNumber number, int value) {
     return [=](ItemStage&) { EXPECT_EQ(p_ptr->*number, value); };
@@ -133,11 +162,16 @@ const Step unmapped = [](ItemStage& stage) {
 
 struct Case {
     int sval = 0;
-    std::vector<Step> expected;
+    std::vector<Expectation> expected;
     Step prepare{};
     std::string answers{};  // For wands and rods, these follow the direction.
     bool noticed = true;
 };
+
+std::string keys_to_use(char command, int tval, const Case& each, bool from_floor) {
+    const bool aims = (tval == TVAL_WAND || tval == TVAL_ROD);
+    return format("%c%s%s%s", command, from_floor ? "-" : "a", aims ? "6" : "", each.answers);
+}
 
 // Monsters save and enchantments fail, so the dice are fixed anew for each use.
 void use_once(ItemStage& stage, char command, int tval, const Case& each, bool from_floor) {
@@ -154,13 +188,17 @@ void use_once(ItemStage& stage, char command, int tval, const Case& each, bool f
     const TrackedItem tracked{place};
     if (each.prepare) each.prepare(stage);
 
-    const bool aims = (tval == TVAL_WAND || tval == TVAL_ROD);
-    Rand_place = 0;
-    Rand_state_init(1);
-    EXPECT_EQ(stage.use(format("%c%s%s%s", command, from_floor ? "-" : "a", aims ? "6" : "", each.answers)),
-              100);
+    Scene::reseed();
+    EXPECT_EQ(stage.use(keys_to_use(command, tval, each, from_floor)), 100);
 
-    for (const Step& expectation : each.expected) expectation(stage);
+    for (const Expectation& expectation : each.expected) {
+        if (const Step* step = std::get_if<Step>(&expectation)) {
+            (*step)(stage);
+        } else {
+            const auto [number, sides] = std::get<Roll>(expectation).dice;
+            EXPECT_THAT(std::get<Roll>(expectation).figure(stage), between(number, number * sides));
+        }
+    }
     EXPECT_EQ(is_aware(item), each.noticed);
     EXPECT_THAT(world_faults(), IsEmpty());
     const auto left = tracked.find();
@@ -173,6 +211,49 @@ void use_once(ItemStage& stage, char command, int tval, const Case& each, bool f
     }
 }
 
+// So many rolls are made that the margin spans this many standard errors of their mean: the mean of the
+// right dice leaves it, and that of their neighbours enters it, about once in sixteen thousand.
+constexpr double ERRORS_IN_MARGIN = 4;
+
+// One roll tells 2d8 from 3d8 only by luck. Many rolls, each from its own seed, must all lie within the
+// dice's range, and their mean must lie nearer the dice's mean than that of a die or a side more or less.
+// Each roll starts from the same player and foe, with the item charged again or at rest.
+void expect_dice(ItemStage& stage, char command, int tval, const Case& each, const Roll& roll) {
+    const auto [number, sides] = roll.dice;
+    SCOPED_TRACE(format("%s rolling %dd%d", kind_name(kind_of(Scene::make(tval, each.sval))), number, sides));
+    // Half the way to the nearest other mean: a side more adds half a point a die, a die more its mean.
+    const double margin = std::min(number, sides + 1) / 4.0;
+    const double deviation = std::sqrt(number * (sides * sides - 1) / 12.0);
+    const int rolls = static_cast<int>(std::ceil(std::pow(ERRORS_IN_MARGIN * deviation / margin, 2)));
+
+    stage.set();
+    if (each.prepare) each.prepare(stage);
+    const bool device = has_charges(tval) || tval == TVAL_ROD;
+    object_type item = Scene::make(tval, each.sval, device ? 1 : MAX_STACK_SIZE - 1);
+    if (has_charges(tval)) item.pval = 5;
+    stage.give(item);
+    p_ptr->skill_dev = ItemStage::SURE_HAND;
+    const player_type fresh = *p_ptr;
+    std::vector<int> figures;
+    for (int seed = 1; seed <= rolls; seed++) {
+        if (inven_cnt == 0) stage.give(item);
+        *p_ptr = stage.before = fresh;
+        inventory[0].pval = item.pval;
+        if (grid_of(*stage.foe) != ItemStage::FOE) {
+            monster_swap(stage.foe->fy, stage.foe->fx, ItemStage::FOE.y, ItemStage::FOE.x);
+        }
+        stage.foe->hp = ItemStage::FOE_HIT_POINTS;
+        Scene::reseed(seed);
+        stage.press(keys_to_use(command, tval, each, false));
+        figures.push_back(roll.figure(stage));
+    }
+    const auto [least, most] = std::ranges::minmax(figures);
+    EXPECT_GE(least, number);
+    EXPECT_LE(most, number * sides);
+    EXPECT_NEAR(std::accumulate(figures.begin(), figures.end(), 0.0) / rolls, number * (sides + 1) / 2.0,
+                margin);
+}
+
 // The cases must cover every shipped kind of the class.
 void use_each(char command, int tval, const std::vector<Case>& cases) {
     ItemStage stage;
@@ -182,42 +263,48 @@ void use_each(char command, int tval, const std::vector<Case>& cases) {
     }
     for (const Case& each : cases) {
         for (const bool from_floor : {false, true}) use_once(stage, command, tval, each, from_floor);
+        for (const Expectation& expectation : each.expected) {
+            if (const Roll* roll = std::get_if<Roll>(&expectation)) {
+                expect_dice(stage, command, tval, each, *roll);
+            }
+        }
     }
 }
 
 TEST(EveryItem, Food) {
     const Step tasty = says("That tastes good.");
-    use_each(
-        'E', TVAL_FOOD,
-        {
-            {SVAL_FOOD_POISON, {adds(&P::poisoned, 60, 79)}},
-            {SVAL_FOOD_BLINDNESS, {adds(&P::blind, 240, 439)}},
-            {SVAL_FOOD_FEAR, {adds(&P::afraid, 60, 79)}},
-            {SVAL_FOOD_CONFUSION, {adds(&P::confused, 60, 79)}},
-            {SVAL_FOOD_HALLUCINATION, {adds(&P::image, 150, 299)}},
-            {SVAL_FOOD_PARALYSIS, {adds(&P::paralyzed, 55, 69)}},
-            {SVAL_FOOD_DEC_STR_6D6, {heals(-36, -6), drains(STAT_STR)}},
-            {SVAL_FOOD_DEC_CON_6D6, {heals(-36, -6), drains(STAT_CON)}},
-            {SVAL_FOOD_DEC_INT_8D8, {heals(-64, -8), drains(STAT_INT)}},
-            {SVAL_FOOD_DEC_WIS_8D8, {heals(-64, -8), drains(STAT_WIS)}},
-            {SVAL_FOOD_DEC_CON_10D10, {heals(-100, -10), drains(STAT_CON)}},
-            {SVAL_FOOD_DEC_STR_10D10, {heals(-100, -10), drains(STAT_STR)}},
-            {SVAL_FOOD_CURE_POISON, {cures({&P::poisoned})}, sick},
-            {SVAL_FOOD_CURE_BLINDNESS, {cures({&P::blind})}, sick},
-            {SVAL_FOOD_CURE_FEAR, {cures({&P::afraid})}, sick},
-            {SVAL_FOOD_CURE_CONFUSION, {cures({&P::confused})}, sick},
-            {SVAL_FOOD_HEAL_4D8, {heals(4, 32), cures({&P::blind, &P::confused}), leaves(&P::cut, 50)}, sick},
-            {SVAL_FOOD_RESTORE_STR, {restores({STAT_STR})}},
-            {SVAL_FOOD_RESTORE_CON, {restores({STAT_CON})}},
-            {SVAL_FOOD_RESTORE_ALL_STATS, {restores(all_stats)}},
-            {SVAL_FOOD_FIRST_PLAIN, {tasty}},
-            {SVAL_FOOD_SMOKED_EEL, {tasty}},
-            {SVAL_FOOD_RATION, {tasty, adds(&P::food, 3000, 9000)}},
-            {SVAL_FOOD_PLAIN_SWEET, {says("It has a sharp, sweet taste.")}},
-            {SVAL_FOOD_PLAIN_HEAL, {tasty, heals(4, 32), cures({&P::poisoned})}, sick},
-            {SVAL_FOOD_BEER, {tasty}},
-            {SVAL_FOOD_WINE, {tasty}},
-        });
+    use_each('E', TVAL_FOOD,
+             {
+                 {SVAL_FOOD_POISON, {adds(&P::poisoned, 60, 79)}},
+                 {SVAL_FOOD_BLINDNESS, {adds(&P::blind, 240, 439)}},
+                 {SVAL_FOOD_FEAR, {adds(&P::afraid, 60, 79)}},
+                 {SVAL_FOOD_CONFUSION, {adds(&P::confused, 60, 79)}},
+                 {SVAL_FOOD_HALLUCINATION, {adds(&P::image, 150, 299)}},
+                 {SVAL_FOOD_PARALYSIS, {adds(&P::paralyzed, 55, 69)}},
+                 {SVAL_FOOD_DEC_STR_6D6, {hurts(Dice{6, 6}), drains(STAT_STR)}},
+                 {SVAL_FOOD_DEC_CON_6D6, {hurts(Dice{6, 6}), drains(STAT_CON)}},
+                 {SVAL_FOOD_DEC_INT_8D8, {hurts(Dice{8, 8}), drains(STAT_INT)}},
+                 {SVAL_FOOD_DEC_WIS_8D8, {hurts(Dice{8, 8}), drains(STAT_WIS)}},
+                 {SVAL_FOOD_DEC_CON_10D10, {hurts(Dice{10, 10}), drains(STAT_CON)}},
+                 {SVAL_FOOD_DEC_STR_10D10, {hurts(Dice{10, 10}), drains(STAT_STR)}},
+                 {SVAL_FOOD_CURE_POISON, {cures({&P::poisoned})}, sick},
+                 {SVAL_FOOD_CURE_BLINDNESS, {cures({&P::blind})}, sick},
+                 {SVAL_FOOD_CURE_FEAR, {cures({&P::afraid})}, sick},
+                 {SVAL_FOOD_CURE_CONFUSION, {cures({&P::confused})}, sick},
+                 {SVAL_FOOD_HEAL_4D8,
+                  {heals(Dice{4, 8}), cures({&P::blind, &P::confused}), leaves(&P::cut, 50)},
+                  sick},
+                 {SVAL_FOOD_RESTORE_STR, {restores({STAT_STR})}},
+                 {SVAL_FOOD_RESTORE_CON, {restores({STAT_CON})}},
+                 {SVAL_FOOD_RESTORE_ALL_STATS, {restores(all_stats)}},
+                 {SVAL_FOOD_FIRST_PLAIN, {tasty}},
+                 {SVAL_FOOD_SMOKED_EEL, {tasty}},
+                 {SVAL_FOOD_RATION, {tasty, adds(&P::food, 3000, 9000)}},
+                 {SVAL_FOOD_PLAIN_SWEET, {says("It has a sharp, sweet taste.")}},
+                 {SVAL_FOOD_PLAIN_HEAL, {tasty, heals(Dice{4, 8}), cures({&P::poisoned})}, sick},
+                 {SVAL_FOOD_BEER, {tasty}},
+                 {SVAL_FOOD_WINE, {tasty}},
+             });
 }
 
 TEST(EveryItem, Potions) {
@@ -234,8 +321,8 @@ TEST(EveryItem, Potions) {
         {SVAL_POTION_CONFUSION, {adds(&P::confused, 65, 89)}},
         {SVAL_POTION_PARALYSIS, {adds(&P::paralyzed, 50, 59)}},
         {SVAL_POTION_LOSE_MEMORIES, {says("You feel your memories fade."), adds(&P::lev, -3, -1)}},
-        {SVAL_POTION_RUINATION, {heals(-100, -10), moves_stats(all_stats, 3, 13)}},
-        {SVAL_POTION_DETONATION, {heals(-1000, -50), leaves(&P::stun, 75), leaves(&P::cut, 5000)}},
+        {SVAL_POTION_RUINATION, {hurts(Dice{10, 10}), moves_stats(all_stats, 3, 13)}},
+        {SVAL_POTION_DETONATION, {hurts(Dice{50, 20}), leaves(&P::stun, 75), leaves(&P::cut, 5000)}},
         {SVAL_POTION_DEATH, {leaves(&P::chp, 0), holds([](ItemStage&) { return !death; })}},
         {SVAL_POTION_INFRAVISION, {adds(&P::tim_infra, 101, 200)}},
         {SVAL_POTION_SEE_INVISIBLE, {adds(&P::tim_invis, 26, 75)}},
@@ -247,12 +334,14 @@ TEST(EveryItem, Potions) {
         {SVAL_POTION_RESIST_COLD, {adds(&P::oppose_cold, 21, 40)}},
         {SVAL_POTION_HEROISM, {adds(&P::hero, 26, 50), heals(10, 10), cures({&P::afraid})}, sick},
         {SVAL_POTION_BERSERK, {adds(&P::shero, 26, 50), heals(30, 30), cures({&P::afraid})}, sick},
-        {SVAL_POTION_HEAL_2D8, {heals(2, 16), cures({&P::blind}), leaves(&P::cut, 190)}, sick},
-        {SVAL_POTION_HEAL_4D8, {heals(4, 32), cures({&P::blind, &P::confused}), leaves(&P::cut, 50)}, sick},
-        {SVAL_POTION_HEAL_8D8,
-         {heals(8, 64), cures({&P::blind, &P::confused, &P::poisoned, &P::stun, &P::cut})},
+        {SVAL_POTION_HEAL_2D8, {heals(Dice{2, 8}), cures({&P::blind}), leaves(&P::cut, 190)}, sick},
+        {SVAL_POTION_HEAL_4D8,
+         {heals(Dice{4, 8}), cures({&P::blind, &P::confused}), leaves(&P::cut, 50)},
          sick},
-        {SVAL_POTION_HEAL_12D8, {heals(12, 96), cures_all_but_fear}, sick},
+        {SVAL_POTION_HEAL_8D8,
+         {heals(Dice{8, 8}), cures({&P::blind, &P::confused, &P::poisoned, &P::stun, &P::cut})},
+         sick},
+        {SVAL_POTION_HEAL_12D8, {heals(Dice{12, 8}), cures_all_but_fear}, sick},
         {SVAL_POTION_HEAL_300, {heals(300, 300), cures_all_but_fear}, sick},
         {SVAL_POTION_HEAL_1200, {heals(1200, 1200), cures_all_but_fear}, sick},
         {SVAL_POTION_LIFE, {heals(5000, 5000), cures_all_but_fear, restores(all_stats), regains_exp}, sick},
@@ -390,8 +479,8 @@ TEST(EveryItem, Staffs) {
                  {SVAL_STAFF_DETECT_DOORS, {says("doors"), says("stairs")}},
                  {SVAL_STAFF_DETECT_INVISIBLE, {says("invisible")}, invisible},
                  {SVAL_STAFF_DETECT_MONSTERS, {says("monsters")}},
-                 {SVAL_STAFF_HEAL_2D8, {heals(2, 16), cures({&P::blind}), leaves(&P::cut, 190)}, sick},
-                 {SVAL_STAFF_HEAL_16D8, {heals(16, 128), cures_all_but_fear}, sick},
+                 {SVAL_STAFF_HEAL_2D8, {heals(Dice{2, 8}), cures({&P::blind}), leaves(&P::cut, 190)}, sick},
+                 {SVAL_STAFF_HEAL_16D8, {heals(Dice{16, 8}), cures_all_but_fear}, sick},
                  {SVAL_STAFF_HEAL_300, {heals(300, 300), cures_all_but_fear}, sick},
                  {SVAL_STAFF_RESTORE_MANA, {restores({STAT_INT}), adds(&P::csp, 1, 500)}},
                  {SVAL_STAFF_SLEEP_MONSTERS, {lulls_foe}},
@@ -429,11 +518,11 @@ TEST(EveryItem, Wands) {
             {SVAL_WAND_DRAIN_LIFE, {deals(125, 125)}},
             {SVAL_WAND_POLY_MONSTER, {changes_foe}, malleable},
             {SVAL_WAND_STINKING_CLOUD, {deals(20, 20)}},
-            {SVAL_WAND_MAGIC_MISSILE, {deals(3, 18)}},
-            {SVAL_WAND_ACID_BOLT, {deals(8, 64)}},
+            {SVAL_WAND_MAGIC_MISSILE, {deals(Dice{3, 6})}},
+            {SVAL_WAND_ACID_BOLT, {deals(Dice{8, 8})}},
             {SVAL_WAND_CHARM_MONSTER, {holds([](ItemStage& stage) { return is_pet(*stage.foe); })}},
-            {SVAL_WAND_FIRE_BOLT, {deals(11, 88)}},
-            {SVAL_WAND_FROST_BOLT, {deals(10, 80)}},
+            {SVAL_WAND_FIRE_BOLT, {deals(Dice{11, 8})}},
+            {SVAL_WAND_FROST_BOLT, {deals(Dice{10, 8})}},
             {SVAL_WAND_ACID_BALL, {deals(75, 75)}},
             {SVAL_WAND_ELEC_BALL, {deals(85, 85)}},
             {SVAL_WAND_FIRE_BALL, {deals(110, 110)}},
@@ -444,7 +533,7 @@ TEST(EveryItem, Wands) {
             {SVAL_WAND_GREAT_COLD_BALL, {deals(200, 200)}},
             {SVAL_WAND_ELEMENT_BALL, {deals(250, 250)}},
             {SVAL_WAND_ROCKET, {says("You launch a rocket!"), deals(300, 300)}},
-            {SVAL_WAND_FORCE_BOLT, {deals(8, 64)}},
+            {SVAL_WAND_FORCE_BOLT, {deals(Dice{8, 8})}},
             // A wand on the floor takes up the grid that the dagger would land on.
             {SVAL_WAND_FETCH,
              {holds([](ItemStage&) { return (cave[1][3].o_idx == 0) == (inven_cnt == 1); })},
@@ -478,7 +567,7 @@ TEST(EveryItem, Rods) {
                  {SVAL_ROD_MAP_AREA, {maps, rests(20)}, unmapped},
                  {SVAL_ROD_DETECT_ALL, {says("traps"), says("monsters"), rests(50)}},
                  {SVAL_ROD_PROBING, {says("has 5000 hit points."), rests(10)}},
-                 {SVAL_ROD_HEAL_16D8, {heals(16, 128), cures_all_but_fear, rests(50)}, sick},
+                 {SVAL_ROD_HEAL_16D8, {heals(Dice{16, 8}), cures_all_but_fear, rests(50)}, sick},
                  {SVAL_ROD_HEAL_300, {heals(300, 300), cures_all_but_fear, rests(150)}, sick},
                  {SVAL_ROD_RESTORATION, {restores(all_stats), rests(200)}},
                  {SVAL_ROD_SPEED, {adds(&P::fast, 16, 45), rests(100)}},
@@ -490,10 +579,10 @@ TEST(EveryItem, Rods) {
                  {SVAL_ROD_SLOW_MONSTER, {slows_foe, rests(10)}},
                  {SVAL_ROD_DRAIN_LIFE, {deals(100, 100), rests(20)}},
                  {SVAL_ROD_POLY_MONSTER, {changes_foe, rests(20)}, malleable},
-                 {SVAL_ROD_ACID_BOLT, {deals(7, 56), rests(10)}},
-                 {SVAL_ROD_ELEC_BOLT, {deals(8, 64), rests(10)}},
-                 {SVAL_ROD_FIRE_BOLT, {deals(10, 80), rests(10)}},
-                 {SVAL_ROD_FROST_BOLT, {deals(9, 72), rests(10)}},
+                 {SVAL_ROD_ACID_BOLT, {deals(Dice{7, 8}), rests(10)}},
+                 {SVAL_ROD_ELEC_BOLT, {deals(Dice{8, 8}), rests(10)}},
+                 {SVAL_ROD_FIRE_BOLT, {deals(Dice{10, 8}), rests(10)}},
+                 {SVAL_ROD_FROST_BOLT, {deals(Dice{9, 8}), rests(10)}},
                  {SVAL_ROD_ACID_BALL, {deals(65, 65), rests(25)}},
                  {SVAL_ROD_ELEC_BALL, {deals(75, 75), rests(25)}},
                  {SVAL_ROD_FIRE_BALL, {deals(100, 100), rests(25)}},

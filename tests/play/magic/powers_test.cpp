@@ -70,6 +70,7 @@ TEST(Powers, EveryRaceButTwoHasOneAndPaysForIt) {
                 EXPECT_THAT(stage.said, Contains("You have no powers to activate."));
                 continue;
             }
+            Scene::reseed();
             EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
             EXPECT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost);
             if (damage_per_level.contains(race)) {
@@ -99,6 +100,7 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
     };
     for (int bit = 0; bit < 32; bit++) {
         SCOPED_TRACE(bit);
+        Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'U', magic_menu_label(bit + 1)}), 100);
         EXPECT_EQ(p_ptr->cpsyche, 300 - mutation_powers()[bit].cost);
         if (const auto range = damage.find(1U << bit); range != damage.end()) {
@@ -193,6 +195,7 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
             stage.put({1, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
             p_ptr->csp = row.mana;
         };
+        Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'m', row.power}), 100);
         EXPECT_TRUE(row.check(stage)) << testing::PrintToString(stage.said);
         if (row.power != 'l') {  // The drain gives some back.

@@ -107,6 +107,13 @@ bool is_aimed_light(const SpellStage& stage) {
     return stage.heard("light appears.") && stage.damage_done() >= 6 && stage.damage_done() <= 48;
 }
 
+// The foe's will can turn a death ray aside. One that lands does 200 a level of the caster, which at the
+// greatest level is more than the foe has.
+bool is_death_ray(const SpellStage& stage) {
+    const int landed = std::min(200 * p_ptr->lev, ItemStage::FOE_HIT_POINTS);
+    return stage.damage_done() == (stage.heard("resists!") ? 0 : landed);
+}
+
 // Some summonses rebel, and a weak caster's may go unanswered.
 bool summons(const SpellStage& stage) {
     return m_cnt > 1 || stage.heard("Nobody answers") || p_ptr->lev < PLAYER_LEVEL_MAX;
@@ -192,7 +199,7 @@ const std::vector<Expectation> expectations = {
     {{"Living Trump"}, says("You have turned into a Living Trump.")},
     {{"Shuffle"}, says("You shuffle the deck")},
     {{"Genocide"}, says("Choose a monster race")},
-    {{"Death Ray"}, hurts_by(2400, 10000)},
+    {{"Death Ray"}, is_death_ray},
     {{"Summon Death"}, holds([] { return p_ptr->chp == 2000; })},
     {{"Mass Genocide", "Word of Destruction"}, holds([] { return m_cnt == 0; })},
     {{"Earthquake"}, says("The dungeon rumbles...")},
@@ -255,6 +262,7 @@ TEST_P(EverySpell, DoesWhatItPromises) {
             const std::string info = spell_of(GetParam(), number).info;
 
             if (name == "Magic Mapping") stage.darken();
+            Scene::reseed();
             EXPECT_NE(stage.cast(GetParam(), number), Outcome::abandoned);
             if (expected.check) {
                 EXPECT_TRUE(expected.check(stage)) << testing::PrintToString(stage.said) << stage.asked;

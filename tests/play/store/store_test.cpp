@@ -48,6 +48,7 @@ protected:
         scene.refresh();
         EXPECT_EQ(adj_chr_gold[p_ptr->stat_ind[STAT_CHR]], 100);
         kind_of(flasks()).cost = 100;
+        Scene::name_kind(TVAL_FLASK, 0, "& Flask~ of Oil");
         store[STORE_GENERAL].owner = 2;
         stand_at(STORE_GENERAL);
     }
@@ -211,6 +212,7 @@ TEST_F(Shopping, ARepeatedLetterMustBeOnThePage) {
 
 TEST_F(Shopping, TheHomeKeepsThingsAsTheyAreAndTakesTheOverflow) {
     stand_at(STORE_HOME);
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     dagger.ds = 4;
     dagger.note = quark_add("spare");

@@ -45,6 +45,7 @@ TEST(CharacterDump, OfADeadCharacterTellsTheWholeStory) {
     unique.max_num = 0;
     add_mutation(MUTA4_HORNS);
     scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags2 = OBJ_F2_RES_FIRE}}));
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     store[STORE_HOME].stock.fill(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     store[STORE_HOME].stock_num = 13;
     for (int number = 1; number <= 12; ++number) message_add(format("Blow %d.", number));

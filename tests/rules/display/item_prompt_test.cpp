@@ -27,6 +27,8 @@ using namespace testing;
 class ItemPrompting : public Test {
 protected:
     ItemPrompting() {
+        Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");
+        Scene::name_kind(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, "& Robe~");
         scene.give(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 3));
         scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         scene.wear(Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));

@@ -63,6 +63,7 @@ TEST(MonsterSpells, EverySpellCanBeCastAtThePlayerAndIsRememberedIfSeen) {
             scene.add_monster(scene.at('a'), race);
             scene.messages();
 
+            Scene::reseed();
             ASSERT_TRUE(make_attack_spell(1));
             const auto messages = scene.messages();
             EXPECT_EQ(messages.empty(), spell.number == f4_spell(MON_F4_XXX2X4));
@@ -89,6 +90,7 @@ TEST(MonsterSpells, EverySpellCanBeCastByAndAtAPet) {
             m_list[by_pet ? 1 : 2].smart = SMART_PET;
             scene.messages();
 
+            Scene::reseed();
             ASSERT_TRUE(monst_spell_monst(1));
             EXPECT_EQ(scene.messages().empty(), WASTED.has(spell.number));
             EXPECT_EQ(m_cnt, count_monsters());

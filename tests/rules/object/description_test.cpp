@@ -44,6 +44,8 @@ std::string flavor_of(const object_type& object) {
 
 TEST(ObjectNames, CountsAndPluralsFollowTheStack) {
     Scene scene;
+    Scene::name_kind(TVAL_LITE, SVAL_LITE_TORCH, "& Pitch Torch~");
+    Scene::name_kind(TVAL_ARROW, 0, "& Arrow~");
     const auto torches = [](int number) {
         return with_pval(Scene::make(TVAL_LITE, SVAL_LITE_TORCH, number), 70);
     };
@@ -69,6 +71,7 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     plain_descriptions = false;
     EXPECT_EQ(name(), flavor_of(wand) + " Wand of " + kind);
 
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     dagger.ds = 4;
     dagger.to_h = -2;
@@ -129,6 +132,7 @@ TEST(Flavors, TheSeedAloneDecidesThemAndTheDiceAreLeftAlone) {
 
 TEST(Flavors, AKindBeyondItsTableHasNone) {
     Scene scene;
+    Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");
     object_kind& ration = k_info[find_kind(TVAL_FOOD, SVAL_FOOD_RATION)];
     ration.sval = 25;
     ration.aware = false;

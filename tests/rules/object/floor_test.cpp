@@ -72,6 +72,7 @@ TEST(ObjectPool, CompactionKeepsPilesLoadsAndArtifacts) {
 
 TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
     Scene scene;
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     fill_pool();
     EXPECT_EQ(drop_near(artifact(), 0, py, px), 0);
     EXPECT_THAT(scene.messages(), ElementsAre("Too many objects!", "The Dagger disappears."));
@@ -95,6 +96,8 @@ TEST(ObjectPool, OnlyPreservationBringsBackAnUnknownArtifact) {
 
 TEST(Dropping, AnObjectJoinsAStackOrTakesTheNearestRoom) {
     Scene scene{"#######", "#@a#b.#", "#######"};
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
+    Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");
     testing_stack = false;
     const object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION);
 

@@ -141,6 +141,7 @@ TEST(RandomArtifacts, PowersSuitTheObject) {
 
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     Scene scene;
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
     scene.give(make_dagger(5));
     scene.type("a");
     scene.terminal.key_source = [&] {
