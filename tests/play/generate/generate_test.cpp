@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/format.hpp"
 #include "base/random.hpp"
@@ -307,6 +309,78 @@ TEST_F(OneRoom, ASearchThatFailsMakesEveryDrawItMay) {
         start.resume();
         for (int made = 0; made < draws; ++made) draw();
         EXPECT_EQ(RandomStream{}, after) << draws;
+    }
+}
+
+// Moves the stream on to the first place from which the `nth` of a run of tries gives what no try before
+// it gave, and returns that. `try_once` makes the draws of one try and names what they found in
+// 0..`kinds`-1, or gives -1 for what can never fit.
+int first_found_on_try(int nth, int kinds, int (*try_once)()) {
+    constexpr long MOST_TRIES = 20'000'000;
+    std::vector<int> seen(kinds);  // how often each came up in the last `nth` tries
+    std::deque<int> run;
+    Scene::reseed();
+    for (long made = 1; made <= MOST_TRIES; ++made) {
+        run.push_back(try_once());
+        if (run.back() >= 0) ++seen[run.back()];
+        if (std::ssize(run) > nth) {
+            if (run.front() >= 0) --seen[run.front()];
+            run.pop_front();
+        }
+        if (std::ssize(run) == nth && run.back() >= 0 && seen[run.back()] == 1) {
+            Scene::reseed();
+            for (long skipped = 0; skipped < made - nth; ++skipped) try_once();
+            return run.back();
+        }
+    }
+    ADD_FAILURE() << "no run of " << nth << " tries in " << MOST_TRIES << " ends with a new find";
+    return -1;
+}
+
+// What fits is taken on any draw but the last, which is made all the same. Here only one plan or grid
+// fits, and the stream is moved on to where the search first comes upon it on the last draw or the one
+// before.
+TEST_F(OneRoom, ASearchTakesWhatFitsOnAnyDrawButItsLast) {
+    cheat_room = true;
+    const struct {
+        std::string_view search;
+        int draws;  // the most that it makes
+        int kinds;
+        int (*try_once)();
+        void (*fit_only)(int found);
+        bool (*takes)(int found);
+    } searches[] = {
+        {"a lesser vault's plan", 1000, MAX_V_IDX, [] { return Rand_div(MAX_V_IDX); },
+         [](int found) {
+             offer_only_plan(3, 5, "#...#.....#...#");
+             for (vault_type& vault : v_info) vault.typ = VAULT_GREATER;
+             v_info[found].typ = VAULT_LESSER;
+         },
+         [](int) {
+             build_type7(centre);
+             return (cave_at(centre).info & GRID_VAULT) != 0;
+         }},
+        {"the player's spot", 5000, CAVE_HGT * CAVE_WID,
+         [] {
+             const int y = Rand_div(cur_hgt - 2) + 1;
+             const int x = Rand_div(cur_wid - 2) + 1;
+             return is_player_grid(y, x) ? -1 : y * CAVE_WID + x;
+         },
+         [](int found) { cave[found / CAVE_WID][found % CAVE_WID].feat = TERRAIN_FLOOR; },
+         [](int found) { return new_player_spot() && py * CAVE_WID + px == found; }},
+    };
+    for (const auto& [search, draws, kinds, try_once, fit_only, takes] : searches) {
+        for (const int nth : {draws - 1, draws}) {
+            scene.draw({"###", "#@#"});  // no floor but the player's own grid
+            const int found = first_found_on_try(nth, kinds, try_once);
+            ASSERT_GE(found, 0);
+            fit_only(found);
+            const bool may_take = nth < draws;
+            EXPECT_EQ(takes(found), may_take)
+                << "the search for " << search << (may_take ? " refused" : " took")
+                << " the only one that fits, first found on draw " << nth << " of " << draws;
+            EXPECT_THAT(world_faults(), IsEmpty());
+        }
     }
 }
 

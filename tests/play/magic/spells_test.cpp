@@ -299,6 +299,71 @@ TEST(Spells, TheirFiguresGrowWithTheCaster) {
     }
 }
 
+// A death ray lands for 200 a level of the caster unless the foe is lifeless or its will turns the ray
+// aside: it resists when its level and 1d20 beat 1d(the ray's power). The spell's power is three times
+// the caster's level, the wand's 90. A foe as deep as that always resists. One of level 0 does now and
+// then, so the ray is used again and again, and it must land at least once.
+TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
+    constexpr int CASTER_LEVEL = 20;  // 200 a level is less than the foe has, so the figure shows whole
+    constexpr int USES = 20;
+    enum class Ends { lands, resisted, immune };
+    struct Case {
+        bool wand;
+        int foe_level;
+        u32b foe_flags3;
+        Ends ends;
+    };
+    int death_ray = 0;
+    while (death_ray < SPELLS_PER_REALM && spell_name(REALM_DEATH, death_ray) != "Death Ray") death_ray++;
+    ASSERT_LT(death_ray, SPELLS_PER_REALM) << "no spell of death is called Death Ray";
+
+    SpellStage stage;
+    for (const auto [wand, foe_level, foe_flags3, ends] : {Case{false, 0, 0, Ends::lands},
+                                                           {false, 3 * CASTER_LEVEL, 0, Ends::resisted},
+                                                           {false, 0, MON_F3_UNDEAD, Ends::immune},
+                                                           {true, 0, 0, Ends::lands},
+                                                           {true, 90, 0, Ends::resisted},
+                                                           {true, 0, MON_F3_NONLIVING, Ends::immune}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "Death Ray from the " << (wand ? "wand" : "spell") << " at a foe of level "
+                     << foe_level << (foe_flags3 ? " that is lifeless" : ""));
+        Scene::reseed();
+        int landed = 0;
+        for (int use = 0; use < USES; use++) {
+            stage.set_for(CASTER_LEVEL, REALM_DEATH, foe_flags3);
+            r_info[stage.foe_race].level = static_cast<byte_hack>(foe_level);
+            if (wand) {
+                object_type device = Scene::make(TVAL_WAND, SVAL_WAND_DEATH_RAY);
+                device.pval = 1;
+                stage.give(device);
+                stage.use("aa6");
+            } else {
+                stage.cast(REALM_DEATH, death_ray);
+            }
+            const bool lands = !stage.heard(" resists!") && !stage.heard(" is immune.");
+            const std::string_view sure_note = ends == Ends::immune ? " is immune." : " resists!";
+            const int expected = lands ? 200 * CASTER_LEVEL : 0;
+            landed += lands;
+            const auto report = [&](const std::string& fault) {
+                ADD_FAILURE() << "use " << use + 1 << (lands ? " landed" : " was turned aside") << " and did "
+                              << stage.damage_done() << ", " << fault << "; it said "
+                              << testing::PrintToString(stage.said);
+            };
+            // One report a row is enough.
+            if (ends != Ends::lands && !stage.heard(sure_note)) {
+                report("though the foe should say \"" + std::string(sure_note) + "\" every time");
+                break;
+            }
+            if (stage.damage_done() != expected) {
+                report(std::string("but one that ") + (lands ? "lands" : "is turned aside") + " does " +
+                       std::to_string(expected));
+                break;
+            }
+        }
+        if (ends == Ends::lands) EXPECT_GT(landed, 0) << "it never landed in " << USES << " uses";
+    }
+}
+
 TEST(Spells, SunlightBurnsAVampireWhoDoesNotResistIt) {
     SpellStage stage;
     for (const bool resists : {false, true}) {
