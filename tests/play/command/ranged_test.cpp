@@ -59,23 +59,28 @@ TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     EXPECT_EQ(behind.hp, behind.maxhp);
 }
 
+// A Human of level 25 with a long bow, which multiplies by 3, shoots or throws arrows of 3d1, which
+// roll a certain 3, at the beast beside him. Without `critical` the arrows are too clumsy ever to land
+// one; with it, they are so heavy and sure that they always land the fourfold one.
 TEST(Firing, AMissileAddsItsTermsUpInOrder) {
     const struct {
         std::string_view term;
         bool thrown = false;
         int player_class = CLASS_WARRIOR;
-        int dice = 3;  // one-sided, so that the roll is certain
         int ammo_to_d = 0;
         int launcher_to_d = 0;
         u32b brand = 0;
-        bool critical = false;  // certain, and four times
+        bool critical = false;
         int damage;
     } cases[] = {
         {.term = "the dice, times the launcher's multiplier", .damage = 9},
         {.term = "the ammunition's to-dam, multiplied", .ammo_to_d = 2, .damage = 15},
         {.term = "the launcher's to-dam, multiplied", .launcher_to_d = 4, .damage = 21},
         {.term = "an Archer's fifth of the level, multiplied", .player_class = CLASS_ARCHER, .damage = 24},
-        {.term = "a brand's multiplier, after the launcher's", .brand = OBJ_F1_BRAND_FIRE, .damage = 27},
+        {.term = "a brand's multiplier, over the to-dam too",
+         .ammo_to_d = 2,
+         .brand = OBJ_F1_BRAND_FIRE,
+         .damage = 45},
         {.term = "a critical's multiplier", .critical = true, .damage = 36},
         {.term = "the floor at 0", .ammo_to_d = -5, .damage = 0},
         {.term = "thrown: the dice and its own to-dam, none of the launcher's",
@@ -93,30 +98,33 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
     for (const auto& c : cases) {
         take_everything_away();
         scene.become(RACE_HUMAN, c.player_class, 25);
-        object_type launcher = Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3);
-        launcher.weight = 30;
-        launcher.to_h = 0;
-        launcher.to_d = static_cast<s16b>(c.launcher_to_d);
-        scene.wear(launcher);
-        object_type ammo = make_gear({.tval = TVAL_ARROW,
-                                      .weight = c.critical ? 1000 : 1,
-                                      .to_h = c.critical ? 1000 : -100,
-                                      .to_d = c.ammo_to_d,
-                                      .flags = {.flags1 = c.brand}});
-        ammo.dd = static_cast<byte_hack>(c.dice);
-        ammo.ds = 1;
-        ammo.number = 10;
-        scene.give(ammo);
+        object_type bow = Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3);
+        bow.weight = 30;
+        bow.to_h = 0;
+        bow.to_d = static_cast<s16b>(c.launcher_to_d);
+        scene.wear(bow);
+        object_type quiver = make_gear({.tval = TVAL_ARROW,
+                                        .weight = c.critical ? 1000 : 1,
+                                        .to_h = c.critical ? 1000 : -100,
+                                        .to_d = c.ammo_to_d,
+                                        .flags = {.flags1 = c.brand}});
+        quiver.dd = 3;
+        quiver.ds = 1;
+        quiver.number = 10;
+        scene.give(quiver);
         monster.hp = monster.maxhp;
         scene.messages();
 
         Scene::reseed();
-        do {
+        bool hit = false;
+        for (int shot = 0; shot < quiver.number && !hit; ++shot) {
             p_ptr->skill_thb = p_ptr->skill_tht = 1000;
             scene.press(c.thrown ? "va6" : "fa6");
-        } while (std::ranges::none_of(scene.messages(), [](const std::string& message) {
-            return message.ends_with(" hits the Test beast.");
-        }));
+            hit = std::ranges::any_of(scene.messages(), [](const std::string& message) {
+                return message.ends_with(" hits the Test beast.");
+            });
+        }
+        ASSERT_TRUE(hit) << c.term;
         EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
     }
 }

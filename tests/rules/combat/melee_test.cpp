@@ -109,13 +109,14 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
     }
 }
 
+// A sword of 3d1 rolls a certain 3. Without `critical` it is too clumsy ever to land one; with it,
+// it is so heavy and sure that it always lands the sixfold one.
 TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
     const struct {
         std::string_view term;
         bool armed = true;
-        int dice = 3;  // one-sided, so that the roll is certain
         u32b brand = 0;
-        bool critical = false;  // certain, and six times
+        bool critical = false;
         int weapon_to_d = 0;
         int player_to_d = 0;
         int damage;
@@ -140,14 +141,14 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
     for (const auto& c : cases) {
         take_everything_away();
         if (c.armed) {
-            object_type weapon = make_gear({.tval = TVAL_SWORD,
-                                            .weight = c.critical ? 900 : 0,
-                                            .to_h = c.critical ? 1000 : -100,
-                                            .to_d = c.weapon_to_d,
-                                            .flags = {.flags1 = c.brand}});
-            weapon.dd = static_cast<byte_hack>(c.dice);
-            weapon.ds = 1;
-            scene.wear(weapon);
+            object_type sword = make_gear({.tval = TVAL_SWORD,
+                                           .weight = c.critical ? 900 : 0,
+                                           .to_h = c.critical ? 1000 : -100,
+                                           .to_d = c.weapon_to_d,
+                                           .flags = {.flags1 = c.brand}});
+            sword.dd = 3;
+            sword.ds = 1;
+            scene.wear(sword);
         }
         scene.refresh();
         steady();
@@ -157,9 +158,12 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
         scene.messages();
 
         Scene::reseed();
-        do {
+        bool hit = false;
+        for (int attack = 0; attack < 10 && !hit; ++attack) {
             py_attack(east.y, east.x);
-        } while (std::ranges::count(scene.messages(), "You hit the Test beast.") == 0);
+            hit = std::ranges::count(scene.messages(), "You hit the Test beast.") != 0;
+        }
+        ASSERT_TRUE(hit) << c.term;
         EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
     }
 }
