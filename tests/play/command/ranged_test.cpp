@@ -40,10 +40,11 @@ TEST(Firing, AnArrowFliesOneGridPastItsRangeAndLandsWhole) {
 
 TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     Scene scene;
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3)).to_d = 0;
     object_type quiver = arrows(20);
     quiver.dd = 5;
     quiver.ds = 1;
+    quiver.to_d = 0;
     quiver.to_h = -100;  // no critical hits
     scene.give(quiver);
     monster_type& pet = scene.add_monster({py, px + 3});
