@@ -125,7 +125,7 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
                 return message.ends_with(" hits the Test beast.");
             });
         }
-        ASSERT_TRUE(hit) << c.term;
+        ASSERT_TRUE(hit) << "no missile landed: " << c.term;
         EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
     }
 }

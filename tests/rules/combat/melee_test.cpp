@@ -152,7 +152,6 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
         }
         scene.refresh();
         steady();
-        p_ptr->to_h = 0;
         p_ptr->to_d = static_cast<s16b>(c.player_to_d);
         monster.hp = monster.maxhp;
         scene.messages();
@@ -163,7 +162,7 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
             py_attack(east.y, east.x);
             hit = std::ranges::count(scene.messages(), "You hit the Test beast.") != 0;
         }
-        ASSERT_TRUE(hit) << c.term;
+        ASSERT_TRUE(hit) << "no blow landed: " << c.term;
         EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
     }
 }
