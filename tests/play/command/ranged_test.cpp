@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
 #include "model/object.hpp"
 #include "model/object_class.hpp"
+#include "model/object_flags.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/terrain.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -33,10 +40,11 @@ TEST(Firing, AnArrowFliesOneGridPastItsRangeAndLandsWhole) {
 
 TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     Scene scene;
-    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
+    scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3)).to_d = 0;
     object_type quiver = arrows(20);
     quiver.dd = 5;
     quiver.ds = 1;
+    quiver.to_d = 0;
     quiver.to_h = -100;  // no critical hits
     scene.give(quiver);
     monster_type& pet = scene.add_monster({py, px + 3});
@@ -50,6 +58,76 @@ TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     EXPECT_EQ(pet.maxhp - pet.hp, 15);
     EXPECT_FALSE(is_pet(pet));
     EXPECT_EQ(behind.hp, behind.maxhp);
+}
+
+// A Human of level 25 with a long bow, which multiplies by 3, shoots or throws arrows of 3d1, which
+// roll a certain 3, at the beast beside him. Without `critical` the arrows are too clumsy ever to land
+// one; with it, they are so heavy and sure that they always land the fourfold one.
+TEST(Firing, AMissileAddsItsTermsUpInOrder) {
+    const struct {
+        std::string_view term;
+        bool thrown = false;
+        int player_class = CLASS_WARRIOR;
+        int ammo_to_d = 0;
+        int launcher_to_d = 0;
+        u32b brand = 0;
+        bool critical = false;
+        int damage;
+    } cases[] = {
+        {.term = "the dice, times the launcher's multiplier", .damage = 9},
+        {.term = "the ammunition's to-dam, multiplied", .ammo_to_d = 2, .damage = 15},
+        {.term = "the launcher's to-dam, multiplied", .launcher_to_d = 4, .damage = 21},
+        {.term = "an Archer's fifth of the level, multiplied", .player_class = CLASS_ARCHER, .damage = 24},
+        {.term = "a brand's multiplier, over the to-dam too",
+         .ammo_to_d = 2,
+         .brand = OBJ_F1_BRAND_FIRE,
+         .damage = 45},
+        {.term = "a critical's multiplier", .critical = true, .damage = 36},
+        {.term = "the floor at 0", .ammo_to_d = -5, .damage = 0},
+        {.term = "thrown: the dice and its own to-dam, none of the launcher's",
+         .thrown = true,
+         .ammo_to_d = 2,
+         .launcher_to_d = 4,
+         .damage = 5},
+        {.term = "thrown by an Archer: a fifth of the level",
+         .thrown = true,
+         .player_class = CLASS_ARCHER,
+         .damage = 8},
+    };
+    Scene scene;
+    monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 1000});
+    for (const auto& c : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, 25);
+        object_type bow = Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3);
+        bow.weight = 30;
+        bow.to_h = 0;
+        bow.to_d = static_cast<s16b>(c.launcher_to_d);
+        scene.wear(bow);
+        object_type quiver = make_gear({.tval = TVAL_ARROW,
+                                        .weight = c.critical ? 1000 : 1,
+                                        .to_h = c.critical ? 1000 : -100,
+                                        .to_d = c.ammo_to_d,
+                                        .flags = {.flags1 = c.brand}});
+        quiver.dd = 3;
+        quiver.ds = 1;
+        quiver.number = 10;
+        scene.give(quiver);
+        monster.hp = monster.maxhp;
+        scene.messages();
+
+        Scene::reseed();
+        bool hit = false;
+        for (int shot = 0; shot < quiver.number && !hit; ++shot) {
+            p_ptr->skill_thb = p_ptr->skill_tht = 1000;
+            scene.press(c.thrown ? "va6" : "fa6");
+            hit = std::ranges::any_of(scene.messages(), [](const std::string& message) {
+                return message.ends_with(" hits the Test beast.");
+            });
+        }
+        ASSERT_TRUE(hit) << "no missile landed: " << c.term;
+        EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
+    }
 }
 
 TEST(Firing, RefusalsCostNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/types.hpp"
 #include "model/game_state.hpp"
@@ -19,6 +20,7 @@
 #include "rules/combat/auras.hpp"
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -104,6 +106,64 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
         p_ptr->blessed = c.blessed;
         EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier) << &c - cases;
         EXPECT_EQ(race.r_flags3, c.race) << &c - cases;
+    }
+}
+
+// A sword of 3d1 rolls a certain 3. Without `critical` it is too clumsy ever to land one; with it,
+// it is so heavy and sure that it always lands the sixfold one.
+TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
+    const struct {
+        std::string_view term;
+        bool armed = true;
+        u32b brand = 0;
+        bool critical = false;
+        int weapon_to_d = 0;
+        int player_to_d = 0;
+        int damage;
+    } cases[] = {
+        {.term = "the dice", .damage = 3},
+        {.term = "a brand's multiplier", .brand = OBJ_F1_BRAND_FIRE, .damage = 9},
+        {.term = "a critical's multiplier", .critical = true, .damage = 18},
+        {.term = "the weapon's to-dam, after the multipliers",
+         .brand = OBJ_F1_BRAND_FIRE,
+         .critical = true,
+         .weapon_to_d = 4,
+         .damage = 58},
+        {.term = "the player's to-dam, after the multipliers",
+         .brand = OBJ_F1_BRAND_FIRE,
+         .critical = true,
+         .player_to_d = 5,
+         .damage = 59},
+        {.term = "the floor at 0, under both to-dams", .weapon_to_d = -4, .player_to_d = -2, .damage = 0},
+        {.term = "an empty hand's 1, and the player's to-dam", .armed = false, .player_to_d = 5, .damage = 6},
+    };
+    monster_type& monster = scene.add_monster(east, {.hit_points = 1000});
+    for (const auto& c : cases) {
+        take_everything_away();
+        if (c.armed) {
+            object_type sword = make_gear({.tval = TVAL_SWORD,
+                                           .weight = c.critical ? 900 : 0,
+                                           .to_h = c.critical ? 1000 : -100,
+                                           .to_d = c.weapon_to_d,
+                                           .flags = {.flags1 = c.brand}});
+            sword.dd = 3;
+            sword.ds = 1;
+            scene.wear(sword);
+        }
+        scene.refresh();
+        steady();
+        p_ptr->to_d = static_cast<s16b>(c.player_to_d);
+        monster.hp = monster.maxhp;
+        scene.messages();
+
+        Scene::reseed();
+        bool hit = false;
+        for (int attack = 0; attack < 10 && !hit; ++attack) {
+            py_attack(east.y, east.x);
+            hit = std::ranges::count(scene.messages(), "You hit the Test beast.") != 0;
+        }
+        ASSERT_TRUE(hit) << "no blow landed: " << c.term;
+        EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
     }
 }
 
