@@ -123,7 +123,7 @@ TEST(TestStage, AWorldThatDoesNotLoadEndsATestWithWhereAndWhyAndLeavesNoLibrary)
         "Error 5 at line 2 of 'ego_item.txt'\\..*"
         "Record 4 contains a 'invalid flag specification' error\\..*Parsing 'F:RUSTY'\\..*"
         "Error in 'ego_item.txt' file\\.");
-    EXPECT_TRUE(std::filesystem::is_empty(temp_folder));
+    EXPECT_TRUE(std::filesystem::is_empty(temp_folder)) << "the library of the test that quit is left behind";
 }
 
 TEST(AllocationTables, EntriesRiseByLevelAndTheTownMustHaveSome) {
