@@ -130,7 +130,11 @@ TEST(ShippedRaces, EveryRecordIsFilledAndEveryCasterCasts) {
         EXPECT_TRUE(race.name != 0 && race.text != 0 && race.d_char > ' ');
         EXPECT_TRUE(race.rarity >= 1 && race.rarity <= 100);
         EXPECT_TRUE(race.hdice * race.hside >= 1 && race.hdice * race.hside <= 30000);
-        EXPECT_GE(race.level, r_info[r_idx - 1].level);
+        const monster_race& before = r_info[r_idx - 1];
+        EXPECT_GE(race.level, before.level) << format(
+            "N:%d (%s) is shallower than N:%d (%s) before it, but levels must not fall as the index rises: "
+            "random quests draw their races from bands of indices, which stand for bands of depth",
+            r_idx, race_name(race), r_idx - 1, race_name(before));
         EXPECT_EQ(casting_chance(race) == 0, SpellSet::of(race).empty());
     }
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "base/quit.hpp"
@@ -15,6 +17,7 @@ namespace tolvern {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ExitedWithCode;
 using ::testing::FieldsAre;
 using ::testing::IsEmpty;
 using ::testing::StrEq;
@@ -100,6 +103,27 @@ TEST(Caches, MissingDirectoriesEndTheProgram) {
     EXPECT_THAT(init_f_info, quits_with("Cannot load 'f_info.raw' file."));
     game.library.remove("edit");
     EXPECT_THAT(init_f_info, quits_with("Cannot open 'terrain.txt' file."));
+}
+
+// The game's own report says only what failed, and its quit skips the destructors of the test's scope.
+TEST(TestStage, AWorldThatDoesNotLoadEndsATestWithWhereAndWhyAndLeavesNoLibrary) {
+    const TempLibrary scratch;
+    const std::string temp_folder = scratch.path("tmp");
+    std::filesystem::create_directory(temp_folder);
+    setenv("TMPDIR", temp_folder.c_str(), 1);
+
+    EXPECT_EXIT(
+        {
+            StartedGame game;
+            game.library.remove("data/e_info.raw");
+            game.library.write("edit/ego_item.txt", "V:2.8.1\nN:4:of Rust\nF:RUSTY\n");
+            init_e_info();
+        },
+        ExitedWithCode(255),
+        "Error 5 at line 2 of 'ego_item.txt'\\..*"
+        "Record 4 contains a 'invalid flag specification' error\\..*Parsing 'F:RUSTY'\\..*"
+        "Error in 'ego_item.txt' file\\.");
+    EXPECT_TRUE(std::filesystem::is_empty(temp_folder)) << "the library of the test that quit is left behind";
 }
 
 TEST(AllocationTables, EntriesRiseByLevelAndTheTownMustHaveSome) {

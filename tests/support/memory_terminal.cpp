@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/text.hpp"
 #include "model/colors.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 // The hooks are plain functions; they find their terminal here, by its place in `kessrin_term`.
 std::array<MemoryTerminal*, MAX_TERMS> terminals{};
+
+constexpr std::size_t MORE_LINES_KEPT = 10;
 
 }  // namespace
 
@@ -71,6 +74,12 @@ bool MemoryTerminal::has_shown(std::string_view text) const {
     return std::ranges::any_of(waits, [&](const std::string& screen) { return contains(screen, text); });
 }
 
+std::vector<std::string> MemoryTerminal::recent_messages() {
+    std::vector<std::string> lines = more_lines_;
+    if (std::string top = row(0); !top.empty()) lines.push_back(std::move(top));
+    return lines;
+}
+
 MemoryTerminal& MemoryTerminal::current() {
     return *terminals[std::ranges::find(kessrin_term, Term) - kessrin_term.begin()];
 }
@@ -112,7 +121,18 @@ void MemoryTerminal::refresh() {
 
 void MemoryTerminal::deliver_key() {
     if (record_waits) waits.push_back(shown_screen());
-    if (skip_more && suffix(shown_row(0).substr(0, term_.scr.cy == 0 ? term_.scr.cx : 0), "-more-")) {
+    const std::string before_cursor = shown_row(0).substr(0, term_.scr.cy == 0 ? term_.scr.cx : 0);
+    const bool at_more = suffix(before_cursor, "-more-");
+    if (at_more) {
+        std::string line = before_cursor.substr(0, before_cursor.size() - std::string_view{"-more-"}.size());
+        line.erase(line.find_last_not_of(' ') + 1);
+        more_lines_.push_back(std::move(line));
+        // A long run with nobody at the keys may pass a great many.
+        if (more_lines_.size() > MORE_LINES_KEPT) more_lines_.erase(more_lines_.begin());
+    } else {
+        more_lines_.clear();
+    }
+    if (at_more && skip_more) {
         Term_keypress(' ');
         return;
     }

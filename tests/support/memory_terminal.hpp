@@ -62,6 +62,10 @@ public:
     // Whether `text` was on the screen at any of those waits: a prompt, a menu, a list.
     [[nodiscard]] bool has_shown(std::string_view text) const;
 
+    // What the game has given the player to read since it last waited for anything but "-more-": the
+    // last few lines that it showed with "-more-", then the top line as it stands, if there is one.
+    std::vector<std::string> recent_messages();
+
     int bells = 0;
     int cells_drawn = 0;
     int milliseconds_delayed = 0;
@@ -80,6 +84,7 @@ private:
     term term_;
     term_win display_;
     std::deque<char> typed_;
+    std::vector<std::string> more_lines_;
 };
 
 }  // namespace tolvern

@@ -1,9 +1,11 @@
 #include "support/scene.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "base/format.hpp"
+#include "base/quit.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
@@ -83,6 +85,18 @@ int round_up(std::size_t size, int unit) {
     return (static_cast<int>(size) + unit - 1) / unit * unit;
 }
 
+// The terminal of the game that is on, for `say_why_before_quitting`.
+MemoryTerminal* playing_terminal = nullptr;
+
+// A game that gives up, as over a world file that does not parse, shows why and then quits with a line
+// that says only what failed. The test's output carries both.
+void say_why_before_quitting(std::string_view report) {
+    if (report.empty() || is_one_of(report.front(), "+-") || playing_terminal == nullptr) return;
+    for (const std::string& line : playing_terminal->recent_messages()) {
+        std::fprintf(stderr, "The game showed: %s\n", line.c_str());
+    }
+}
+
 bool player_is_busy() {
     return running != 0 || resting != 0 || command_rep != 0 || command_new != 0 ||
            (inkey_next && !inkey_next->empty());
@@ -94,10 +108,17 @@ StartedGame::StartedGame(u32b seed) {
     reseed(seed);
     KESSRIN_SYS = "ibm";
     init_file_paths(library.root());
+    playing_terminal = &terminal;
+    quit_aux = say_why_before_quitting;
     install_hooks();
     init_kessrin();
     player_name = "Tester";
     process_player_name(true);
+}
+
+StartedGame::~StartedGame() {
+    if (quit_aux == say_why_before_quitting) quit_aux = nullptr;
+    playing_terminal = nullptr;
 }
 
 void StartedGame::reseed(u32b seed) {

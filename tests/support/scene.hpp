@@ -28,10 +28,13 @@
 
 namespace tolvern {
 
-// The game as it stands at the title screen: tables and preferences loaded, no character yet.
+// The game as it stands at the title screen: tables and preferences loaded, no character yet. When the
+// game quits with a report, as over a world file that does not parse, standard error also gets what it
+// had shown the player just before: where and why.
 class StartedGame {
 public:
     explicit StartedGame(u32b seed = 1);
+    ~StartedGame();
 
     // Starts the random numbers again from `seed`. A case of a table that calls it just before it acts
     // draws alike, whatever the cases before it drew, and so whatever the world files led them to draw.

@@ -1,18 +1,61 @@
 #include "support/temp_library.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace tolvern {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The libraries that are still there. A test that ends through `std::exit`, as the game's `quit` does,
+// never reaches the destructors of its scope, so the ones it leaves are removed with the statics. A
+// death test's child inherits the list, and must leave its parent's libraries alone.
+class LiveLibraries {
+public:
+    ~LiveLibraries() {
+        for (const Entry& entry : entries_) {
+            if (entry.owner == getpid()) remove(entry.root);
+        }
+    }
+
+    void add(const std::string& root) { entries_.push_back({root, getpid()}); }
+    void drop(const std::string& root) {
+        std::erase_if(entries_, [&](const Entry& entry) { return entry.root == root; });
+    }
+
+    static void remove(const std::string& root) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+private:
+    struct Entry {
+        std::string root;
+        pid_t owner;
+    };
+    std::vector<Entry> entries_;
+};
+
+LiveLibraries& live_libraries() {
+    static LiveLibraries libraries;
+    return libraries;
+}
+
+}  // namespace
+
 TempLibrary::TempLibrary() : root_{fs::temp_directory_path() / "tolvern-lib-XXXXXX"} {
     if (!mkdtemp(root_.data())) throw std::runtime_error{"cannot create " + root_};
     root_ += '/';
+    live_libraries().add(root_);
 
     const fs::path shipped{TOLVERN_SHIPPED_LIB};
     for (const char* folder :
@@ -30,8 +73,8 @@ TempLibrary::TempLibrary() : root_{fs::temp_directory_path() / "tolvern-lib-XXXX
 }
 
 TempLibrary::~TempLibrary() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    LiveLibraries::remove(root_);
+    live_libraries().drop(root_);
 }
 
 bool TempLibrary::has(std::string_view file) const {

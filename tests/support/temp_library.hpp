@@ -1,5 +1,6 @@
 // A private copy of the shipped library tree, without anyone's savefiles, scores or caches. It is
-// removed at the end of the scope.
+// removed at the end of the scope, or when the program exits before that, as through the game's `quit`.
+// Only a process that dies of a signal or a sanitizer's report leaves it behind.
 #pragma once
 
 #include <string>

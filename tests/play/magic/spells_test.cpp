@@ -417,6 +417,7 @@ TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
         SCOPED_TRACE(class_info[player_class].title);
         const player_magic& magic = magic_info[player_class];
         for (int realm = 0; realm < MAX_REALM; realm++) {
+            SCOPED_TRACE(realm_names[realm + 1]);
             const int expected = learnable.contains(player_class) ? learnable.at(player_class)[realm] : 0;
             EXPECT_EQ(
                 std::ranges::count_if(magic.info[realm],
