@@ -10,6 +10,7 @@
 #include "model/inventory.hpp"
 #include "model/mutations.hpp"
 #include "model/object_class.hpp"
+#include "model/object_consumables.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/quest.hpp"
@@ -86,6 +87,11 @@ TEST_P(EveryRace, IsBornWithEveryClass) {
 INSTANTIATE_TEST_SUITE_P(Birth, EveryRace, testing::Range(0, MAX_RACES));
 
 TEST_F(Birth, TheKitFitsRaceClassAndStart) {
+    Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");
+    Scene::name_kind(TVAL_RING, 10, "Sustain Strength");
+    Scene::name_kind(TVAL_HARD_ARMOR, 4, "& Brigandine~");
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_FALCHION, "& Falchion~");
+    Scene::name_kind(TVAL_SCROLL, SVAL_SCROLL_DARKNESS, "Darkness");
     answer("ajaynn\rnn" + ACCEPT);
     EXPECT_THAT(kit(), ElementsAre(HasSubstr("Ration"), HasSubstr("Sustain Strength"),
                                    HasSubstr("2000 turns"), HasSubstr("Brigandine"), HasSubstr("Falchion")));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -242,9 +243,14 @@ void expect_figure_of(const std::string& info, const SpellStage& stage) {
     const int most = match[3].matched ? least * std::stoi(match[3]) : least;
     if (match[1] == "dist") {
         EXPECT_THAT(distance(player_grid(), ItemStage::START), AllOf(Ge(1), Le(most)));
+    } else if (match[1] == "dam") {
+        // A beam that throws its foe further along its path strikes it again, as hard.
+        const auto thrown = [](const std::string& line) { return contains(line, " disappears!"); };
+        const int strikes = std::max<int>(1, std::ranges::count_if(stage.said, thrown));
+        EXPECT_EQ(stage.damage_done() % strikes, 0) << strikes << " strikes";
+        EXPECT_THAT(stage.damage_done() / strikes, AllOf(Ge(least), Le(most))) << strikes << " strikes";
     } else {
-        EXPECT_THAT(match[1] == "dam" ? stage.damage_done() : p_ptr->chp - stage.before.chp,
-                    AllOf(Ge(least), Le(most)));
+        EXPECT_THAT(p_ptr->chp - stage.before.chp, AllOf(Ge(least), Le(most)));
     }
 }
 

@@ -24,7 +24,6 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ge;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Le;
 
@@ -221,6 +220,7 @@ TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything
 
 TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     Scene scene;
+    Scene::name_kind(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, "& Robe~");
     object_type proofed = Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);
     proofed.art_flags3 = OBJ_F3_IGNORE_FIRE;
     scene.put(player_grid(), proofed);
@@ -229,7 +229,7 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     note_spot(py, px);
 
     EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
-    EXPECT_THAT(scene.messages(), ElementsAre(HasSubstr("s burn up!"), HasSubstr(" is unaffected!")));
+    EXPECT_THAT(scene.messages(), ElementsAre("The Robes burn up!", "The Robe is unaffected!"));
     EXPECT_EQ(o_cnt, 2);
 }
 
