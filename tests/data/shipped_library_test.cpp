@@ -165,7 +165,8 @@ TEST(ShippedRaces, EveryNameThatARuleLooksForBelongsToARaceThatTheRuleCanReach) 
             SCOPED_TRACE(part);
             const auto named = std::ranges::find_if(
                 r_info, [&](const monster_race& race) { return race_name_has(race, part); });
-            ASSERT_NE(named, r_info.end());
+            ASSERT_TRUE(named != r_info.end())
+                << "no race's name has \"" << part << "\", which a rule looks for";
             EXPECT_EQ(named->flags1 & row.flags1, row.flags1);
             EXPECT_EQ(named->flags2 & row.flags2, row.flags2);
             EXPECT_EQ(named->flags4 & row.flags4, row.flags4);
