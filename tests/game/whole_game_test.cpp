@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -53,7 +55,8 @@ public:
         }
     }
 
-    // The screen once the game has dealt with `keys`: a numbered note shows when it has.
+    // The screen once the game has dealt with `keys`: a numbered note shows when
+    // it has.
     std::string after(std::string_view keys) {
         type(format("%s    :#%d#\r", keys, ++notes_));
         return wait_until(format("Note: #%d#", notes_), format("the game's answer to '%s'", keys));
@@ -77,7 +80,8 @@ public:
         return items;
     }
 
-    // Wears and wields all that it can, the last first, so that the letters of the rest stay.
+    // Wears and wields all that it can, the last first, so that the letters of
+    // the rest stay.
     void get_dressed() {
         type("w");
         const std::vector<std::string> offered = listed(wait_until("Wear/Wield which item?", "the clothes"));
@@ -85,9 +89,10 @@ public:
         for (const std::string& item : offered | std::views::reverse) after(format("w%c", item.front()));
     }
 
-    // Walks toward the nearest of `goals` on the map, or while none is in sight to what it has not yet
-    // seen, until `reached` says so of the screen. When that takes too long, it fails, saying what did
-    // not happen. Each step may end in `at_each_step`.
+    // Walks toward the nearest of `goals` on the map, or while none is in sight
+    // to where it has been least, until `reached` says so of the screen. When
+    // that takes too long, it fails, saying what did not happen. Each step may
+    // end in `at_each_step`.
     std::string walk(std::string_view goals, const std::function<bool(const std::string&)>& reached,
                      std::string_view what_did_not_happen, std::string_view at_each_step = "") {
         std::string shown = after("");
@@ -96,15 +101,22 @@ public:
                 throw std::runtime_error{
                     format("%s in %d steps, on:\n%s", what_did_not_happen, steps, shown)};
             }
-            chart(shown);
-            const Step step = first_step(goals);
+            const Step step = first_step(shown, goals);
             into_goal_ = step.into_goal;
-            shown = after(step.keys + std::string{at_each_step});
+            try {
+                shown = after(step.keys + std::string{at_each_step});
+            } catch (const std::runtime_error& stopped) {
+                throw std::runtime_error{
+                    format("%s: the game stopped after %d steps, "
+                           "as when the character dies.\n%s",
+                           what_did_not_happen, steps, stopped.what())};
+            }
         }
         return shown;
     }
 
-    // Whether the last step of `walk` went into one of its goals, as a blow at a monster does.
+    // Whether the last step of `walk` went into one of its goals, as a blow at a
+    // monster does.
     [[nodiscard]] bool stepped_into_goal() const { return into_goal_; }
 
 private:
@@ -114,6 +126,8 @@ private:
         std::string keys;
         bool into_goal = false;
     };
+
+    using Map = std::map<std::pair<int, int>, char>;
 
     // The lines of a list of items, each from its letter on.
     static std::vector<std::string> listed(const std::string& screen) {
@@ -126,84 +140,87 @@ private:
         return items;
     }
 
-    // Adds what the map shows to what is known of the level. The map shows one panel of it, which the
-    // locate command names; a new depth is a new level.
-    void chart(const std::string& screen) {
-        static const std::regex depth{R"((\d+ ft|Town) *\n?$)"};
-        if (std::smatch found; std::regex_search(screen, found, depth) && found[1] != depth_) {
-            depth_ = found[1];
-            known_.clear();
+    // What the map shows, by row and column of the screen.
+    static Map map_of(std::string_view screen) {
+        Map map;
+        for (Grid at; const char symbol : screen) {
+            if (at.y >= PANEL_SCREEN_ROW && at.y <= PANEL_HGT && at.x >= PANEL_SCREEN_COL) {
+                map[{at.y, at.x}] = symbol;
+            }
+            at = symbol == '\n' ? Grid{at.y + 1, 0} : Grid{at.y, at.x + 1};
         }
-        type("L");
-        static const std::regex sector{R"(Map sector \[(\d+),(\d+)\])"};
-        const std::string located = wait_until("Map sector", "the map sector");
-        type("\x1B");
-        std::smatch found;
-        if (!std::regex_search(located, found, sector))
-            throw std::runtime_error{"no map sector in:\n" + located};
-        const Grid corner{std::stoi(found[1]) * PANEL_ROW_STEP - PANEL_SCREEN_ROW,
-                          std::stoi(found[2]) * PANEL_COL_STEP - PANEL_SCREEN_COL};
+        return map;
+    }
 
-        std::istringstream lines{screen};
-        std::string line;
-        for (int row = 0; std::getline(lines, line); row++) {
-            if (row < PANEL_SCREEN_ROW || row >= PANEL_SCREEN_ROW + PANEL_HGT) continue;
-            line.resize(PANEL_SCREEN_COL + PANEL_WID, ' ');
-            for (int col = PANEL_SCREEN_COL; col < PANEL_SCREEN_COL + PANEL_WID; col++) {
-                const Grid grid = corner + Grid{row, col};
-                known_[{grid.y, grid.x}] = line[col];
-                if (line[col] == '@') player_ = grid;
+    // Walls, doors, traps, shops and whoever stands in the way, and what the map
+    // does not show.
+    static bool blocks(char symbol) {
+        return is_one_of(symbol, " @#%*:+^") || is_letter(symbol) || is_digit(symbol);
+    }
+
+    // The floor farthest from everywhere that the walker has been.
+    [[nodiscard]] std::pair<int, int> least_visited(
+        const std::map<std::pair<int, int>, int>& reachable) const {
+        std::pair<int, int> farthest = reachable.begin()->first;
+        int greatest = -1;
+        for (const auto& [grid, step] : reachable) {
+            int nearest = std::numeric_limits<int>::max();
+            for (const auto& [y, x] : visited_)
+                nearest = std::min(nearest, std::max(std::abs(y - grid.first), std::abs(x - grid.second)));
+            if (nearest > greatest) {
+                greatest = nearest;
+                farthest = grid;
             }
         }
+        return farthest;
     }
 
-    // What the map last showed of a grid; a blank where it showed nothing.
-    [[nodiscard]] char known(Grid grid) const {
-        const auto found = known_.find({grid.y, grid.x});
-        return found == known_.end() ? ' ' : found->second;
-    }
+    // The first step toward the nearest of `goals`, unless a monster stands next
+    // to the walker, which it fights rather than turn its back on. None of
+    // `goals` may be in sight, as when the residents of the town sleep behind its
+    // houses: then it heads for where it saw one last, or else for the floor
+    // farthest from everywhere it has been, and on from there, so that in time it
+    // looks behind every house.
+    Step first_step(std::string_view screen, std::string_view goals) {
+        const Map map = map_of(screen);
+        const auto player = std::ranges::find(map, '@', &Map::value_type::second);
+        if (player == map.end()) return {"s"};
+        visited_.insert(player->first);
+        for (const int dir : {2, 8, 6, 4, 3, 1, 9, 7}) {
+            const Grid next = Grid{player->first.first, player->first.second} + direction_step(dir);
+            const auto shown = map.find({next.y, next.x});
+            if (shown != map.end() && is_letter(shown->second))
+                return {format("%d", dir), is_one_of(shown->second, goals)};
+        }
 
-    // Walls, doors, traps, shops and whoever stands in the way; a blank is what has not been seen.
-    static bool blocks(char symbol) {
-        return symbol == ' ' || symbol == '@' || is_letter(symbol) || is_digit(symbol) ||
-               is_one_of(symbol, "#%*:+^");
-    }
-
-    [[nodiscard]] bool borders_the_unseen(Grid grid) const {
-        return std::ranges::any_of(adjacent_grids(grid.y, grid.x),
-                                   [this](Grid next) { return known(next) == ' '; });
-    }
-
-    // The first step toward the nearest of `goals`. When none can be reached, it heads for the nearest
-    // floor beside what has not been seen, and failing that opens the nearest door. With nowhere left
-    // to go, it searches, which lets a turn pass for someone to come.
-    [[nodiscard]] Step first_step(std::string_view goals) const {
-        std::set<std::pair<int, int>> visited{{player_.y, player_.x}};
-        std::deque<std::pair<Grid, int>> ways{{player_, 0}};
-        std::optional<Step> explore;
-        std::optional<Step> door;
+        std::map<std::pair<int, int>, int> reachable;
+        std::deque<std::pair<std::pair<int, int>, int>> ways{{player->first, 0}};
         for (; !ways.empty(); ways.pop_front()) {
             const auto [from, first] = ways.front();
             for (const int dir : {2, 8, 6, 4, 3, 1, 9, 7}) {
-                const Grid next = from + direction_step(dir);
-                if (!visited.insert({next.y, next.x}).second) continue;
-                const char symbol = known(next);
+                const Grid next = Grid{from.first, from.second} + direction_step(dir);
+                const std::pair<int, int> at{next.y, next.x};
+                const auto shown = map.find(at);
+                if (shown == map.end() || at == player->first || reachable.contains(at)) continue;
                 const int step = first != 0 ? first : dir;
-                if (is_one_of(symbol, goals)) return {format("%d", step), first == 0};
-                if (symbol == '+' && !door) door = Step{format(first == 0 ? "o%d" : "%d", step)};
-                if (blocks(symbol)) continue;
-                if (!explore && borders_the_unseen(next)) explore = Step{format("%d", step)};
-                ways.emplace_back(next, step);
+                if (is_one_of(shown->second, goals)) {
+                    destination_ = at;
+                    return {format("%d", step), first == 0};
+                }
+                if (blocks(shown->second)) continue;
+                reachable[at] = step;
+                ways.emplace_back(at, step);
             }
         }
-        return explore ? *explore : door ? *door : Step{"s"};
+        if (reachable.empty()) return {"s"};
+        if (!reachable.contains(destination_)) destination_ = least_visited(reachable);
+        return {format("%d", reachable[destination_])};
     }
 
     int notes_ = 0;
     bool into_goal_ = false;
-    std::string depth_;
-    std::map<std::pair<int, int>, char> known_;
-    Grid player_;
+    std::set<std::pair<int, int>> visited_;
+    std::pair<int, int> destination_;
 };
 
 auto showing(std::string_view text) {
@@ -211,8 +228,9 @@ auto showing(std::string_view text) {
 }
 
 TEST(WholeGame, FromBirthToTheGraveInARealTerminal) {
-    // A dead character's savefile hands its random numbers and options to the next, so the game is
-    // the same every time, and typing ahead interrupts no rest.
+    // A dead character's savefile hands its random numbers and options to the
+    // next, so the game is the same every time, and typing ahead interrupts no
+    // rest.
     Scene forebear;
     avoid_abort = death = true;
     ASSERT_TRUE(save_player());
@@ -230,11 +248,10 @@ TEST(WholeGame, FromBirthToTheGraveInARealTerminal) {
         game.get_dressed();
         const std::string pack_at_birth = game.pack();
         game.walk("1", showing("Gold Remaining"), "the General Store was not reached");
-        // Buys the first thing on sale. Return takes one of it and agrees to everything.
+        // Buys the first thing on sale. Return takes one of it and agrees to
+        // everything.
         game.after("pa" + std::string(12, '\r') + "\x1B");
         EXPECT_NE(game.pack(), pack_at_birth) << "the pack is as it was before buying in the General Store";
-
-        game.walk(">", showing("50 ft"), "no stairs led down to 50 ft", ">");
 
         std::string letters;
         for (char letter = 'a'; letter <= 'z'; letter++)
@@ -252,6 +269,7 @@ TEST(WholeGame, FromBirthToTheGraveInARealTerminal) {
             << "the health bar shows nothing of the monster struck, on:\n"
             << shown;
 
+        game.walk(">", showing("50 ft"), "no stairs led down to 50 ft", ">");
         game.type("\x18");
         game.wait_until("Saving game... done.", "the save");
         game.type("\r");
@@ -289,8 +307,8 @@ void clear_the_field(const monster_type& lord) {
     }
 }
 
-// A grid next to the lord to strike from: a floor if there is one, else a wall dug away, since where
-// the level put the lord is no part of the quest.
+// A grid next to the lord to strike from: a floor if there is one, else a wall
+// dug away, since where the level put the lord is no part of the quest.
 Grid beside(const monster_type& lord) {
     const auto around = adjacent_grids(lord.fy, lord.fx);
     const auto floor = std::ranges::find_if(around, [](Grid grid) { return is_empty_grid(grid.y, grid.x); });
@@ -300,8 +318,9 @@ Grid beside(const monster_type& lord) {
     return wall;
 }
 
-// Strikes at the quest monster, round after round, until it dies. The Warrior is healed and his foe
-// left alone before each round, so that what is tested is the quest, not how the fight goes.
+// Strikes at the quest monster, round after round, until it dies. The Warrior
+// is healed and his foe left alone before each round, so that what is tested is
+// the quest, not how the fight goes.
 std::string slay_quest_monster(Scene& scene) {
     const int rounds = 200;
     for (int round = 0; round < rounds; round++) {
