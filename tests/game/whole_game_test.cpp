@@ -55,8 +55,7 @@ public:
         }
     }
 
-    // The screen once the game has dealt with `keys`: a numbered note shows when
-    // it has.
+    // The screen once the game has dealt with `keys`: a numbered note shows when it has.
     std::string after(std::string_view keys) {
         type(format("%s    :#%d#\r", keys, ++notes_));
         return wait_until(format("Note: #%d#", notes_), format("the game's answer to '%s'", keys));
@@ -80,19 +79,21 @@ public:
         return items;
     }
 
-    // Wears and wields all that it can, the last first, so that the letters of
-    // the rest stay.
-    void get_dressed() {
+    // Wears all that it can, the last first so that the letters of the rest stay: weapons, whose dice
+    // show, or all else.
+    void get_dressed(bool weapons) {
         type("w");
         const std::vector<std::string> offered = listed(wait_until("Wear/Wield which item?", "the clothes"));
         type("\x1B");
-        for (const std::string& item : offered | std::views::reverse) after(format("w%c", item.front()));
+        static const std::regex dice{R"(\(\d+d\d+\))"};
+        for (const std::string& item : offered | std::views::reverse) {
+            if (std::regex_search(item, dice) == weapons) after(format("w%c", item.front()));
+        }
     }
 
-    // Walks toward the nearest of `goals` on the map, or while none is in sight
-    // to where it has been least, until `reached` says so of the screen. When
-    // that takes too long, it fails, saying what did not happen. Each step may
-    // end in `at_each_step`.
+    // Walks toward the nearest of `goals` on the map, or while none is in sight to where it has been
+    // least, until `reached` says so of the screen. When that takes too long, it fails, saying what did
+    // not happen. Each step may end in `at_each_step`.
     std::string walk(std::string_view goals, const std::function<bool(const std::string&)>& reached,
                      std::string_view what_did_not_happen, std::string_view at_each_step = "") {
         std::string shown = after("");
@@ -115,8 +116,7 @@ public:
         return shown;
     }
 
-    // Whether the last step of `walk` went into one of its goals, as a blow at a
-    // monster does.
+    // Whether the last step of `walk` went into one of its goals, as a blow at a monster does.
     [[nodiscard]] bool stepped_into_goal() const { return into_goal_; }
 
 private:
@@ -152,8 +152,7 @@ private:
         return map;
     }
 
-    // Walls, doors, traps, shops and whoever stands in the way, and what the map
-    // does not show.
+    // Walls, doors, traps, shops and whoever stands in the way, and what the map does not show.
     static bool blocks(char symbol) {
         return is_one_of(symbol, " @#%*:+^") || is_letter(symbol) || is_digit(symbol);
     }
@@ -175,12 +174,11 @@ private:
         return farthest;
     }
 
-    // The first step toward the nearest of `goals`, unless a monster stands next
-    // to the walker, which it fights rather than turn its back on. None of
-    // `goals` may be in sight, as when the residents of the town sleep behind its
-    // houses: then it heads for where it saw one last, or else for the floor
-    // farthest from everywhere it has been, and on from there, so that in time it
-    // looks behind every house.
+    // The first step toward the nearest of `goals`, unless a monster stands next to the walker, which it
+    // fights rather than turn its back on. None of `goals` may be in sight, as when the residents of the
+    // town sleep behind its houses: then it heads for where it saw one last, or else for the floor
+    // farthest from everywhere it has been, and on from there, so that in time it looks behind every
+    // house.
     Step first_step(std::string_view screen, std::string_view goals) {
         const Map map = map_of(screen);
         const auto player = std::ranges::find(map, '@', &Map::value_type::second);
@@ -228,9 +226,8 @@ auto showing(std::string_view text) {
 }
 
 TEST(WholeGame, FromBirthToTheGraveInARealTerminal) {
-    // A dead character's savefile hands its random numbers and options to the
-    // next, so the game is the same every time, and typing ahead interrupts no
-    // rest.
+    // A dead character's savefile hands its random numbers and options to the next, so the game is the
+    // same every time, and typing ahead interrupts no rest.
     Scene forebear;
     avoid_abort = death = true;
     ASSERT_TRUE(save_player());
@@ -245,29 +242,29 @@ TEST(WholeGame, FromBirthToTheGraveInARealTerminal) {
             "Ada\r\x1B");
         game.wait_until("Town", "the town after birth");
 
-        game.get_dressed();
+        game.get_dressed(/*weapons=*/false);
         const std::string pack_at_birth = game.pack();
         game.walk("1", showing("Gold Remaining"), "the General Store was not reached");
-        // Buys the first thing on sale. Return takes one of it and agrees to
-        // everything.
+        // Buys the first thing on sale. Return takes one of it and agrees to everything.
         game.after("pa" + std::string(12, '\r') + "\x1B");
         EXPECT_NE(game.pack(), pack_at_birth) << "the pack is as it was before buying in the General Store";
 
         std::string letters;
         for (char letter = 'a'; letter <= 'z'; letter++)
             letters += {letter, static_cast<char>(to_upper(letter))};
-        std::string log;
-        const std::string shown = game.walk(
+        // The health bar shows a monster from the first blow at it, and the log says when one lands.
+        // Bare hands are weak, so that the monster outlives a blow or two.
+        bool health_shown = false;
+        game.walk(
             letters,
-            [&](const std::string&) {
-                return game.stepped_into_goal() && contains(log = game.recent_messages(), "You hit");
+            [&](const std::string& screen) {
+                health_shown = health_shown || contains(screen, "\n[");
+                return game.stepped_into_goal() && health_shown &&
+                       contains(game.recent_messages(), "You hit");
             },
-            "no blow landed on a monster");
-        // The health bar follows the monster struck, unless the blow killed it.
-        EXPECT_TRUE(contains(shown, "\n[") ||
-                    std::regex_search(log, std::regex{"You have (slain|destroyed|killed) "}))
-            << "the health bar shows nothing of the monster struck, on:\n"
-            << shown;
+            "no blow landed on a monster that the health bar showed");
+        // Armed, to finish what was begun.
+        game.get_dressed(/*weapons=*/true);
 
         game.walk(">", showing("50 ft"), "no stairs led down to 50 ft", ">");
         game.type("\x18");
@@ -307,8 +304,8 @@ void clear_the_field(const monster_type& lord) {
     }
 }
 
-// A grid next to the lord to strike from: a floor if there is one, else a wall
-// dug away, since where the level put the lord is no part of the quest.
+// A grid next to the lord to strike from: a floor if there is one, else a wall dug away, since where the
+// level put the lord is no part of the quest.
 Grid beside(const monster_type& lord) {
     const auto around = adjacent_grids(lord.fy, lord.fx);
     const auto floor = std::ranges::find_if(around, [](Grid grid) { return is_empty_grid(grid.y, grid.x); });
@@ -318,9 +315,8 @@ Grid beside(const monster_type& lord) {
     return wall;
 }
 
-// Strikes at the quest monster, round after round, until it dies. The Warrior
-// is healed and his foe left alone before each round, so that what is tested is
-// the quest, not how the fight goes.
+// Strikes at the quest monster, round after round, until it dies. The Warrior is healed and his foe left
+// alone before each round, so that what is tested is the quest, not how the fight goes.
 std::string slay_quest_monster(Scene& scene) {
     const int rounds = 200;
     for (int round = 0; round < rounds; round++) {
