@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/text.hpp"
+#include "data/allocation_tables.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
 
@@ -258,7 +259,10 @@ class EverySpell : public testing::TestWithParam<int> {};
 
 TEST_P(EverySpell, DoesWhatItPromises) {
     SpellStage stage;
-    r_info[stage.foe_race].level = 0;  // It never saves.
+    // It never saves, and it is never drawn as what a polymorph makes of it, which would leave it as it was.
+    r_info[stage.foe_race].level = 0;
+    r_info[stage.foe_race].rarity = 0;
+    init_alloc();
     for (const int level : {12, 50}) {
         for (int number = 0; number < SPELLS_PER_REALM; number++) {
             const std::string_view name = spell_name(GetParam(), number);
