@@ -372,6 +372,20 @@ void Scene::pass_game_turns(int count) {
     }
 }
 
+std::optional<int> Scene::damage_once_landed(monster_type& victim, std::string_view landed, int tries,
+                                             const std::function<void()>& attack) {
+    victim.hp = victim.maxhp;
+    messages();
+    reseed();
+    for (int tried = 0; tried < tries; ++tried) {
+        attack();
+        if (std::ranges::any_of(messages(),
+                                [&](std::string_view message) { return message.ends_with(landed); }))
+            return victim.maxhp - victim.hp;
+    }
+    return std::nullopt;
+}
+
 Cell Scene::shown_at(Grid grid) {
     return terminal.cell(grid.x - panel_col_prt, grid.y - panel_row_prt);
 }

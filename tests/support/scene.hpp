@@ -14,7 +14,9 @@
 // and what lies beyond the drawing is granite. Only one scene may exist at a time.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +132,11 @@ public:
 
     // The monsters and the world get some game turns (ten to a normal move) while the player stands by.
     void pass_game_turns(int count);
+
+    // Heals `victim` and starts the random numbers afresh, then repeats `attack` until a message ends in
+    // `landed`, at most `tries` times. Gives the damage dealt, or nothing when no attack landed.
+    std::optional<int> damage_once_landed(monster_type& victim, std::string_view landed, int tries,
+                                          const std::function<void()>& attack);
 
     // Looking
 

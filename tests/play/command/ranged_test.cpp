@@ -113,20 +113,12 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
         quiver.ds = 1;
         quiver.number = 10;
         scene.give(quiver);
-        monster.hp = monster.maxhp;
-        scene.messages();
-
-        Scene::reseed();
-        bool hit = false;
-        for (int shot = 0; shot < quiver.number && !hit; ++shot) {
+        const auto dealt = scene.damage_once_landed(monster, " hits the Test beast.", quiver.number, [&] {
             p_ptr->skill_thb = p_ptr->skill_tht = 1000;
             scene.press(c.thrown ? "va6" : "fa6");
-            hit = std::ranges::any_of(scene.messages(), [](const std::string& message) {
-                return message.ends_with(" hits the Test beast.");
-            });
-        }
-        ASSERT_TRUE(hit) << "no missile landed: " << c.term;
-        EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
+        });
+        ASSERT_TRUE(dealt) << "no missile landed: " << c.term;
+        EXPECT_EQ(*dealt, c.damage) << c.term;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "base/random.hpp"
@@ -55,10 +56,17 @@ struct PowerCase {
     int power = 0;
 };
 
-void set_attacker(const PowerCase& c) {
-    p_ptr->pclass = static_cast<byte_hack>(c.player_class);
-    p_ptr->lev = static_cast<s16b>(c.level);
-    p_ptr->to_h = static_cast<s16b>(c.player_to_h);
+// Measures the power of `critical` (`critical_norm` or `critical_shot`) for each case.
+void expect_powers(std::span<const PowerCase> cases, int (*critical)(int weight, int plus, int dam)) {
+    const Scene scene;
+    for (const PowerCase& c : cases) {
+        Scene::reseed();
+        p_ptr->pclass = static_cast<byte_hack>(c.player_class);
+        p_ptr->lev = static_cast<s16b>(c.level);
+        p_ptr->to_h = static_cast<s16b>(c.player_to_h);
+        EXPECT_EQ(measured_power([&](int dam) { return critical(c.weight, c.plus, dam); }), c.power)
+            << c.term;
+    }
 }
 
 TEST(CriticalHits, ABlowsPowerIsItsWeightLevelAndToHit) {
@@ -69,13 +77,7 @@ TEST(CriticalHits, ABlowsPowerIsItsWeightLevelAndToHit) {
         {.term = "the weapon's to-hit, times 5", .plus = 20, .power = 100},
         {.term = "all of them", .weight = 101, .level = 30, .player_to_h = 7, .plus = -3, .power = 261},
     };
-    Scene scene;
-    for (const PowerCase& c : cases) {
-        Scene::reseed();
-        set_attacker(c);
-        EXPECT_EQ(measured_power([&](int dam) { return critical_norm(c.weight, c.plus, dam); }), c.power)
-            << c.term;
-    }
+    expect_powers(cases, critical_norm);
 }
 
 TEST(CriticalHits, AMissilesPowerIsItsWeightLevelAndToHitAndAnArchersIsDoubled) {
@@ -93,13 +95,7 @@ TEST(CriticalHits, AMissilesPowerIsItsWeightLevelAndToHitAndAnArchersIsDoubled) 
          .player_class = CLASS_ARCHER,
          .power = 280},
     };
-    Scene scene;
-    for (const PowerCase& c : cases) {
-        Scene::reseed();
-        set_attacker(c);
-        EXPECT_EQ(measured_power([&](int dam) { return critical_shot(c.weight, c.plus, dam); }), c.power)
-            << c.term;
-    }
+    expect_powers(cases, critical_shot);
 }
 
 }  // namespace

@@ -153,17 +153,10 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
         scene.refresh();
         steady();
         p_ptr->to_d = static_cast<s16b>(c.player_to_d);
-        monster.hp = monster.maxhp;
-        scene.messages();
-
-        Scene::reseed();
-        bool hit = false;
-        for (int attack = 0; attack < 10 && !hit; ++attack) {
-            py_attack(east.y, east.x);
-            hit = std::ranges::count(scene.messages(), "You hit the Test beast.") != 0;
-        }
-        ASSERT_TRUE(hit) << "no blow landed: " << c.term;
-        EXPECT_EQ(monster.maxhp - monster.hp, c.damage) << c.term;
+        const auto dealt = scene.damage_once_landed(monster, "You hit the Test beast.", 10,
+                                                    [&] { py_attack(east.y, east.x); });
+        ASSERT_TRUE(dealt) << "no blow landed: " << c.term;
+        EXPECT_EQ(*dealt, c.damage) << c.term;
     }
 }
 
