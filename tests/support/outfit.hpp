@@ -52,6 +52,19 @@ inline object_type make_gear(const Gear& gear) {
     throw std::invalid_argument{"the class has no plain kind"};
 }
 
+// A weapon or missile of `tval` that rolls a certain 3 (3d1). A `sure_critical` one is so heavy and sure
+// that it always lands the greatest critical hit; any other is too clumsy ever to land one.
+inline object_type rolls_three(int tval, bool sure_critical, int to_d = 0, u32b brand = 0) {
+    object_type object = make_gear({.tval = tval,
+                                    .weight = sure_critical ? 1000 : 1,
+                                    .to_h = sure_critical ? 1000 : -100,
+                                    .to_d = to_d,
+                                    .flags = {.flags1 = brand}});
+    object.dd = 3;
+    object.ds = 1;
+    return object;
+}
+
 inline void take_everything_away() {
     inventory = {};
     inven_cnt = equip_cnt = 0;

@@ -60,9 +60,8 @@ TEST(Firing, TheFirstMonsterInLineTakesTheMultipliedDamage) {
     EXPECT_EQ(behind.hp, behind.maxhp);
 }
 
-// A Human of level 25 with a long bow, which multiplies by 3, shoots or throws arrows of 3d1, which
-// roll a certain 3, at the beast beside him. Without `critical` the arrows are too clumsy ever to land
-// one; with it, they are so heavy and sure that they always land the fourfold one.
+// A Human of level 25 with a long bow, which multiplies by 3, shoots or throws arrows of 3d1 at the
+// beast beside him. When `critical` makes it certain, the arrow's critical hit is fourfold.
 TEST(Firing, AMissileAddsItsTermsUpInOrder) {
     const struct {
         std::string_view term;
@@ -104,13 +103,7 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
         bow.to_h = 0;
         bow.to_d = static_cast<s16b>(c.launcher_to_d);
         scene.wear(bow);
-        object_type quiver = make_gear({.tval = TVAL_ARROW,
-                                        .weight = c.critical ? 1000 : 1,
-                                        .to_h = c.critical ? 1000 : -100,
-                                        .to_d = c.ammo_to_d,
-                                        .flags = {.flags1 = c.brand}});
-        quiver.dd = 3;
-        quiver.ds = 1;
+        object_type quiver = rolls_three(TVAL_ARROW, c.critical, c.ammo_to_d, c.brand);
         quiver.number = 10;
         scene.give(quiver);
         const auto dealt = scene.damage_once_landed(monster, " hits the Test beast.", quiver.number, [&] {

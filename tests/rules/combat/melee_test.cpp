@@ -109,8 +109,7 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
     }
 }
 
-// A sword of 3d1 rolls a certain 3. Without `critical` it is too clumsy ever to land one; with it,
-// it is so heavy and sure that it always lands the sixfold one.
+// A sword of 3d1, whose critical hit is sixfold when `critical` makes it certain.
 TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
     const struct {
         std::string_view term;
@@ -140,16 +139,7 @@ TEST_F(Melee, ABlowAddsItsTermsUpInOrder) {
     monster_type& monster = scene.add_monster(east, {.hit_points = 1000});
     for (const auto& c : cases) {
         take_everything_away();
-        if (c.armed) {
-            object_type sword = make_gear({.tval = TVAL_SWORD,
-                                           .weight = c.critical ? 900 : 0,
-                                           .to_h = c.critical ? 1000 : -100,
-                                           .to_d = c.weapon_to_d,
-                                           .flags = {.flags1 = c.brand}});
-            sword.dd = 3;
-            sword.ds = 1;
-            scene.wear(sword);
-        }
+        if (c.armed) scene.wear(rolls_three(TVAL_SWORD, c.critical, c.weapon_to_d, c.brand));
         scene.refresh();
         steady();
         p_ptr->to_d = static_cast<s16b>(c.player_to_d);
