@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <limits>
@@ -121,6 +122,7 @@ public:
 
 private:
     static constexpr int MOST_STEPS = 1000;
+    static constexpr std::array DIRECTIONS{2, 8, 6, 4, 3, 1, 9, 7};
 
     struct Step {
         std::string keys;
@@ -184,7 +186,7 @@ private:
         const auto player = std::ranges::find(map, '@', &Map::value_type::second);
         if (player == map.end()) return {"s"};
         visited_.insert(player->first);
-        for (const int dir : {2, 8, 6, 4, 3, 1, 9, 7}) {
+        for (const int dir : DIRECTIONS) {
             const Grid next = Grid{player->first.first, player->first.second} + direction_step(dir);
             const auto shown = map.find({next.y, next.x});
             if (shown != map.end() && is_letter(shown->second))
@@ -195,7 +197,7 @@ private:
         std::deque<std::pair<std::pair<int, int>, int>> ways{{player->first, 0}};
         for (; !ways.empty(); ways.pop_front()) {
             const auto [from, first] = ways.front();
-            for (const int dir : {2, 8, 6, 4, 3, 1, 9, 7}) {
+            for (const int dir : DIRECTIONS) {
                 const Grid next = Grid{from.first, from.second} + direction_step(dir);
                 const std::pair<int, int> at{next.y, next.x};
                 const auto shown = map.find(at);
@@ -315,7 +317,7 @@ Grid beside(const monster_type& lord) {
     return wall;
 }
 
-// Strikes at the quest monster, round after round, until it dies. The Warrior is healed and his foe left
+// Strikes at the quest monster, round after round, until it dies. The Warrior is sturdy, and his foe is left
 // alone before each round, so that what is tested is the quest, not how the fight goes.
 std::string slay_quest_monster(Scene& scene) {
     const int rounds = 200;
