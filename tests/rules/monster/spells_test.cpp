@@ -27,6 +27,7 @@
 namespace tolvern {
 namespace {
 
+using testing::AnyOf;
 using testing::AnyOfArray;
 using testing::Contains;
 using testing::Each;
@@ -484,6 +485,7 @@ TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
     const struct {
         u32b flag6;
         std::vector<std::string_view> comes;  // empty: anything may come
+        bool with_greater_undead = false;     // they come after the uniques, which come but once
     } cases[] = {
         {MON_F6_S_DAWN, {"Soldier of the Dawn"}},
         {MON_F6_S_HELLBLADES, {"Blade of Chaos"}},
@@ -505,9 +507,9 @@ TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
         {MON_F6_S_HI_UNDEAD, {"Lich", "Wraith"}},
         {MON_F6_S_HI_DRAGON, {"Wyrm"}},
         {MON_F6_S_WRAITH, {"Wraith"}},
-        {MON_F6_S_UNIQUE, {"Hero", "Lich", "Wraith"}},
+        {MON_F6_S_UNIQUE, {"Hero", "Lich", "Wraith"}, true},
     };
-    for (const auto& [flag6, comes] : cases) {
+    for (const auto& [flag6, comes, with_greater_undead] : cases) {
         const int spell = f6_spell(flag6);
         SCOPED_TRACE(monster_spell(spell).recall);
         const int race = scene.add_race(caster_of(spell));
@@ -523,6 +525,9 @@ TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
         EXPECT_THAT(came, Not(IsEmpty())) << "the summons should bring someone";
         if (!comes.empty()) {
             EXPECT_THAT(came, Each(AnyOfArray(comes))) << "only its own kind should come";
+        }
+        if (with_greater_undead) {
+            EXPECT_THAT(came, Contains(AnyOf("Lich", "Wraith"))) << "greater undead should come too";
         }
     }
 }
@@ -540,7 +545,8 @@ TEST(MonsterSpells, ABlessingKeepsTheCurseOfWoundsOffWhatIsWorn) {
             p_ptr->blessed = blessed ? 100 : 0;
             cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_CAUSE_4), "a Witch");
         }
-        EXPECT_NE(is_cursed(sword), blessed);
+        EXPECT_NE(is_cursed(sword), blessed)
+            << (blessed ? "a blessing should keep every curse off" : "the curse should fall on what is worn");
     }
 }
 
