@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "base/quark.hpp"
+
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
+#include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/terrain.hpp"
 #include "rules/monster/casting.hpp"
 #include "rules/monster/equipment_curse.hpp"
 #include "rules/monster/pool.hpp"
@@ -15,11 +21,14 @@
 #include "rules/monster/spells_at_monster.hpp"
 #include "rules/monster/spells_at_player.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
+using testing::AnyOf;
+using testing::AnyOfArray;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -162,6 +171,383 @@ TEST(MonsterSpells, RepeatedSpellsNeverWrapAMonstersCounters) {
 
     EXPECT_EQ(target.mspeed, MONSTER_SLOW_FLOOR);
     EXPECT_THAT((std::array{target.stunned, target.confused, target.monfear}), Each(MONSTER_COUNTER_MAX));
+}
+
+// The stage of the tests of what a spell does to the player: a wide room, a Mage with mana and a known
+// dagger in his pack, a clever caster of the one spell eight grids away, and a sleeper off its line.
+constexpr Grid STAND{7, 10};
+constexpr Grid CASTER{7, 18};
+constexpr Grid SLEEPER{3, 10};
+
+monster_type& caster() {
+    return m_list[cave_at(CASTER).m_idx];
+}
+
+void stage_for_spell(Scene& scene, int race) {
+    std::vector<std::string> rows(15, "#" + std::string(38, '.') + "#");
+    rows.front() = rows.back() = std::string(40, '#');
+    rows[STAND.y][STAND.x] = '@';
+    scene.draw(rows);
+    dun_level = 30;
+    take_everything_away();
+    scene.become(RACE_HUMAN, CLASS_MAGE, 20, REALM_SORCERY, REALM_ARCANE);
+    scene.make_sturdy();
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.ident |= IDENT_KNOWN;
+    scene.give(dagger);
+    scene.add_monster(CASTER, race);
+    scene.add_monster(SLEEPER, {.name = "Sleeper"}).csleep = 100;
+    p_ptr->skill_sav = 0;
+    scene.messages();
+}
+
+TestRace clever_caster_of(int spell) {
+    TestRace race = caster_of(spell);
+    race.flags2 = MON_F2_SMART;
+    return race;
+}
+
+void cast_spell(int spell) {
+    Scene::reseed();
+    cast_at_player(Caster{cave_at(CASTER).m_idx}, spell, "a Witch");
+}
+
+int count_grids_near_player(int radius, bool (*counts)(const cave_type&)) {
+    int count = 0;
+    for (int y = py - radius; y <= py + radius; ++y) {
+        for (int x = px - radius; x <= px + radius; ++x) count += in_bounds(y, x) && counts(cave[y][x]);
+    }
+    return count;
+}
+
+// What a spell does, as a number that rises when it takes hold.
+struct Effect {
+    std::string_view what;
+    int (*measure)();
+};
+
+const Effect hit_points_fall{"hit points fall", [] { return p_ptr->mhp - p_ptr->chp; }};
+const Effect blindness_rises{"blindness rises", [] { return int{p_ptr->blind}; }};
+const Effect confusion_rises{"confusion rises", [] { return int{p_ptr->confused}; }};
+const Effect paralysis_rises{"the player is paralysed", [] { return int{p_ptr->paralyzed}; }};
+const Effect slowness_rises{"slowness rises", [] { return int{p_ptr->slow}; }};
+const Effect fear_rises{"fear rises", [] { return int{p_ptr->afraid}; }};
+const Effect hallucination_rises{"hallucination rises", [] { return int{p_ptr->image}; }};
+const Effect cuts_deepen{"cuts deepen", [] { return int{p_ptr->cut}; }};
+
+// A defence that stops the spell, and what the player is told then. A defence without words keeps off
+// only its own part of the spell, which lands all the same.
+struct Defence {
+    std::string_view what;
+    u32b ring = 0;  // the power of a ring that the player wears; none: the saving throw, made certain
+    std::string_view told = {};
+    u32b lesson = 0;  // what a clever caster learns of it
+};
+
+constexpr std::string_view RESISTED = "You resist the effects!";
+constexpr std::string_view UNAFFECTED = "You are unaffected!";
+const Defence saving_throw{"the saving throw", 0, RESISTED};
+
+TEST(MonsterSpells, EachSpellAtThePlayerTakesHoldUnlessItsDefenceStopsIt) {
+    const struct {
+        int spell;
+        Effect effect;
+        std::vector<Defence> defences;
+        void (*prepare)() = nullptr;
+    } cases[] = {
+        {f5_spell(MON_F5_SCARE),
+         fear_rises,
+         {{"resistance to fear", OBJ_F2_RES_FEAR, "You refuse to be frightened.", SMART_RES_FEAR},
+          {"the saving throw", 0, "You refuse to be frightened."}}},
+        {f5_spell(MON_F5_BLIND),
+         blindness_rises,
+         {{"resistance to blindness", OBJ_F2_RES_BLIND, UNAFFECTED, SMART_RES_BLIND}, saving_throw}},
+        {f5_spell(MON_F5_CONF),
+         confusion_rises,
+         {{"resistance to confusion", OBJ_F2_RES_CONF, "You disbelieve the feeble spell.", SMART_RES_CONF},
+          {"the saving throw", 0, "You disbelieve the feeble spell."}}},
+        {f5_spell(MON_F5_SLOW),
+         slowness_rises,
+         {{"Free Action", OBJ_F2_FREE_ACT, UNAFFECTED, SMART_FREE_ACT}, saving_throw}},
+        {f5_spell(MON_F5_HOLD),
+         paralysis_rises,
+         {{"Free Action", OBJ_F2_FREE_ACT, UNAFFECTED, SMART_FREE_ACT}, saving_throw}},
+        {f5_spell(MON_F5_MIND_BLAST), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_MIND_BLAST),
+         confusion_rises,
+         {saving_throw, {"resistance to confusion", OBJ_F2_RES_CONF}}},
+        {f5_spell(MON_F5_BRAIN_SMASH), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_BRAIN_SMASH),
+         blindness_rises,
+         {saving_throw, {"resistance to blindness", OBJ_F2_RES_BLIND}}},
+        {f5_spell(MON_F5_BRAIN_SMASH),
+         confusion_rises,
+         {saving_throw, {"resistance to confusion", OBJ_F2_RES_CONF}}},
+        {f5_spell(MON_F5_BRAIN_SMASH), paralysis_rises, {saving_throw, {"Free Action", OBJ_F2_FREE_ACT}}},
+        {f5_spell(MON_F5_BRAIN_SMASH), slowness_rises, {saving_throw}},
+        {f5_spell(MON_F5_BRAIN_SMASH),
+         hallucination_rises,
+         {saving_throw, {"resistance to chaos", OBJ_F2_RES_CHAOS}}},
+        // Slowed already, so that the spell's slowing leaves the saving throw where the test set it.
+        {f5_spell(MON_F5_BRAIN_SMASH),
+         {"intelligence and wisdom are drained",
+          [] { return -(p_ptr->stat_cur[STAT_INT] + p_ptr->stat_cur[STAT_WIS]); }},
+         {saving_throw},
+         [] { p_ptr->slow = 10; }},
+        {f5_spell(MON_F5_CAUSE_1), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_CAUSE_2), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_CAUSE_3), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_CAUSE_4), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_CAUSE_4), cuts_deepen, {saving_throw}},
+        {f6_spell(MON_F6_HAND_DOOM), hit_points_fall, {saving_throw}},
+        {f5_spell(MON_F5_DRAIN_MANA), {"mana falls", [] { return p_ptr->msp - p_ptr->csp; }}, {}},
+        {f6_spell(MON_F6_TELE_TO),
+         {"the player is brought to the caster", [] { return -distance(player_grid(), grid_of(caster())); }},
+         {}},
+        {f6_spell(MON_F6_TELE_AWAY),
+         {"the player no longer stands where he stood", [] { return distance(player_grid(), STAND); }},
+         {}},
+        {f6_spell(MON_F6_TELE_LEVEL),
+         {"the player leaves the level", [] { return int{new_level_flag}; }},
+         {{"resistance to nexus", OBJ_F2_RES_NEXUS, UNAFFECTED, SMART_RES_NEXUS}, saving_throw}},
+        {f6_spell(MON_F6_FORGET),
+         {"what the player knew of his pack is forgotten",
+          [] { return inventory[0].ident & IDENT_KNOWN ? 0 : 1; }},
+         {saving_throw}},
+        {f6_spell(MON_F6_DARKNESS),
+         {"the lights go out around the player",
+          [] {
+              return count_grids_near_player(1,
+                                             [](const cave_type& c) { return !(c.info & GRID_PERMA_LIT); });
+          }},
+         {}},
+        {f6_spell(MON_F6_TRAPS),
+         {"traps appear around the player",
+          [] {
+              return count_grids_near_player(1, [](const cave_type& c) {
+                  return c.feat == TERRAIN_HIDDEN_TRAP || is_visible_trap(c.feat);
+              });
+          }},
+         {}},
+        {f4_spell(MON_F4_SHRIEK),
+         {"a sleeper wakes", [] { return m_list[cave_at(SLEEPER).m_idx].csleep == 0 ? 1 : 0; }},
+         {}},
+    };
+    Scene scene;
+    smart_learn = true;
+    for (const auto& [spell, effect, defences, prepare] : cases) {
+        SCOPED_TRACE(std::string{monster_spell(spell).recall} + ": " + std::string{effect.what});
+        const int race = scene.add_race(clever_caster_of(spell));
+
+        stage_for_spell(scene, race);
+        if (prepare) prepare();
+        int before = effect.measure();
+        cast_spell(spell);
+        EXPECT_GT(effect.measure(), before) << "the spell should take hold without a defence";
+
+        for (const Defence& defence : defences) {
+            SCOPED_TRACE(defence.what);
+            stage_for_spell(scene, race);
+            if (defence.ring) scene.wear(make_gear({.flags = {.flags2 = defence.ring}}));
+            p_ptr->skill_sav = defence.ring ? 0 : 200;
+            if (prepare) prepare();
+            before = effect.measure();
+            cast_spell(spell);
+            EXPECT_EQ(effect.measure(), before) << "the defence should keep the effect off";
+            const auto messages = scene.messages();
+            if (!defence.told.empty()) {
+                EXPECT_THAT(messages, Contains(defence.told));
+            }
+            if (defence.lesson) {
+                EXPECT_TRUE(caster().smart & defence.lesson) << "the caster should learn of it";
+            }
+        }
+    }
+}
+
+// Gives the hit points that one cast takes, with the player wearing `ring` (if any) and changed by
+// `change` (if any).
+int hurt_by(Scene& scene, int spell, int race, ObjectFlags ring = {}, void (*change)() = nullptr) {
+    stage_for_spell(scene, race);
+    if (ring != ObjectFlags{}) scene.wear(make_gear({.flags = ring}));
+    if (change) change();
+    const int before = p_ptr->chp;
+    cast_spell(spell);
+    return before - p_ptr->chp;
+}
+
+TEST(MonsterSpells, EveryBreathBallAndBoltHurtsAndItsResistanceCutsIt) {
+    // What softens each: a ring of a power, or a change of the body.
+    struct Softened {
+        int spell;
+        ObjectFlags ring;
+        void (*change)() = nullptr;
+    };
+    const Softened softened[] = {
+        {f4_spell(MON_F4_BR_WATE), {}, [] { p_ptr->muta4 |= MUTA4_GILLS; }},
+        {f4_spell(MON_F4_BR_ACID), {.flags2 = OBJ_F2_RES_ACID}},
+        {f4_spell(MON_F4_BR_ELEC), {.flags2 = OBJ_F2_RES_ELEC}},
+        {f4_spell(MON_F4_BR_FIRE), {.flags2 = OBJ_F2_RES_FIRE}},
+        {f4_spell(MON_F4_BR_COLD), {.flags2 = OBJ_F2_RES_COLD}},
+        {f4_spell(MON_F4_BR_POIS), {.flags2 = OBJ_F2_RES_POIS}},
+        {f4_spell(MON_F4_BR_NETH), {.flags2 = OBJ_F2_RES_NETHER}},
+        {f4_spell(MON_F4_BR_LITE), {.flags2 = OBJ_F2_RES_LITE}},
+        {f4_spell(MON_F4_BR_DARK), {.flags2 = OBJ_F2_RES_DARK}},
+        {f4_spell(MON_F4_BR_CONF), {.flags2 = OBJ_F2_RES_CONF}},
+        {f4_spell(MON_F4_BR_SOUN), {.flags2 = OBJ_F2_RES_SOUND}},
+        {f4_spell(MON_F4_BR_CHAO), {.flags2 = OBJ_F2_RES_CHAOS}},
+        {f4_spell(MON_F4_BR_DISE), {.flags2 = OBJ_F2_RES_DISEN}},
+        {f4_spell(MON_F4_BR_NEXU), {.flags2 = OBJ_F2_RES_NEXUS}},
+        {f4_spell(MON_F4_BR_TIME), {}, [] { p_ptr->prace = RACE_ELDREN; }},
+        {f4_spell(MON_F4_BR_GRAV), {.flags3 = OBJ_F3_FEATHER}},
+        {f4_spell(MON_F4_BR_SHAR), {.flags2 = OBJ_F2_RES_SHARDS}},
+        {f4_spell(MON_F4_BR_NUKE), {.flags2 = OBJ_F2_RES_POIS}},
+        {f4_spell(MON_F4_ROCKET), {.flags2 = OBJ_F2_RES_SHARDS}},
+        {f4_spell(MON_F4_BA_NUKE), {.flags2 = OBJ_F2_RES_POIS}},
+        {f4_spell(MON_F4_BA_CHAO), {.flags2 = OBJ_F2_RES_CHAOS}},
+        {f5_spell(MON_F5_BA_ACID), {.flags2 = OBJ_F2_RES_ACID}},
+        {f5_spell(MON_F5_BA_ELEC), {.flags2 = OBJ_F2_RES_ELEC}},
+        {f5_spell(MON_F5_BA_FIRE), {.flags2 = OBJ_F2_RES_FIRE}},
+        {f5_spell(MON_F5_BA_COLD), {.flags2 = OBJ_F2_RES_COLD}},
+        {f5_spell(MON_F5_BA_POIS), {.flags2 = OBJ_F2_RES_POIS}},
+        {f5_spell(MON_F5_BA_NETH), {.flags2 = OBJ_F2_RES_NETHER}},
+        {f5_spell(MON_F5_BA_WATE), {}, [] { p_ptr->muta4 |= MUTA4_GILLS; }},
+        {f5_spell(MON_F5_BA_DARK), {.flags2 = OBJ_F2_RES_DARK}},
+        {f5_spell(MON_F5_BO_ACID), {.flags2 = OBJ_F2_RES_ACID}},
+        {f5_spell(MON_F5_BO_ELEC), {.flags2 = OBJ_F2_RES_ELEC}},
+        {f5_spell(MON_F5_BO_FIRE), {.flags2 = OBJ_F2_RES_FIRE}},
+        {f5_spell(MON_F5_BO_COLD), {.flags2 = OBJ_F2_RES_COLD}},
+        {f5_spell(MON_F5_BO_POIS), {.flags2 = OBJ_F2_RES_POIS}},
+        {f5_spell(MON_F5_BO_NETH), {.flags2 = OBJ_F2_RES_NETHER}},
+        {f5_spell(MON_F5_BO_WATE), {}, [] { p_ptr->muta4 |= MUTA4_GILLS; }},
+        {f5_spell(MON_F5_BO_ICEE), {.flags2 = OBJ_F2_RES_COLD}},
+    };
+    Scene scene;
+    for (const MonsterSpell& spell : monster_spells()) {
+        const auto* projectile = std::get_if<Projectile>(&spell.effect);
+        if (!projectile && !std::holds_alternative<Breath>(spell.effect)) continue;
+        SCOPED_TRACE(spell.recall);
+        const int race = scene.add_race(caster_of(spell.number));
+
+        const int taken = hurt_by(scene, spell.number, race);
+        EXPECT_GT(taken, 0) << "it should take hit points";
+        EXPECT_THAT(scene.messages(), Not(Contains("The attack bounces!")));
+
+        const auto* defence = std::ranges::find(softened, spell.number, &Softened::spell);
+        if (defence != std::end(softened)) {
+            EXPECT_LT(hurt_by(scene, spell.number, race, defence->ring, defence->change), taken)
+                << "its resistance should cut the damage";
+        }
+
+        // Reflection turns back nine bolts in ten, and never a ball or a breath.
+        int bounces = 0;
+        for (u32b seed = 1; seed <= 5; ++seed) {
+            stage_for_spell(scene, race);
+            scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_REFLECT}}));
+            Scene::reseed(seed);
+            cast_at_player(Caster{cave_at(CASTER).m_idx}, spell.number, "a Witch");
+            bounces += std::ranges::count(scene.messages(), "The attack bounces!");
+        }
+        const bool is_bolt = projectile && projectile->radius == BOLT_RADIUS;
+        if (is_bolt) {
+            EXPECT_GT(bounces, 0) << "a reflecting player should turn the bolt back";
+        } else {
+            EXPECT_EQ(bounces, 0) << "only a bolt should bounce";
+        }
+    }
+}
+
+TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
+    Scene scene;
+    scene.forget_shipped_races();
+    // Each answers one call only, but for the greater undead, which wraiths answer too.
+    const TestRace kinds[] = {
+        {.name = "Soldier of the Dawn", .symbol = 'p'},
+        {.name = "Blade of Chaos", .symbol = '|'},
+        {.name = "Wolf", .symbol = 'f', .flags3 = MON_F3_ANIMAL},
+        {.name = "Elemental", .symbol = 'E', .flags3 = MON_F3_ELEMENTAL},
+        {.name = "Scumdog", .symbol = 'h', .flags3 = MON_F3_SCUMDOG},
+        {.name = "Cyberdemon", .symbol = 'U', .flags4 = MON_F4_ROCKET},
+        {.name = "Spider", .symbol = 'S'},
+        {.name = "Hound", .symbol = 'Z'},
+        {.name = "Hydra", .symbol = 'M'},
+        {.name = "Angel", .symbol = 'A'},
+        {.name = "Demon", .symbol = 'u', .flags3 = MON_F3_DEMON},
+        {.name = "Ghoul", .symbol = 'z', .flags3 = MON_F3_UNDEAD},
+        {.name = "Drake", .symbol = 'd', .flags3 = MON_F3_DRAGON},
+        {.name = "Lich", .symbol = 'L'},
+        {.name = "Wyrm", .symbol = 'D'},
+        {.name = "Wraith", .symbol = 'W'},
+        {.name = "Hero", .symbol = 'p', .flags1 = MON_F1_UNIQUE},
+    };
+    for (const TestRace& kind : kinds) scene.add_race(kind);
+
+    const struct {
+        u32b flag6;
+        std::vector<std::string_view> comes;  // empty: anything may come
+        bool with_greater_undead = false;     // they come after the uniques, which come but once
+    } cases[] = {
+        {MON_F6_S_DAWN, {"Soldier of the Dawn"}},
+        {MON_F6_S_HELLBLADES, {"Blade of Chaos"}},
+        {MON_F6_S_ANIMALS, {"Wolf"}},
+        {MON_F6_S_ANIMAL, {"Wolf"}},
+        {MON_F6_S_ELEMENTAL, {"Elemental"}},
+        {MON_F6_S_SCUMDOG, {"Scumdog"}},
+        {MON_F6_S_KIN, {"Witch"}},
+        {MON_F6_S_CYBER, {"Cyberdemon"}},
+        {MON_F6_S_MONSTER, {}},
+        {MON_F6_S_MONSTERS, {}},
+        {MON_F6_S_SPIDER, {"Spider"}},
+        {MON_F6_S_HOUND, {"Hound"}},
+        {MON_F6_S_HYDRA, {"Hydra"}},
+        {MON_F6_S_ANGEL, {"Angel"}},
+        {MON_F6_S_DEMON, {"Demon"}},
+        {MON_F6_S_UNDEAD, {"Ghoul"}},
+        {MON_F6_S_DRAGON, {"Drake"}},
+        {MON_F6_S_HI_UNDEAD, {"Lich", "Wraith"}},
+        {MON_F6_S_HI_DRAGON, {"Wyrm"}},
+        {MON_F6_S_WRAITH, {"Wraith"}},
+        {MON_F6_S_UNIQUE, {"Hero", "Lich", "Wraith"}, true},
+    };
+    for (const auto& [flag6, comes, with_greater_undead] : cases) {
+        const int spell = f6_spell(flag6);
+        SCOPED_TRACE(monster_spell(spell).recall);
+        const int race = scene.add_race(caster_of(spell));
+        set_stage(scene);
+        scene.add_monster(scene.at('a'), race);
+
+        Scene::reseed();
+        cast_at_player(Caster{1}, spell, "a Witch");
+        std::vector<std::string_view> came;
+        for (const monster_type& monster : live_monsters()) {
+            if (monster_index(monster) != 1) came.push_back(race_name(race_of(monster)));
+        }
+        EXPECT_THAT(came, Not(IsEmpty())) << "the summons should bring someone";
+        if (!comes.empty()) {
+            EXPECT_THAT(came, Each(AnyOfArray(comes))) << "only its own kind should come";
+        }
+        if (with_greater_undead) {
+            EXPECT_THAT(came, Contains(AnyOf("Lich", "Wraith"))) << "greater undead should come too";
+        }
+    }
+}
+
+TEST(MonsterSpells, ABlessingKeepsTheCurseOfWoundsOffWhatIsWorn) {
+    Scene scene;
+    const int race = scene.add_race(caster_of(f5_spell(MON_F5_CAUSE_4)));
+    for (const bool blessed : {false, true}) {
+        SCOPED_TRACE(blessed ? "blessed" : "not blessed");
+        stage_for_spell(scene, race);
+        object_type& sword = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        Scene::reseed();
+        for (int i = 0; i < 150; ++i) {
+            p_ptr->skill_sav = 0;
+            p_ptr->blessed = blessed ? 100 : 0;
+            cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_CAUSE_4), "a Witch");
+        }
+        EXPECT_NE(is_cursed(sword), blessed)
+            << (blessed ? "a blessing should keep every curse off" : "the curse should fall on what is worn");
+    }
 }
 
 TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
