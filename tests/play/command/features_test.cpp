@@ -11,18 +11,23 @@
 #include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "model/terrain.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Le;
 using testing::Not;
 
 class Features : public testing::Test {
@@ -121,6 +126,43 @@ TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
         EXPECT_THAT(scene.messages(), Contains(c.message));
         EXPECT_EQ(p_ptr->food, FOOD_NORMAL + c.food);
         EXPECT_EQ(east() == TERRAIN_FLOOR, c.feat != TERRAIN_PERMANENT);
+    }
+}
+
+// A rock gives way when the digging skill beats its toughness plus a roll across its spread, so a skill
+// a quarter of the way up that spread digs through in four turns on average. A vein with treasure is as
+// hard as the vein it lies in.
+TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
+    const struct {
+        std::string_view rock;
+        int feat;
+        int skill;
+    } cases[] = {
+        {"rubble", TERRAIN_RUBBLE, 50},
+        {"magma", TERRAIN_MAGMA_VEIN, 110},
+        {"magma with hidden treasure", TERRAIN_MAGMA_HIDDEN_TREASURE, 110},
+        {"quartz", TERRAIN_QUARTZ_VEIN, 220},
+        {"quartz with seen treasure", TERRAIN_QUARTZ_TREASURE, 220},
+        {"granite", TERRAIN_GRANITE, 440},
+    };
+    constexpr int ROCKS = 400;
+    constexpr double MEAN_TURNS = 4;
+    always_repeat = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rock);
+        Scene::reseed();
+        int turns = 0;
+        for (int i = 0; i < ROCKS; ++i) {
+            east() = c.feat;
+            delete_object(scene.at('e').y, scene.at('e').x);
+            for (int tries = 0; east() != TERRAIN_FLOOR && tries < 1000; ++tries) {
+                p_ptr->skill_dig = c.skill;
+                turns += scene.press("T6") / 100;
+            }
+        }
+        scene.messages();
+        EXPECT_THAT(static_cast<double>(turns) / ROCKS, AllOf(Ge(MEAN_TURNS * 0.8), Le(MEAN_TURNS * 1.25)))
+            << "the mean number of turns that a skill of " << c.skill << " takes to dig through " << c.rock;
     }
 }
 

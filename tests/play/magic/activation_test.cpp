@@ -5,10 +5,13 @@
 
 #include <regex>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "base/quark.hpp"
 #include "base/text.hpp"
 #include "model/activation.hpp"
+#include "model/player.hpp"
 #include "play/magic/activation_tables.hpp"
 #include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
@@ -94,6 +97,39 @@ void expect_figure_as_described(const std::string& text, const ItemStage& stage)
     }
 }
 
+// What an activation may grant for a while, by name.
+const std::pair<std::string_view, s16b player_type::*> lasting_states[] = {
+    {"haste", &player_type::fast},
+    {"protection from evil", &player_type::protevil},
+    {"invulnerability", &player_type::invuln},
+    {"heroism", &player_type::hero},
+    {"berserk rage", &player_type::shero},
+    {"blessing", &player_type::blessed},
+    {"resistance to acid", &player_type::oppose_acid},
+    {"resistance to lightning", &player_type::oppose_elec},
+    {"resistance to fire", &player_type::oppose_fire},
+    {"resistance to cold", &player_type::oppose_cold},
+    {"resistance to poison", &player_type::oppose_pois},
+    {"telepathy", &player_type::tim_esp},
+    {"wraith form", &player_type::wraith_form},
+};
+
+void expect_duration_as_described(const std::string& text, const ItemStage& stage) {
+    static const std::regex duration{R"(\((?:dur )?(\d+)\+d(\d+)(?: turns)?\))"};
+    std::smatch match;
+    if (!std::regex_search(text, match, duration)) return;
+    const int base = std::stoi(match[1]);
+    const int most = base + std::stoi(match[2]);
+    int lasting = 0;
+    for (const auto& [name, counter] : lasting_states) {
+        const int added = p_ptr->*counter - stage.before.*counter;
+        if (added == 0) continue;
+        ++lasting;
+        EXPECT_THAT(added, AllOf(Ge(base + 1), Le(most))) << "how many turns " << name << " was given";
+    }
+    EXPECT_GT(lasting, 0) << "nothing was given for a while";
+}
+
 TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
     ItemStage stage;
     // Answers whatever is asked: east for a direction, the first thing offered, the player's own grid.
@@ -123,6 +159,7 @@ TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
         EXPECT_THAT(stage.said, Contains("You activate it..."));
         expect_recharge_as_described(text, worn.timeout);
         expect_figure_as_described(text, stage);
+        expect_duration_as_described(text, stage);
         EXPECT_THAT(world_faults(), IsEmpty());
     }
 }

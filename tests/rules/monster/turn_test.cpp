@@ -15,9 +15,12 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
 
 constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
@@ -43,6 +46,32 @@ TEST(MonsterTurn, ASleeperWakesChasesAndBites) {
     EXPECT_EQ(wolf.cdis, 1);
     EXPECT_GT(race_of(wolf).r_ignore, 0);
     EXPECT_EQ(race_of(wolf).r_wake, 1);
+}
+
+// Each point of stealth lost doubles the player's noise, and a sleeper hears it when the cube of its
+// roll is no louder, so every three points lost double how often a sleeper stirs.
+TEST(MonsterTurn, ASleeperStirsEightTimesAsOftenBesideACharacterNinePointsLessStealthy) {
+    Scene scene;
+    monster_type& sleeper = scene.add_monster({py, px + 1});
+    constexpr int TURNS = 20000;
+    constexpr int DEEP_SLEEP = 10000;
+    const auto share_stirred = [&](int stealth) {
+        p_ptr->skill_stl = stealth;
+        Scene::reseed();
+        int stirred = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            sleeper.csleep = DEEP_SLEEP;
+            let_monsters_act();
+            stirred += sleeper.csleep < DEEP_SLEEP;
+        }
+        return static_cast<double>(stirred) / TURNS;
+    };
+    const double noisy = share_stirred(3);
+    const double quiet = share_stirred(12);
+    EXPECT_THAT(noisy, AllOf(Ge(0.47), Le(0.53)))
+        << "a sleeper beside a character of stealth 3 should stir on about half of its turns";
+    EXPECT_THAT(noisy / quiet, AllOf(Ge(6.5), Le(10)))
+        << "a sleeper should stir about eight times as often beside stealth 3 as beside stealth 12";
 }
 
 TEST(MonsterTurn, SpeedSetsThePaceEvenOffTheTable) {
