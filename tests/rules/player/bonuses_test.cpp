@@ -118,22 +118,24 @@ TEST(Bonuses, IllusionHidesInbornUglinessAndGrowsWithLevel) {
 // higher his level; the helm's, the shield's and the cloak's come only after some levels.
 TEST(Bonuses, AMonksEmptySlotsEachGiveArmourByLevel) {
     const struct {
+        std::string_view slot;
         int tval;
         int level;
         int bonus;
     } cases[] = {
-        {TVAL_SOFT_ARMOR, 50, 75}, {TVAL_SOFT_ARMOR, 1, 1}, {TVAL_GLOVES, 50, 25}, {TVAL_GLOVES, 2, 1},
-        {TVAL_BOOTS, 50, 16},      {TVAL_BOOTS, 3, 1},      {TVAL_HELM, 50, 16},   {TVAL_HELM, 5, 1},
-        {TVAL_HELM, 4, 0},         {TVAL_SHIELD, 50, 14},   {TVAL_SHIELD, 11, 1},  {TVAL_SHIELD, 10, 0},
-        {TVAL_CLOAK, 50, 12},      {TVAL_CLOAK, 16, 1},     {TVAL_CLOAK, 15, 0},
+        {"body", TVAL_SOFT_ARMOR, 50, 75}, {"body", TVAL_SOFT_ARMOR, 1, 1}, {"hands", TVAL_GLOVES, 50, 25},
+        {"hands", TVAL_GLOVES, 2, 1},      {"feet", TVAL_BOOTS, 50, 16},    {"feet", TVAL_BOOTS, 3, 1},
+        {"head", TVAL_HELM, 50, 16},       {"head", TVAL_HELM, 5, 1},       {"head", TVAL_HELM, 4, 0},
+        {"arm", TVAL_SHIELD, 50, 14},      {"arm", TVAL_SHIELD, 11, 1},     {"arm", TVAL_SHIELD, 10, 0},
+        {"cloak", TVAL_CLOAK, 50, 12},     {"cloak", TVAL_CLOAK, 16, 1},    {"cloak", TVAL_CLOAK, 15, 0},
     };
     Scene scene;
-    for (const auto& [tval, level, bonus] : cases) {
+    for (const auto& [slot, tval, level, bonus] : cases) {
         take_everything_away();
         scene.become(RACE_HUMAN, CLASS_MONK, level);
         const int bare = p_ptr->to_a;
         scene.wear(make_gear({.tval = tval}));
-        EXPECT_EQ(bare - p_ptr->to_a, bonus) << "the empty slot for tval " << tval << " at level " << level;
+        EXPECT_EQ(bare - p_ptr->to_a, bonus) << "the empty " << slot << " slot at level " << level;
     }
 
     take_everything_away();
