@@ -13,14 +13,18 @@
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
 using testing::StartsWith;
 
@@ -95,6 +99,78 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
         p_ptr->*resistance = false;
         make_attack_normal(1);
         EXPECT_GT(p_ptr->*counter, 0);
+    }
+}
+
+// A blow's share of its damage that the player's armour turns grows with the armour, body and enchantment
+// alike, up to 150 points, which turn three fifths of it.
+TEST(MonsterBlows, ArmourTurnsAShareOfAHurtingBlowThatStopsGrowingAt150) {
+    const struct {
+        int effect;
+        int ac;
+        int to_a;
+        int taken;  // of 250
+    } cases[] = {
+        {BLOW_EFFECT_HURT, 100, 0, 150},  {BLOW_EFFECT_HURT, 100, 50, 100}, {BLOW_EFFECT_HURT, 150, 1, 100},
+        {BLOW_EFFECT_HURT, 250, 50, 100}, {BLOW_EFFECT_VAMP, 100, 0, 150},  {BLOW_EFFECT_POISON, 100, 0, 250},
+    };
+    Scene scene;
+    for (const auto& [effect, ac, to_a, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << "effect " << effect << ", armour " << ac << " + " << to_a);
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_MAGE, 20);
+        set_all_stats(10);  // which gives no armour of its own
+        scene.wear(make_gear({.tval = TVAL_SOFT_ARMOR, .ac = ac, .to_a = to_a}));
+        scene.make_sturdy();
+        ASSERT_EQ(p_ptr->ac + p_ptr->to_a, ac + to_a);
+        TestRace race = striker(effect, 250, 1);
+        race.blows.resize(1);
+        const MonsterRef attacker{scene.add_monster(BESIDE_PLAYER, race)};
+        Scene::reseed();
+        for (int i = 0; i < 50 && p_ptr->chp == p_ptr->mhp && attacker.exists(); ++i) {
+            make_attack_normal(attacker.index());
+        }
+        EXPECT_EQ(p_ptr->mhp - p_ptr->chp, taken) << "the damage that got through the armour";
+        if (attacker.exists()) delete_monster_idx(attacker.index());
+    }
+}
+
+// A saving throw of s stops s blinding or confusing blows in 200, and s of the other afflictions in 100.
+TEST(MonsterBlows, TheSavingThrowStopsItsShareOfAfflictingBlows) {
+    const struct {
+        int effect;
+        std::string_view saved;
+        int out_of;
+    } cases[] = {
+        {BLOW_EFFECT_BLIND, "Your eyes water for a moment!", 200},
+        {BLOW_EFFECT_CONFUSE, "You feel dazed for a moment!", 200},
+        {BLOW_EFFECT_TERRIFY, "You stand your ground!", 100},
+        {BLOW_EFFECT_PARALYZE, "You resist the effects!", 100},
+        {BLOW_EFFECT_HALLU, "Your vision blurs for a second.", 100},
+    };
+    Scene scene;
+    for (const auto& [effect, saved, out_of] : cases) {
+        SCOPED_TRACE(saved);
+        scene.become(RACE_HUMAN, CLASS_MAGE, 20);
+        scene.make_sturdy();
+        const int saving_throw = p_ptr->skill_sav;
+        ASSERT_THAT(saving_throw, AllOf(Ge(40), Le(80))) << "a saving throw whose share shows either way";
+        const MonsterRef attacker{scene.add_monster(BESIDE_PLAYER, striker(effect))};
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int stopped = 0;
+        for (int round = 0; round < 300; ++round) {
+            make_attack_normal(attacker.index());
+            for (const std::string& message : scene.messages()) {
+                landed += message.ends_with(" touches you.");  // unseen too, once blind
+                stopped += message == saved;
+            }
+        }
+        ASSERT_GT(landed, 1000);
+        EXPECT_NEAR(static_cast<double>(stopped) / landed, static_cast<double>(saving_throw) / out_of, 0.06)
+            << "the share of landed blows that a saving throw of " << saving_throw << " stopped";
+        delete_monster_idx(attacker.index());
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+#include <string_view>
+
 #include "model/mutations.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/innate.hpp"
@@ -110,6 +114,37 @@ TEST(Bonuses, IllusionHidesInbornUglinessAndGrowsWithLevel) {
     EXPECT_EQ(p_ptr->stat_use[STAT_CHR], 88);
 }
 
+// A Monk in light enough armour (or none) finds armour of his own in each empty slot, the more of it the
+// higher his level; the helm's, the shield's and the cloak's come only after some levels.
+TEST(Bonuses, AMonksEmptySlotsEachGiveArmourByLevel) {
+    const struct {
+        std::string_view slot;
+        int tval;
+        int level;
+        int bonus;
+    } cases[] = {
+        {"body", TVAL_SOFT_ARMOR, 50, 75}, {"body", TVAL_SOFT_ARMOR, 1, 1}, {"hands", TVAL_GLOVES, 50, 25},
+        {"hands", TVAL_GLOVES, 2, 1},      {"feet", TVAL_BOOTS, 50, 16},    {"feet", TVAL_BOOTS, 3, 1},
+        {"head", TVAL_HELM, 50, 16},       {"head", TVAL_HELM, 5, 1},       {"head", TVAL_HELM, 4, 0},
+        {"arm", TVAL_SHIELD, 50, 14},      {"arm", TVAL_SHIELD, 11, 1},     {"arm", TVAL_SHIELD, 10, 0},
+        {"cloak", TVAL_CLOAK, 50, 12},     {"cloak", TVAL_CLOAK, 16, 1},    {"cloak", TVAL_CLOAK, 15, 0},
+    };
+    Scene scene;
+    for (const auto& [slot, tval, level, bonus] : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_MONK, level);
+        const int bare = p_ptr->to_a;
+        scene.wear(make_gear({.tval = tval}));
+        EXPECT_EQ(bare - p_ptr->to_a, bonus) << "the empty " << slot << " slot at level " << level;
+    }
+
+    take_everything_away();
+    scene.become(RACE_HUMAN, CLASS_MONK, 50);
+    const int bare = p_ptr->to_a;
+    scene.wear(make_gear({.tval = TVAL_BOOTS, .weight = 50 * 4 + 101}));
+    EXPECT_EQ(bare - p_ptr->to_a, 75 + 25 + 16 + 16 + 14 + 12) << "too heavy boots cost all of it";
+}
+
 TEST(Weapons, BlowsFollowClassLevelAndWeight) {
     struct Case {
         int player_class;
@@ -195,6 +230,150 @@ TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     launcher.weight = 990;
     scene.refresh();
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_NONE);
+}
+
+// Each skill, with the bases that the race and the class give it and the class's gain over ten levels.
+struct SkillTerms {
+    std::string_view name;
+    PlayerNumber skill;
+    s16b player_race::*race_base = nullptr;
+    s16b player_class::*class_base = nullptr;
+    s16b player_class::*gain = nullptr;
+};
+
+const SkillTerms skill_terms[] = {
+    {"disarming", &player_type::skill_dis, &player_race::r_dis, &player_class::c_dis, &player_class::x_dis},
+    {"devices", &player_type::skill_dev, &player_race::r_dev, &player_class::c_dev, &player_class::x_dev},
+    {"saving throw", &player_type::skill_sav, &player_race::r_sav, &player_class::c_sav,
+     &player_class::x_sav},
+    {"stealth", &player_type::skill_stl, &player_race::r_stl, &player_class::c_stl, &player_class::x_stl},
+    {"searching", &player_type::skill_srh, &player_race::r_srh, &player_class::c_srh, &player_class::x_srh},
+    {"perception", &player_type::skill_fos, &player_race::r_fos, &player_class::c_fos, &player_class::x_fos},
+    {"fighting", &player_type::skill_thn, &player_race::r_thn, &player_class::c_thn, &player_class::x_thn},
+    {"shooting", &player_type::skill_thb, &player_race::r_thb, &player_class::c_thb, &player_class::x_thb},
+    {"throwing", &player_type::skill_tht, &player_race::r_thb, &player_class::c_thb, &player_class::x_thb},
+    {"digging", &player_type::skill_dig},
+};
+
+template <typename Record>
+int term(const Record& record, s16b Record::*field) {
+    return field ? record.*field : 0;
+}
+
+// The skills of a character whose stats are all 16, with no adjustment for race or class.
+std::map<std::string_view, int> skills_of(Scene& scene, int race, int player_class, int level) {
+    scene.become(race, player_class, level);
+    set_all_stats(16);
+    scene.refresh();
+    std::map<std::string_view, int> skills;
+    for (const SkillTerms& terms : skill_terms) skills[terms.name] = p_ptr->*terms.skill;
+    return skills;
+}
+
+TEST(Skills, EachHasTheBaseOfTheRace) {
+    Scene scene;
+    const auto human = skills_of(scene, RACE_HUMAN, CLASS_ROGUE, 1);
+    for (int race = 0; race < MAX_RACES; ++race) {
+        const auto skills = skills_of(scene, race, CLASS_ROGUE, 1);
+        for (const SkillTerms& terms : skill_terms) {
+            EXPECT_EQ(skills.at(terms.name) - human.at(terms.name),
+                      term(race_info[race], terms.race_base) - term(race_info[RACE_HUMAN], terms.race_base))
+                << terms.name << " of a " << race_info[race].title << " beside a Human";
+        }
+    }
+}
+
+// By level ten a class has given its base and one gain; every ten levels more add another.
+TEST(Skills, EachHasTheBaseOfTheClassAndItsGainEveryTenLevels) {
+    Scene scene;
+    const player_class& warrior = class_info[CLASS_WARRIOR];
+    const auto warrior_skills = skills_of(scene, RACE_HUMAN, CLASS_WARRIOR, 10);
+    for (int index = 0; index < MAX_CLASS; ++index) {
+        const player_class& record = class_info[index];
+        const auto at_ten = skills_of(scene, RACE_HUMAN, index, 10);
+        const auto at_fifty = skills_of(scene, RACE_HUMAN, index, 50);
+        for (const SkillTerms& terms : skill_terms) {
+            SCOPED_TRACE(testing::Message() << terms.name << " of a " << record.title);
+            EXPECT_EQ(at_ten.at(terms.name) - warrior_skills.at(terms.name),
+                      term(record, terms.class_base) + term(record, terms.gain) -
+                          term(warrior, terms.class_base) - term(warrior, terms.gain))
+                << "at level 10, beside a Warrior";
+            EXPECT_EQ(at_fifty.at(terms.name) - at_ten.at(terms.name), 4 * term(record, terms.gain))
+                << "from level 10 to 50";
+        }
+    }
+}
+
+TEST(Skills, EachStatRaisesOnlyItsOwnSkills) {
+    const struct {
+        int stat;
+        std::set<std::string_view> raised;
+    } cases[] = {
+        {STAT_STR, {"digging"}},
+        {STAT_INT, {"disarming", "devices"}},
+        {STAT_WIS, {"saving throw"}},
+        {STAT_DEX, {"disarming"}},
+        {STAT_CON, {}},
+        {STAT_CHR, {}},
+    };
+    Scene scene;
+    for (const auto& [stat, raised] : cases) {
+        const auto before = skills_of(scene, RACE_HUMAN, CLASS_ROGUE, 1);
+        set_stat(stat, 18 + 100);
+        scene.refresh();
+        for (const SkillTerms& terms : skill_terms) {
+            const int rise = p_ptr->*terms.skill - before.at(terms.name);
+            if (raised.contains(terms.name)) {
+                EXPECT_GT(rise, 0) << terms.name << " rises with " << stat_names[stat];
+            } else {
+                EXPECT_EQ(rise, 0) << terms.name << " does not change with " << stat_names[stat];
+            }
+        }
+    }
+}
+
+TEST(Skills, StealthHasAPointOfItsOwnAndGoesNoHigherThan30) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    EXPECT_EQ(p_ptr->skill_stl, rp_ptr->r_stl + cp_ptr->c_stl + 1) << "at level 1, with no gain yet";
+    scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = 40, .flags = {.flags1 = OBJ_F1_STEALTH}}));
+    EXPECT_EQ(p_ptr->skill_stl, 30);
+}
+
+// What the gear adds for each point of its power, or the mastery that it grants.
+TEST(Skills, GearAddsToStealthSearchingAndDiggingOrMastersASkill) {
+    constexpr int MASTERY = 95;
+    Scene scene;
+    const struct {
+        std::string_view gear;
+        object_type object;
+        std::string_view skill;
+        int rise = 0;
+        int mastery = 0;
+    } cases[] = {
+        {"boots of stealth 3",
+         make_gear({.tval = TVAL_BOOTS, .pval = 3, .flags = {.flags1 = OBJ_F1_STEALTH}}), "stealth", 3},
+        {"a ring of searching 3", make_gear({.pval = 3, .flags = {.flags1 = OBJ_F1_SEARCH}}), "searching",
+         15},
+        {"a ring of digging 3", make_gear({.pval = 3, .flags = {.flags1 = OBJ_F1_TUNNEL}}), "digging", 60},
+        {"a sword of 12 pounds", make_gear({.tval = TVAL_SWORD, .weight = 120}), "digging", 12},
+        {"a sword too heavy to wield", make_gear({.tval = TVAL_SWORD, .weight = 2000}), "digging", 0},
+        {"a cloak against magic", make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_NO_MAGIC}}),
+         "saving throw", 0, MASTERY},
+        {"a helm of devices", make_gear({.tval = TVAL_HELM, .flags = {.flags3 = OBJ_F3_DEVICES}}), "devices",
+         0, MASTERY},
+    };
+    for (const auto& [gear, object, skill, rise, mastery] : cases) {
+        take_everything_away();
+        const auto before = skills_of(scene, RACE_HUMAN, CLASS_ROGUE, 1);
+        scene.wear(object);
+        for (const SkillTerms& terms : skill_terms) {
+            const int unchanged = before.at(terms.name);
+            EXPECT_EQ(p_ptr->*terms.skill,
+                      terms.name == skill ? std::max(unchanged + rise, mastery) : unchanged)
+                << terms.name << " with " << gear;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <string_view>
+
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/magic.hpp"
+#include "model/monster_blow.hpp"
 #include "model/mutations.hpp"
+#include "model/potions.hpp"
+#include "rules/effect/project.hpp"
+#include "rules/monster/melee.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -10,6 +24,9 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
 using testing::SizeIs;
 
 TEST(Experience, EachLevelOfALeapIsWelcomed) {
@@ -54,6 +71,105 @@ TEST(Experience, ABeastmanMutatesOnlyAtALevelNeverReachedBefore) {
     restore_level();
     EXPECT_THAT(scene.messages(),
                 ElementsAre("You feel your life energies returning.", "Welcome to level 2."));
+}
+
+// The monster standing at `grid`, which is one of `race` when nobody stood there.
+int standing(Scene& scene, Grid grid, int race) {
+    if (!cave[grid.y][grid.x].m_idx) scene.add_monster(grid, race);
+    return cave[grid.y][grid.x].m_idx;
+}
+
+// Each way in which the player's life can be drained, and whether Hold Life may let a little of it pass.
+// What is lost is experience, or for the potion of Death hit points; the character has so much experience
+// that what a drain takes grows with it, and a tenth of it stands out from any fixed part.
+TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
+    struct Drain {
+        std::string_view where;
+        std::function<void(Scene&)> fall;  // once on the player
+        bool lets_a_tenth_pass = true;
+        PlayerNumber hit_points = nullptr;  // what it takes, when not experience
+        int trials = 300;
+    };
+    constexpr int MISCAST_SPELL = 22;
+    constexpr Grid BESIDE{10, 31};
+    Scene scene;
+    scene.terminal.key_source = [] { return "\033"; };
+    const int caster = scene.add_race({.hit_points = 30000});
+    const auto blow = [&](int effect) {
+        const int race =
+            scene.add_race({.name = "Leech",
+                            .level = 90,
+                            .blows = {{BLOW_METHOD_TOUCH, static_cast<byte_hack>(effect), 0, 0}}});
+        return [race](Scene& scene) { make_attack_normal(standing(scene, BESIDE, race)); };
+    };
+    const auto projection = [&](projection_type type) {
+        return [type, caster](Scene& scene) {
+            project(standing(scene, {10, 34}, caster), false, 0, py, px, 1, type, PROJECT_STOP | PROJECT_KILL,
+                    false);
+        };
+    };
+    const auto quaff = [](int sval) {
+        return [sval](Scene& scene) {
+            scene.give(Scene::make(TVAL_POTION, sval));
+            scene.press("qa");
+        };
+    };
+    const Drain drains[] = {
+        {"a touch that drains a little", blow(BLOW_EFFECT_EXP_10)},
+        {"a touch that drains some", blow(BLOW_EFFECT_EXP_20)},
+        {"a touch that drains much", blow(BLOW_EFFECT_EXP_40)},
+        {"a touch that drains most", blow(BLOW_EFFECT_EXP_80)},
+        {"a vampire's bite", blow(BLOW_EFFECT_VAMP)},
+        {"nether", projection(PT_NETHER)},
+        {"chaos", projection(PT_CHAOS)},
+        {"a great Death spell that fails",
+         [](Scene& scene) {
+             if (inven_cnt == 0) scene.give(Scene::make(TVAL_DEATH_BOOK, MISCAST_SPELL / 8));
+             spell_learned1 = 1U << MISCAST_SPELL;
+             spell_order[0] = MISCAST_SPELL;
+             scene.press("magy");
+         },
+         false},
+        {"a potion of Lose Memories", quaff(SVAL_POTION_LOSE_MEMORIES), false, nullptr, 10},
+        {"a potion of Death", quaff(SVAL_POTION_DEATH), false, &player_type::chp, 10},
+    };
+    for (const Drain& drain : drains) {
+        SCOPED_TRACE(drain.where);
+        std::vector<int> lost[2];
+        for (const bool held : {false, true}) {
+            take_everything_away();
+            wipe_m_list();
+            scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 50, REALM_DEATH);
+            scene.make_sturdy();
+            if (held) scene.wear(make_gear({.tval = TVAL_RING, .flags = {.flags2 = OBJ_F2_HOLD_LIFE}}));
+            ASSERT_EQ(p_ptr->hold_life, held);
+            p_ptr->csp = 0;  // so that the spell nearly always fails
+            const player_type fresh = *p_ptr;
+            Scene::reseed();
+            for (int trial = 0; trial < drain.trials; ++trial) {
+                *p_ptr = fresh;
+                drain.fall(scene);
+                const int taken = drain.hit_points ? fresh.*drain.hit_points - p_ptr->*drain.hit_points
+                                                   : fresh.exp - p_ptr->exp;
+                if (taken > 0) lost[held].push_back(taken);
+            }
+        }
+        const auto mean = [](const std::vector<int>& taken) {
+            return std::accumulate(taken.begin(), taken.end(), 0.0) / std::max<std::size_t>(taken.size(), 1);
+        };
+        if (lost[false].empty()) {
+            ADD_FAILURE() << "without Hold Life, the drain never took anything";
+            continue;
+        }
+        if (!drain.lets_a_tenth_pass) {
+            EXPECT_THAT(lost[true], IsEmpty()) << "Hold Life keeps all of it";
+            continue;
+        }
+        EXPECT_LE(lost[true].size(), drain.trials * 6 / 10)
+            << "Hold Life keeps all of it about half the time or more";
+        EXPECT_THAT(mean(lost[true]) / mean(lost[false]), AllOf(Ge(0.08), Le(0.12)))
+            << "what gets past Hold Life is a tenth of what it would take";
+    }
 }
 
 }  // namespace
