@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "save/byte_stream.hpp"
 
@@ -11,6 +13,15 @@ namespace tolvern {
 // What a save would store, unchained and without the version and the sums. It is not counted as a
 // save and draws no random number.
 std::string game_content();
+
+// The game in named parts, each as the savefile's records would store it: the player, each race's
+// lore, each quest, the pack's slots, each store, each row of the level, its objects and monsters in
+// order, and so on. Where a save does not come back the same, these tell which part changed.
+using GamePart = std::pair<std::string, std::string>;
+std::vector<GamePart> game_parts();
+
+// The parts that differ between two such lists, by name, with the first few of them.
+std::string parts_that_differ(const std::vector<GamePart>& before, const std::vector<GamePart>& after);
 
 // The content of a savefile, in the same form.
 std::string content_of(std::string_view file);
