@@ -39,18 +39,7 @@ protected:
 
     static object_type dagger() { return Scene::make(TVAL_SWORD, 4); }
 
-    // Either way it says what the reader put on the screen, which names the fault that it found.
-    testing::AssertionResult reload() {
-        forget_game();
-        scene.terminal.waits.clear();
-        const bool loaded = load_player();
-        std::string said = scene.terminal.waits.empty() ? scene.screen() : scene.terminal.waits.back();
-        said.erase(said.find_last_not_of('\n') + 1);
-        return (loaded ? testing::AssertionSuccess() << "the file was loaded"
-                       : testing::AssertionFailure() << "the file was refused")
-               << ", and the reader's screen showed:\n"
-               << said;
-    }
+    testing::AssertionResult reload() { return reload_game(scene.terminal); }
 
     void expect_the_same_after_loading() {
         died_from = "(alive and well)";

@@ -8,6 +8,7 @@
 #include "model/target.hpp"
 #include "rules/dungeon/view.hpp"
 #include "save/records.hpp"
+#include "save/savefile.hpp"
 #include "save/writer.hpp"
 #include "term/message_log.hpp"
 
@@ -154,6 +155,18 @@ void forget_game() {
         shop.stock_num = 0;
     }
     character_loaded = character_dungeon = false;
+}
+
+testing::AssertionResult reload_game(MemoryTerminal& terminal) {
+    forget_game();
+    terminal.waits.clear();
+    const bool loaded = load_player();
+    std::string said = terminal.waits.empty() ? terminal.screen() : terminal.waits.back();
+    said.erase(said.find_last_not_of('\n') + 1);
+    return (loaded ? testing::AssertionSuccess() << "the file was loaded"
+                   : testing::AssertionFailure() << "the file was refused")
+           << ", and the reader's screen showed:\n"
+           << said;
 }
 
 }  // namespace tolvern

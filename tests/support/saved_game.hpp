@@ -1,12 +1,15 @@
 // Looking into savefiles, forging them, and loading one over a game that is already running.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "save/byte_stream.hpp"
+#include "support/memory_terminal.hpp"
 
 namespace tolvern {
 
@@ -31,5 +34,9 @@ std::string sealed(std::string_view content, SaveVersion version = {2, 3, 0});
 
 // Empties what the reader expects to find empty at the start of the program.
 void forget_game();
+
+// Forgets the game and loads the savefile in its place. Either way it says what the reader put on the
+// screen, which names the fault that it found.
+testing::AssertionResult reload_game(MemoryTerminal& terminal);
 
 }  // namespace tolvern
