@@ -20,10 +20,13 @@ inline constexpr std::string_view SCORE_FILE_NAME = "scores.raw";
 template <std::size_t Size>
 class ScoreField {
 public:
-    // Cut, if need be, to leave room for one NUL.
+    // The longest text that it keeps whole; one byte is left for a NUL.
+    static constexpr std::size_t longest = Size - 1;
+
+    // Cut, if need be, to `longest`.
     void set(std::string_view text) {
         bytes_ = {};
-        text.copy(bytes_.data(), Size - 1);
+        text.copy(bytes_.data(), longest);
     }
 
     [[nodiscard]] std::string_view text() const { return {bytes_.begin(), std::ranges::find(bytes_, '\0')}; }

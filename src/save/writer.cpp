@@ -12,7 +12,6 @@
 namespace tolvern {
 namespace {
 
-constexpr int COMPRESSED_MESSAGE_COUNT = 40;
 constexpr int LONGEST_RUN = 255;
 
 void wr_count(SaveWriter& out, std::size_t count) {

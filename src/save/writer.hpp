@@ -8,6 +8,9 @@
 
 namespace tolvern {
 
+// How many of the latest messages a savefile keeps when `compress_savefile` is set.
+inline constexpr int COMPRESSED_MESSAGE_COUNT = 40;
+
 // A whole file of this version. Counts as a save, and draws one random number.
 std::string wr_savefile_new();
 

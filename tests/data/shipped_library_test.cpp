@@ -30,6 +30,7 @@
 #include "rules/monster/summoning.hpp"
 #include "rules/object/kinds.hpp"
 #include "rules/object/store_kinds.hpp"
+#include "save/score_file.hpp"
 #include "support/scene.hpp"
 #include "term/random_line.hpp"
 #include "term/term.hpp"
@@ -171,6 +172,19 @@ TEST(ShippedRaces, EveryNameThatARuleLooksForBelongsToARaceThatTheRuleCanReach) 
             EXPECT_EQ(named->flags2 & row.flags2, row.flags2);
             EXPECT_EQ(named->flags4 & row.flags4, row.flags4);
         }
+    }
+}
+
+// A unique who kills the character is named alone on the score list, in a field of its own size.
+TEST(ShippedRaces, EveryUniqueNameFitsWholeOnTheScoreList) {
+    constexpr std::size_t kept = decltype(high_score::how)::longest;
+    const StartedGame game;
+    for (int r_idx = 1; r_idx < GHOST_R_IDX; ++r_idx) {
+        const monster_race& race = r_info[r_idx];
+        if (!is_unique(race)) continue;
+        EXPECT_LE(race_name(race).size(), kept)
+            << format("N:%d (%s) has %d characters, but the score list keeps %d of the killer's name", r_idx,
+                      race_name(race), race_name(race).size(), kept);
     }
 }
 

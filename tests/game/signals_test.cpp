@@ -7,7 +7,6 @@
 #include "base/quit.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
-#include "save/savefile.hpp"
 #include "support/saved_game.hpp"
 #include "support/scene.hpp"
 
@@ -65,8 +64,7 @@ TEST_F(Signals, TerminationOnTheStairsSavesTheLevelBelow) {
     EXPECT_EXIT(scene.play(">"), ExitedWithCode(255), "software bug");
 
     scene.terminal.skip_more = true;
-    forget_game();
-    ASSERT_TRUE(load_player());
+    ASSERT_TRUE(reload_game(scene.terminal));
     EXPECT_EQ(dun_level, 2);
     EXPECT_GT(m_cnt, 0);
     EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);

@@ -39,23 +39,21 @@ protected:
 
     static object_type dagger() { return Scene::make(TVAL_SWORD, 4); }
 
-    static bool reload() {
-        forget_game();
-        return load_player();
-    }
+    testing::AssertionResult reload() { return reload_game(scene.terminal); }
 
     void expect_the_same_after_loading() {
         died_from = "(alive and well)";
         ASSERT_TRUE(save_player());
         const std::string saved = content_of(scene.library.read(SAVEFILE));
+        const std::vector<GamePart> parts = game_parts();
         ASSERT_TRUE(reload());
         EXPECT_TRUE(character_loaded && character_dungeon);
-        EXPECT_TRUE(game_content() == saved) << "at depth " << dun_level;
+        EXPECT_TRUE(game_content() == saved)
+            << "at depth " << dun_level << ", " << parts_that_differ(parts, game_parts());
     }
 
     void expect_refused(const std::string& bytes, std::string_view what) {
         scene.library.write(SAVEFILE, bytes);
-        scene.terminal.waits.clear();
         EXPECT_FALSE(reload()) << what;
         EXPECT_TRUE(scene.terminal.has_shown("Error (Cannot parse savefile) reading 2.8.1 savefile."))
             << what;
@@ -265,7 +263,8 @@ TEST_F(Savefile, AKillInTheMiddleOfSavingLeavesAFileThatLoads) {
         usleep(attempt * 3700);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        ASSERT_TRUE(reload() && character_loaded);
+        ASSERT_TRUE(reload());
+        ASSERT_TRUE(character_loaded);
     }
     EXPECT_TRUE(save_player());
 }

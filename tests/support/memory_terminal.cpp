@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/colors.hpp"
 #include "term/keys.hpp"
@@ -15,6 +16,10 @@ namespace {
 std::array<MemoryTerminal*, MAX_TERMS> terminals{};
 
 constexpr std::size_t MORE_LINES_KEPT = 10;
+
+// A text that was never shown is reported with the screen that showed its longest start, if at
+// least so many characters of it.
+constexpr std::size_t NEAREST_START_MIN = 4;
 
 }  // namespace
 
@@ -70,8 +75,37 @@ Cell MemoryTerminal::cell(int x, int y) {
     return display_.at(x, y);
 }
 
-bool MemoryTerminal::has_shown(std::string_view text) const {
-    return std::ranges::any_of(waits, [&](const std::string& screen) { return contains(screen, text); });
+testing::AssertionResult MemoryTerminal::has_shown(std::string_view text) const {
+    const auto showing = [&](std::string_view part) {
+        return std::ranges::find_if(waits, [&](const std::string& screen) { return contains(screen, part); });
+    };
+    const auto numbered = [&](auto wait) {
+        std::string_view screen = *wait;
+        screen.remove_suffix(screen.size() - screen.find_last_not_of('\n') - 1);
+        return format("(wait %d of %d)\n%s", wait - waits.begin() + 1, waits.size(), screen);
+    };
+    if (const auto wait = showing(text); wait != waits.end()) {
+        return testing::AssertionSuccess() << '"' << text << "\" was on the screen:\n" << numbered(wait);
+    }
+    testing::AssertionResult missing = testing::AssertionFailure()
+                                       << '"' << text << "\" was never on the screen";
+    if (waits.empty()) return missing << ", and the game waited for no key. It shows:\n" << shown_screen();
+
+    // The screen that came nearest shows the longest start of the text; a start is shown if a longer is.
+    std::size_t low = 0;
+    std::size_t high = text.size();
+    while (low + 1 < high) {
+        const std::size_t middle = (low + high) / 2;
+        (showing(text.substr(0, middle)) != waits.end() ? low : high) = middle;
+    }
+    if (low >= NEAREST_START_MIN) {
+        const auto nearest = showing(text.substr(0, low));
+        missing << ". Only \"" << text.substr(0, low) << "\" was:\n" << numbered(nearest);
+        if (nearest == waits.end() - 1) return missing;
+        return missing << "\nand at the last wait for a key the screen showed:\n"
+                       << numbered(waits.end() - 1);
+    }
+    return missing << ". At the last wait for a key it showed:\n" << numbered(waits.end() - 1);
 }
 
 std::vector<std::string> MemoryTerminal::recent_messages() {

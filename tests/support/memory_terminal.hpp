@@ -2,6 +2,8 @@
 // see, and it throws `OutOfKeys`, failing the test, when the game waits for a key that nobody typed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -59,8 +61,9 @@ public:
     bool record_waits = true;
     std::vector<std::string> waits;
 
-    // Whether `text` was on the screen at any of those waits: a prompt, a menu, a list.
-    [[nodiscard]] bool has_shown(std::string_view text) const;
+    // Whether `text` was on the screen at any of those waits: a prompt, a menu, a list. Either way it
+    // says where: the screen that showed it, or the last few that the game did show.
+    [[nodiscard]] testing::AssertionResult has_shown(std::string_view text) const;
 
     // What the game has given the player to read since it last waited for anything but "-more-": the
     // last few lines that it showed with "-more-", then the top line as it stands, if there is one.

@@ -1,11 +1,16 @@
 #include "support/saved_game.hpp"
 
+#include <algorithm>
+
+#include "base/format.hpp"
 #include "model/inventory.hpp"
 #include "model/object_list.hpp"
 #include "model/target.hpp"
 #include "rules/dungeon/view.hpp"
 #include "save/records.hpp"
+#include "save/savefile.hpp"
 #include "save/writer.hpp"
+#include "term/message_log.hpp"
 
 namespace tolvern {
 
@@ -13,6 +18,112 @@ std::string game_content() {
     SaveWriter out{CURRENT_VERSION, 0};
     wr_game(out);
     return content_of(out.finish());
+}
+
+namespace {
+
+template <typename Write>
+std::string recorded(Write write) {
+    SaveWriter out{CURRENT_VERSION, 0};
+    write(out);
+    return content_of(out.finish());
+}
+
+}  // namespace
+
+std::vector<GamePart> game_parts() {
+    std::vector<GamePart> parts;
+    const auto add = [&](std::string name, auto write) {
+        parts.emplace_back(std::move(name), recorded(write));
+    };
+
+    add("the random number generator", [](SaveWriter& out) { randomizer_record(out); });
+    add("the message log", [](SaveWriter& out) {
+        const int kept =
+            compress_savefile ? std::min(message_num(), COMPRESSED_MESSAGE_COUNT) : message_num();
+        for (int age = kept - 1; age >= 0; age--) out.string(message_str(age));
+    });
+    for (monster_race& race : r_info) {
+        add(format("the lore of N:%d", &race - r_info.data()),
+            [&](SaveWriter& out) { lore_record(out, race); });
+    }
+    for (const object_kind& kind : k_info) {
+        add(format("what is known of kind %d", &kind - k_info.data()),
+            [&](SaveWriter& out) { out.fields(kind.aware, kind.tried); });
+    }
+    for (quest& slot : quests_in_use()) {
+        add(format("quest %d", &slot - q_list.data()), [&](SaveWriter& out) { quest_record(out, slot); });
+    }
+    for (artifact_type& artifact : a_info) {
+        add(format("artifact %d", &artifact - a_info.data()),
+            [&](SaveWriter& out) { artifact_record(out, artifact); });
+    }
+    add("the player", [](SaveWriter& out) { player_record(out, *p_ptr); });
+    add("the hit points of each level", [](SaveWriter& out) { out.fields(player_hp); });
+    add("the spells", [](SaveWriter& out) { spells_record(out); });
+    for (object_type& object : carried_items()) {
+        add(format("the pack's slot %d", slot_of(object)),
+            [&](SaveWriter& out) { item_record(out, object); });
+    }
+    for (store_type& shop : store) {
+        add(format("store %d", &shop - store.data()), [&](SaveWriter& out) {
+            byte_hack stock_count = shop.stock_num;
+            store_record(out, shop, stock_count);
+            for (object_type& object : stock_of(shop)) item_record(out, object);
+        });
+    }
+    add("the pets' orders", [](SaveWriter& out) { pet_orders_record(out, *p_ptr); });
+    if (!character_dungeon) return parts;
+
+    add("the level's depth, size and place", [](SaveWriter& out) { level_record(out); });
+    for (int y = 0; y < cur_hgt; y++) {
+        add(format("row %d of the level", y), [&](SaveWriter& out) {
+            for (int x = 0; x < cur_wid; x++) out.fields(cave[y][x].info, cave[y][x].feat);
+        });
+    }
+    // The pools are stored without their holes, so their records are told apart by their order.
+    int order = 0;
+    for (const object_type& object : live_objects()) {
+        add(format("object %d of the level, at (%d, %d)", ++order, object.iy, object.ix),
+            [&](SaveWriter& out) {
+                object_type copy = object;
+                copy.held_m_idx = copy.held_m_idx != 0;
+                item_record(out, copy);
+            });
+    }
+    order = 0;
+    for (const monster_type& monster : live_monsters()) {
+        add(format("monster %d of the level, at (%d, %d)", ++order, monster.fy, monster.fx),
+            [&](SaveWriter& out) {
+                monster_type copy = monster;
+                monster_record(out, copy);
+            });
+    }
+    return parts;
+}
+
+std::string parts_that_differ(const std::vector<GamePart>& before, const std::vector<GamePart>& after) {
+    constexpr int NAMED_MOST = 5;
+    std::vector<std::string> differing;
+    for (const GamePart& part : before) {
+        const auto same = std::ranges::find(after, part.first, &GamePart::first);
+        if (same == after.end()) {
+            differing.push_back(part.first + " is missing");
+        } else if (same->second != part.second) {
+            const auto [first, second] = std::ranges::mismatch(part.second, same->second);
+            differing.push_back(format("%s (from byte %d of its %d)", part.first, first - part.second.begin(),
+                                       part.second.size()));
+        }
+    }
+    for (const GamePart& part : after) {
+        if (std::ranges::find(before, part.first, &GamePart::first) == before.end())
+            differing.push_back(part.first + " is new");
+    }
+    if (differing.empty()) return "no part that the comparison names differs";
+    std::string said = format("%d parts differ: ", differing.size());
+    for (std::size_t i = 0; i < differing.size() && i < NAMED_MOST; i++)
+        said += (i == 0 ? "" : "; ") + differing[i];
+    return differing.size() > NAMED_MOST ? said + "; ..." : said;
 }
 
 std::string content_of(std::string_view file) {
@@ -44,6 +155,18 @@ void forget_game() {
         shop.stock_num = 0;
     }
     character_loaded = character_dungeon = false;
+}
+
+testing::AssertionResult reload_game(MemoryTerminal& terminal) {
+    forget_game();
+    terminal.waits.clear();
+    const bool loaded = load_player();
+    std::string said = terminal.waits.empty() ? terminal.screen() : terminal.waits.back();
+    said.erase(said.find_last_not_of('\n') + 1);
+    return (loaded ? testing::AssertionSuccess() << "the file was loaded"
+                   : testing::AssertionFailure() << "the file was refused")
+           << ", and the reader's screen showed:\n"
+           << said;
 }
 
 }  // namespace tolvern

@@ -39,7 +39,7 @@ protected:
         EXPECT_FALSE(scene.terminal.has_keys());
     }
 
-    bool shown(std::string_view text) { return scene.terminal.has_shown(text); }
+    testing::AssertionResult shown(std::string_view text) { return scene.terminal.has_shown(text); }
 
     Scene scene;
 };
@@ -58,7 +58,8 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     EXPECT_TRUE(scene.library.has("save/Tester") && scene.library.has("user/last.txt"));
     EXPECT_EQ(scene.library.read("bone/bone.005"), format("Tester\n%d\n0\n0\n", p_ptr->mhp));
     EXPECT_TRUE(shown("by a most uncommonly long-n."));
-    EXPECT_TRUE(shown("You are carrying: -more-") && shown("Your home contains (page 2): -more-"));
+    EXPECT_TRUE(shown("You are carrying: -more-"));
+    EXPECT_TRUE(shown("Your home contains (page 2): -more-"));
     EXPECT_TRUE(
         shown("  1.      705  Tester the Human Warrior, Level 1\n"
               "               Killed by a most uncommonly long-named be on Dungeon Level 5 (Max"));
@@ -69,8 +70,9 @@ TEST_F(Ending, AWinnerIsCrownedPaidAndEnteredOnlyOnce) {
     death = true;
     died_from = "Quitting";
     end_with(" \x1B ");
-    EXPECT_TRUE(shown("All Hail the Mighty King!") && shown("Magnificent") &&
-                shown("Killed by Ripe Old Age in the Town"));
+    EXPECT_TRUE(shown("All Hail the Mighty King!"));
+    EXPECT_TRUE(shown("Magnificent"));
+    EXPECT_TRUE(shown("Killed by Ripe Old Age in the Town"));
 
     end_with(" \x1B ");
     EXPECT_EQ(p_ptr->au, 10'000'000);

@@ -46,21 +46,43 @@ std::map<int, int> count_features() {
     return counts;
 }
 
-void check_fresh_level() {
-    EXPECT_THAT(world_faults(), IsEmpty());
-    EXPECT_EQ(cur_wid, small_levels ? 132 : 198);
-    EXPECT_FALSE(is_wall_like(cave[py][px].feat) || (cave[py][px].info & GRID_VAULT));
+// A rule that some fresh levels broke: how many, and the first of them.
+struct Breach {
+    int levels = 0;
+    std::string first;
+};
+
+// Notes each rule of a fresh level that `level`, which names it, breaks.
+void check_fresh_level(std::map<std::string, Breach>& breaches, const std::string& level) {
+    const auto expect = [&](bool kept, const std::string& rule, const std::string& found) {
+        if (kept) return;
+        Breach& breach = breaches[rule];
+        if (breach.levels++ == 0) breach.first = level + ", where " + found;
+    };
+    const std::vector<std::string> faults = world_faults();
+    expect(faults.empty(), "every level is sound", testing::PrintToString(faults));
+    const int width = small_levels ? 132 : 198;
+    expect(cur_wid == width, format("a level of its size is %d wide", width), format("it is %d", cur_wid));
+    const cave_type& start = cave[py][px];
+    expect(!(is_wall_like(start.feat) || (start.info & GRID_VAULT)),
+           "the player starts on open floor outside any vault",
+           format("he starts at (%d, %d) on feature %d, vault %d", py, px, start.feat,
+                  (start.info & GRID_VAULT) != 0));
 
     auto features = count_features();
+    const int up = features[TERRAIN_UP_STAIRS];
+    const int down = features[TERRAIN_DOWN_STAIRS];
     const bool quest_level = is_quest(dun_level, false);
-    EXPECT_GE(features[TERRAIN_UP_STAIRS], 2);
+    expect(up >= 2, "every level has at least two up staircases", format("it has %d", up));
     if (quest_level || dun_level == DUN_LEVEL_MAX) {
-        EXPECT_EQ(features[TERRAIN_DOWN_STAIRS], 0);
+        expect(down == 0, "a quest level, and the last, have no down staircase", format("it has %d", down));
     } else {
-        EXPECT_GE(features[TERRAIN_DOWN_STAIRS], 3);
+        expect(down >= 3, "every other level has at least three down staircases", format("it has %d", down));
     }
     if (quest_level) {
-        EXPECT_EQ(r_info[get_quest_monster()].cur_num, get_max_monster());
+        const int present = r_info[get_quest_monster()].cur_num;
+        expect(present == get_max_monster(), "a quest level holds every monster of its quest",
+               format("it holds %d of %d", present, get_max_monster()));
     }
 }
 
@@ -124,16 +146,25 @@ TEST(Generation, EveryDepthInBothSizesIsSoundAndEveryKindOfRoomAppears) {
     player_birth_quests();
 
     std::set<std::string> seen;
+    std::map<std::string, Breach> breaches;
+    int levels = 0;
     for (const bool small : {false, true}) {
         small_levels = small;
         for (int depth = 1; depth <= DUN_LEVEL_MAX; ++depth) {
-            SCOPED_TRACE(format("depth %d, small %d", depth, int{small}));
+            const std::string level =
+                format("the %s level at depth %d", small ? "small" : "full-sized", depth);
+            SCOPED_TRACE(level);
             Rand_state_init(2 * depth + small);
             go_to(depth);
-            check_fresh_level();
+            check_fresh_level(breaches, level);
+            ++levels;
             note_room_shapes(seen);
             note_special_rooms(scene.messages(), seen);
         }
+    }
+    for (const auto& [rule, breach] : breaches) {
+        ADD_FAILURE() << "The rule that " << rule << " was broken on " << breach.levels << " of " << levels
+                      << " levels, first on " << breach.first;
     }
     EXPECT_THAT(seen,
                 testing::UnorderedElementsAre("simple", "overlapping", "cross", "inner", "circular", "nest",
@@ -173,7 +204,7 @@ TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
         turn += 1000;
         go_to(30);
         const int expected = rating > 100 ? FEELING_DEATH : FEELING_BORING - (rating + 9) / 10;
-        EXPECT_EQ(feeling, expected) << rating;
+        EXPECT_EQ(feeling, expected) << "the feeling of a level whose rating is " << rating;
     }
     turn += 999;
     go_to(30);

@@ -36,6 +36,41 @@ auto between(int low, int high) {
     return AllOf(Ge(low), Le(high));
 }
 
+// The counters that the tables read, by their fields' names, so that a failure says which one it was.
+std::string_view counter_name(PlayerNumber number) {
+    static const std::pair<PlayerNumber, std::string_view> names[] = {
+        {&P::chp, "chp"},
+        {&P::csp, "csp"},
+        {&P::food, "food"},
+        {&P::lev, "lev"},
+        {&P::max_dlv, "max_dlv"},
+        {&P::blind, "blind"},
+        {&P::confused, "confused"},
+        {&P::afraid, "afraid"},
+        {&P::image, "image"},
+        {&P::stun, "stun"},
+        {&P::poisoned, "poisoned"},
+        {&P::cut, "cut"},
+        {&P::paralyzed, "paralyzed"},
+        {&P::slow, "slow"},
+        {&P::fast, "fast"},
+        {&P::blessed, "blessed"},
+        {&P::hero, "hero"},
+        {&P::shero, "shero"},
+        {&P::protevil, "protevil"},
+        {&P::invuln, "invuln"},
+        {&P::tim_invis, "tim_invis"},
+        {&P::tim_infra, "tim_infra"},
+        {&P::word_recall, "word_recall"},
+        {&P::oppose_acid, "oppose_acid"},
+        {&P::oppose_fire, "oppose_fire"},
+        {&P::oppose_cold, "oppose_cold"},
+        {&P::oppose_pois, "oppose_pois"},
+    };
+    const auto* named = std::ranges::find(names, number, &std::pair<PlayerNumber, std::string_view>::first);
+    return named != std::end(names) ? named->second : "a counter that has no name in `counter_name`";
+}
+
 // What to expect
 
 Step says(std::string text) {
@@ -43,7 +78,10 @@ Step says(std::string text) {
 }
 
 Step adds(PlayerNumber number, int low, int high) {
-    return [=](ItemStage& stage) { EXPECT_THAT(p_ptr->*number - stage.before.*number, between(low, high)); };
+    return [=](ItemStage& stage) {
+        EXPECT_THAT(p_ptr->*number - stage.before.*number, between(low, high))
+            << "what the use added to " << counter_name(number);
+    };
 }
 
 Step heals(int low, int high) {
@@ -76,15 +114,18 @@ Roll deals(Dice dice) {
 using Expectation = std::variant<Step, Roll>;
 
 Step leaves(PlayerNumber number, int value) {
-    return [=](ItemStage&) { EXPECT_EQ(p_ptr->*number, value); };
+    return [=](ItemStage&) { EXPECT_EQ(p_ptr->*number, value) << counter_name(number) << " after the use"; };
 }
 
 // Exactly these ailments end.
 Step cures(std::vector<PlayerNumber> cured) {
     return [=](ItemStage&) {
         for (const auto ailment :
-             {&P::blind, &P::confused, &P::afraid, &P::image, &P::stun, &P::poisoned, &P::cut})
-            EXPECT_EQ(p_ptr->*ailment == 0, std::ranges::count(cured, ailment) == 1);
+             {&P::blind, &P::confused, &P::afraid, &P::image, &P::stun, &P::poisoned, &P::cut}) {
+            const bool ends = std::ranges::count(cured, ailment) == 1;
+            EXPECT_EQ(p_ptr->*ailment == 0, ends)
+                << counter_name(ailment) << (ends ? " should have ended" : " should have lasted");
+        }
     };
 }
 

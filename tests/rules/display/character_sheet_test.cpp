@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/format.hpp"
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
@@ -11,6 +17,30 @@ namespace tolvern {
 namespace {
 
 using testing::HasSubstr;
+
+std::vector<std::string_view> rows_of(std::string_view screen) {
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0; start < screen.size();) {
+        const std::size_t end = std::min(screen.find('\n', start), screen.size());
+        rows.push_back(screen.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
+
+// Each row that differs, as drawn and as wanted, and then the whole screen as drawn.
+testing::AssertionResult draws(const std::string& drawn, std::string_view wanted) {
+    if (drawn == wanted) return testing::AssertionSuccess();
+    const std::vector<std::string_view> drawn_rows = rows_of(drawn);
+    const std::vector<std::string_view> wanted_rows = rows_of(wanted);
+    testing::AssertionResult failure = testing::AssertionFailure() << "the screen differs:\n";
+    for (std::size_t y = 0; y < std::max(drawn_rows.size(), wanted_rows.size()); ++y) {
+        const std::string_view got = y < drawn_rows.size() ? drawn_rows[y] : "(no row)";
+        const std::string_view want = y < wanted_rows.size() ? wanted_rows[y] : "(no row)";
+        if (got != want) failure << format("row %2d drawn : %s\n       wanted: %s\n", y, got, want);
+    }
+    return failure << "The whole screen as drawn:\n" << drawn;
+}
 
 TEST(CharacterSheet, TheFirstPage) {
     Scene scene;
@@ -26,8 +56,7 @@ TEST(CharacterSheet, TheFirstPage) {
     sword.ds = 5;
     scene.wear(sword);
 
-    display_player(SHEET_SKILLS);
-    EXPECT_EQ(scene.screen(), R"(
+    constexpr std::string_view first_page = R"(
 
  Name        : Tester           Age                120       STR:  18/50
  Sex         : Male             Height              70       INT:     17
@@ -51,7 +80,9 @@ TEST(CharacterSheet, TheFirstPage) {
 
 
 
-)");
+)";
+    display_player(SHEET_SKILLS);
+    EXPECT_TRUE(draws(scene.screen(), first_page));
 }
 
 TEST(CharacterSheet, DamagePerRoundWithoutAWeapon) {
