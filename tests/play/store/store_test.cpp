@@ -17,6 +17,7 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/stat_tables.hpp"
 #include "model/store.hpp"
 #include "play/command/items.hpp"
@@ -82,7 +83,9 @@ protected:
 TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
     store_carry(flasks(5));
     visit("pa2\r\r\033");
-    EXPECT_TRUE(scene.terminal.has_shown("Rura Vidovido (Human)"));
+    const std::string owner =
+        std::string{ot_ptr->owner_name} + " (" + std::string{race_info[ot_ptr->owner_race].title} + ")";
+    EXPECT_TRUE(scene.terminal.has_shown(owner)) << "the owner and his race head the screen";
     EXPECT_THAT(scene.messages(), Contains("You bought 2 Flasks of Oil for 234 gold."));
     EXPECT_EQ(st_ptr->stock[0].number, 3);
 
