@@ -37,6 +37,7 @@
 #include "rules/object/pack.hpp"
 #include "rules/object/store_stock.hpp"
 #include "rules/object/store_upkeep.hpp"
+#include "rules/object/value.hpp"
 #include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -380,15 +381,17 @@ TEST_F(Shopping, EachStoreBuysOnlyItsOwnWares) {
         stand_at(offer.store);
         const object_type object = offered(offer);
         scene.give(object);
-        const std::string row =
-            object_full_name(object) + " offered to " + std::string{store_words[offer.store]};
-        SCOPED_TRACE(row);
+        SCOPED_TRACE(object_full_name(object) + ", worth " + std::to_string(object_value(object)) +
+                     ", offered to " + std::string{store_words[offer.store]});
 
         Scene::reseed();
         visit("sa\r\033");
         const std::vector<std::string> messages = scene.messages();
-        EXPECT_EQ(inven_cnt == 0, offer.taken) << (offer.taken ? "should be taken" : "should be refused");
-        if (!offer.taken) EXPECT_THAT(messages, Contains("You have nothing that I want."));
+        EXPECT_EQ(inven_cnt == 0, offer.taken)
+            << (offer.taken ? "it should be taken" : "it should be refused");
+        if (!offer.taken) {
+            EXPECT_THAT(messages, Contains("You have nothing that I want."));
+        }
         take_everything_away();
     }
 }
