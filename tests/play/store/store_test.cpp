@@ -96,7 +96,7 @@ TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
     visit("pa2\r\r\033");
     const std::string owner =
         std::string{ot_ptr->owner_name} + " (" + std::string{race_info[ot_ptr->owner_race].title} + ")";
-    EXPECT_TRUE(scene.terminal.has_shown(owner)) << "the owner and his race head the screen";
+    EXPECT_TRUE(scene.terminal.has_shown(owner)) << "the owner's name and race head the screen";
     EXPECT_THAT(scene.messages(), Contains("You bought 2 Flasks of Oil for 234 gold."));
     EXPECT_EQ(st_ptr->stock[0].number, 3);
 
