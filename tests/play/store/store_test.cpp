@@ -3,13 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
+#include "base/scoped.hpp"
 #include "base/text.hpp"
+#include "model/artifact.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -17,17 +23,23 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/stat_tables.hpp"
 #include "model/store.hpp"
 #include "play/command/items.hpp"
 #include "play/command/movement.hpp"
+#include "play/store/prices.hpp"
 #include "play/store/store_command.hpp"
 #include "play/store/store_screen.hpp"
 #include "play/store/trading.hpp"
+#include "rules/object/description.hpp"
 #include "rules/object/kinds.hpp"
 #include "rules/object/pack.hpp"
 #include "rules/object/store_stock.hpp"
+#include "rules/object/store_upkeep.hpp"
+#include "rules/object/value.hpp"
 #include "rules/player/requests.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 
@@ -82,7 +94,9 @@ protected:
 TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
     store_carry(flasks(5));
     visit("pa2\r\r\033");
-    EXPECT_TRUE(scene.terminal.has_shown("Rura Vidovido (Human)"));
+    const std::string owner =
+        std::string{ot_ptr->owner_name} + " (" + std::string{race_info[ot_ptr->owner_race].title} + ")";
+    EXPECT_TRUE(scene.terminal.has_shown(owner)) << "the owner's name and race head the screen";
     EXPECT_THAT(scene.messages(), Contains("You bought 2 Flasks of Oil for 234 gold."));
     EXPECT_EQ(st_ptr->stock[0].number, 3);
 
@@ -228,6 +242,182 @@ TEST_F(Shopping, TheHomeKeepsThingsAsTheyAreAndTakesTheOverflow) {
     EXPECT_THAT(scene.messages(), Contains("Your pack overflows!"));
     EXPECT_EQ(st_ptr->stock_num, 1);
     EXPECT_EQ(inven_cnt, INVEN_PACK);
+}
+
+// What is offered to a store, and what the sell command makes of it.
+enum class Ware { plain, blessed, worthless, fixed_artifact, random_artifact };
+
+// A kind of the class that no store singles out by its sval.
+constexpr int ANY_SVAL = -1;
+
+struct Offer {
+    int store;
+    int tval;
+    int sval;
+    Ware ware;
+    bool taken;
+};
+
+constexpr std::string_view store_words[MAX_STORES] = {
+    "the general store", "the armoury",      "the weaponsmith", "the temple",     "the alchemist",
+    "the magic shop",    "the black market", "the home",        "the book store", "the antiques store",
+};
+
+int any_sval(int tval) {
+    constexpr std::pair<int, int> singled_out[] = {{TVAL_HAFTED, SVAL_HAFTED_TOOL},
+                                                   {TVAL_AXE, SVAL_AXE_SMALL_TOOL},
+                                                   {TVAL_AXE, SVAL_AXE_LARGE_TOOL},
+                                                   {TVAL_GLOVES, SVAL_GLOVES_LEATHER}};
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == tval &&
+            std::ranges::find(singled_out, std::pair{tval, int{kind.sval}}) == std::end(singled_out)) {
+            return kind.sval;
+        }
+    }
+    throw std::invalid_argument{"the class has no kind that a store does not single out"};
+}
+
+// One known object of the kind, worth 1000 gold or, as `Ware::worthless`, nothing. Whatever the files
+// give the kind, it has no bonus, charge or curse, and only a `Ware::blessed` one is blessed.
+object_type offered(const Offer& offer) {
+    object_type object = Scene::make(offer.tval, offer.sval == ANY_SVAL ? any_sval(offer.tval) : offer.sval);
+    object_kind& kind = kind_of(object);
+    kind.cost = offer.ware == Ware::worthless ? 0 : 1000;
+    kind.flags3 &= ~(OBJ_F3_BLESSED | OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE | OBJ_F3_PERMA_CURSE);
+    if (offer.ware == Ware::blessed) kind.flags3 |= OBJ_F3_BLESSED;
+    object.pval = object.to_h = object.to_d = object.to_a = 0;
+    object.ident = IDENT_KNOWN;
+    if (offer.ware == Ware::fixed_artifact) {
+        object.name1 = ART_FIRST_NORMAL;
+        a_info[object.name1].cost = 1000;
+    }
+    if (offer.ware == Ware::random_artifact) object.art_name = quark_add("'Trial'");
+    return object;
+}
+
+TEST_F(Shopping, EachStoreBuysOnlyItsOwnWares) {
+    using enum Ware;
+    constexpr Offer offers[] = {
+        // The general store keeps to supplies, and to the tools among the hafted weapons and axes.
+        {STORE_GENERAL, TVAL_SPIKE, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_SHOT, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_BOLT, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_DIGGER, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_CLOAK, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_LITE, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_FLASK, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_FOOD, ANY_SVAL, plain, true},
+        {STORE_GENERAL, TVAL_HAFTED, SVAL_HAFTED_TOOL, plain, true},
+        {STORE_GENERAL, TVAL_AXE, SVAL_AXE_SMALL_TOOL, plain, true},
+        {STORE_GENERAL, TVAL_AXE, SVAL_AXE_LARGE_TOOL, plain, true},
+        {STORE_GENERAL, TVAL_HAFTED, ANY_SVAL, plain, false},
+        {STORE_GENERAL, TVAL_AXE, ANY_SVAL, plain, false},
+        {STORE_GENERAL, TVAL_BOW, ANY_SVAL, plain, false},
+        {STORE_GENERAL, TVAL_SOFT_ARMOR, ANY_SVAL, plain, false},
+        {STORE_GENERAL, TVAL_POTION, ANY_SVAL, plain, false},
+        // The armoury takes boots to dragon scale mail, and nothing either side of them.
+        {STORE_ARMORY, TVAL_BOOTS, ANY_SVAL, plain, true},
+        {STORE_ARMORY, TVAL_CLOAK, ANY_SVAL, plain, true},
+        {STORE_ARMORY, TVAL_DRAGON_SCALE_MAIL, ANY_SVAL, plain, true},
+        {STORE_ARMORY, TVAL_SWORD, ANY_SVAL, plain, false},
+        {STORE_ARMORY, TVAL_LITE, ANY_SVAL, plain, false},
+        // The weaponsmith takes shots to swords, and nothing either side of them.
+        {STORE_WEAPONSMITH, TVAL_SHOT, ANY_SVAL, plain, true},
+        {STORE_WEAPONSMITH, TVAL_BOW, ANY_SVAL, plain, true},
+        {STORE_WEAPONSMITH, TVAL_DIGGER, ANY_SVAL, plain, true},
+        {STORE_WEAPONSMITH, TVAL_SWORD, ANY_SVAL, plain, true},
+        {STORE_WEAPONSMITH, TVAL_SPIKE, ANY_SVAL, plain, false},
+        {STORE_WEAPONSMITH, TVAL_BOOTS, ANY_SVAL, plain, false},
+        // The temple takes any hafted weapon, but an edged one only when it is blessed.
+        {STORE_TEMPLE, TVAL_HAFTED, ANY_SVAL, plain, true},
+        {STORE_TEMPLE, TVAL_SCROLL, ANY_SVAL, plain, true},
+        {STORE_TEMPLE, TVAL_POTION, ANY_SVAL, plain, true},
+        {STORE_TEMPLE, TVAL_POLEARM, ANY_SVAL, blessed, true},
+        {STORE_TEMPLE, TVAL_AXE, ANY_SVAL, blessed, true},
+        {STORE_TEMPLE, TVAL_SWORD, ANY_SVAL, blessed, true},
+        {STORE_TEMPLE, TVAL_POLEARM, ANY_SVAL, plain, false},
+        {STORE_TEMPLE, TVAL_AXE, ANY_SVAL, plain, false},
+        {STORE_TEMPLE, TVAL_SWORD, ANY_SVAL, plain, false},
+        {STORE_TEMPLE, TVAL_BOW, ANY_SVAL, blessed, false},
+        {STORE_TEMPLE, TVAL_DIGGER, ANY_SVAL, blessed, false},
+        {STORE_TEMPLE, TVAL_WAND, ANY_SVAL, plain, false},
+        // The alchemist takes scrolls and potions, and leather gloves of all the armour.
+        {STORE_ALCHEMY, TVAL_SCROLL, ANY_SVAL, plain, true},
+        {STORE_ALCHEMY, TVAL_POTION, ANY_SVAL, plain, true},
+        {STORE_ALCHEMY, TVAL_GLOVES, SVAL_GLOVES_LEATHER, plain, true},
+        {STORE_ALCHEMY, TVAL_GLOVES, ANY_SVAL, plain, false},
+        {STORE_ALCHEMY, TVAL_FLASK, ANY_SVAL, plain, false},
+        {STORE_ALCHEMY, TVAL_WAND, ANY_SVAL, plain, false},
+        // The magic shop takes jewellery, devices, scrolls and potions.
+        {STORE_MAGIC, TVAL_AMULET, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_RING, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_STAFF, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_WAND, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_ROD, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_SCROLL, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_POTION, ANY_SVAL, plain, true},
+        {STORE_MAGIC, TVAL_LITE, ANY_SVAL, plain, false},
+        {STORE_MAGIC, TVAL_FLASK, ANY_SVAL, plain, false},
+        {STORE_MAGIC, TVAL_LIFE_BOOK, ANY_SVAL, plain, false},
+        // The black market takes anything that is worth something; the home takes anything at all.
+        {STORE_BLACK_MARKET, TVAL_SWORD, ANY_SVAL, plain, true},
+        {STORE_BLACK_MARKET, TVAL_FOOD, ANY_SVAL, plain, true},
+        {STORE_BLACK_MARKET, TVAL_ARCANE_BOOK, ANY_SVAL, plain, true},
+        {STORE_BLACK_MARKET, TVAL_FLASK, ANY_SVAL, worthless, false},
+        {STORE_GENERAL, TVAL_FLASK, ANY_SVAL, worthless, false},
+        {STORE_HOME, TVAL_FLASK, ANY_SVAL, worthless, true},
+        // The book store takes the books of every realm.
+        {STORE_BOOK, TVAL_LIFE_BOOK, ANY_SVAL, plain, true},
+        {STORE_BOOK, TVAL_ARCANE_BOOK, ANY_SVAL, plain, true},
+        {STORE_BOOK, TVAL_FOOD, ANY_SVAL, plain, false},
+        {STORE_BOOK, TVAL_SCROLL, ANY_SVAL, plain, false},
+        // The antiques store takes artifacts, fixed or random, and nothing else.
+        {STORE_ANTIQUES, TVAL_SWORD, ANY_SVAL, fixed_artifact, true},
+        {STORE_ANTIQUES, TVAL_RING, ANY_SVAL, random_artifact, true},
+        {STORE_ANTIQUES, TVAL_SWORD, ANY_SVAL, plain, false},
+    };
+    for (const Offer& offer : offers) {
+        store_init(offer.store);
+        stand_at(offer.store);
+        const object_type object = offered(offer);
+        scene.give(object);
+        SCOPED_TRACE(object_full_name(object) + ", worth " + std::to_string(object_value(object)) +
+                     ", offered to " + std::string{store_words[offer.store]});
+
+        Scene::reseed();
+        visit("sa\r\033");
+        const std::vector<std::string> messages = scene.messages();
+        EXPECT_EQ(inven_cnt == 0, offer.taken)
+            << (offer.taken ? "it should be taken" : "it should be refused");
+        if (!offer.taken) {
+            EXPECT_THAT(messages, Contains("You have nothing that I want."));
+        }
+        take_everything_away();
+    }
+}
+
+TEST_F(Shopping, TheBlackMarketAsksDoubleAndPaysHalfWhatItsOwnerWouldElsewhere) {
+    store_init(STORE_BLACK_MARKET);
+    stand_at(STORE_BLACK_MARKET);
+    st_ptr->good_buy = std::numeric_limits<s16b>::max();  // so both deals close at the final price
+    const object_type flask = offered({STORE_BLACK_MARKET, TVAL_FLASK, ANY_SVAL, Ware::plain, true});
+    Price asked_elsewhere = 0;
+    Price paid_elsewhere = 0;
+    {
+        const Scoped elsewhere{store_num, STORE_GENERAL};
+        asked_elsewhere = final_price(flask, Trade::buying);
+        paid_elsewhere = final_price(flask, Trade::selling);
+    }
+    store_carry(flask);
+
+    visit("pa\r\033");
+    ASSERT_EQ(inven_cnt, 1);
+    EXPECT_EQ(GOLD - p_ptr->au, 2 * asked_elsewhere) << "the black market asks double";
+
+    const int before_sale = p_ptr->au;
+    visit("sa\r\033");
+    EXPECT_EQ(inven_cnt, 0);
+    EXPECT_EQ(p_ptr->au - before_sale, paid_elsewhere / 2) << "the black market pays half";
 }
 
 // How many there are of each kind, carried, on the floor and in the selected store.
