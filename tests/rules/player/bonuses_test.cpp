@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "model/mutations.hpp"
@@ -79,6 +80,19 @@ TEST(Bonuses, EachTenthOfTheLimitBeyondItsHalfCostsSpeed) {
         scene.refresh();
         EXPECT_EQ(weight_limit(), 2800);
         EXPECT_EQ(p_ptr->pspeed, speed) << load;
+    }
+}
+
+// The side panel's word and the slowness come from the same mark.
+TEST(Bonuses, AGorgedCharacterIsSlowedByTen) {
+    Scene scene;
+    for (const int food : {FOOD_GORGED - 1, FOOD_GORGED, FOOD_GORGED + 1}) {
+        SCOPED_TRACE("food " + std::to_string(food) + ", gorged from " + std::to_string(FOOD_GORGED));
+        p_ptr->food = food;
+        scene.refresh();
+        const bool gorged = food >= FOOD_GORGED;
+        EXPECT_EQ(scene.row(23).starts_with("Gorged"), gorged) << "the panel says Gorged from the mark on";
+        EXPECT_EQ(p_ptr->pspeed, gorged ? 100 : 110) << "a gorged character is slowed by 10, and only he";
     }
 }
 
