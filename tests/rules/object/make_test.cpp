@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/activation.hpp"
 #include "model/grid.hpp"
@@ -21,6 +22,7 @@
 #include "rules/object/make.hpp"
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -97,6 +99,40 @@ TEST(Making, AWeaponWithoutDiceGrowsNone) {
             object_type made = weapon;
             apply_magic(made, 50, FixedArtifacts::barred, QUALITY_GREAT);
             ASSERT_EQ(made.dd, 0);
+        }
+    }
+}
+
+// The egos whose pval the making rolls by depth, not their record. A blunt weapon that would have been of
+// the Razor is of Subsidence instead.
+TEST(Making, AnEgoWhosePvalIsRolledHasOneAtLeastAndNoMoreThanItsMost) {
+    struct Case {
+        std::string_view name;
+        int tval;
+        int ego;
+        int most;
+    };
+    constexpr Case cases[] = {
+        {"Subsidence on a blunt weapon", TVAL_HAFTED, EGO_SUBSIDENCE, 4},
+        {"the Razor on a sword", TVAL_SWORD, EGO_RAZOR, 6},
+        {"the Razor on a polearm", TVAL_POLEARM, EGO_RAZOR, 6},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        e_info[c.ego].max_pval = 0;  // only what the making rolls
+        for (const int depth : {0, DUN_LEVEL_MAX}) {
+            SCOPED_TRACE(std::string{c.name} + " at depth " + std::to_string(depth));
+            Scene::reseed();
+            int made = 0;
+            for (int i = 0; i < 20000 && made < 100; ++i) {
+                object_type weapon = make_gear({.tval = c.tval});
+                apply_magic(weapon, depth, FixedArtifacts::barred, QUALITY_GREAT);
+                if (weapon.name2 != c.ego) continue;
+                ++made;
+                ASSERT_THAT(int{weapon.pval}, AllOf(Ge(1), Le(c.most)))
+                    << "the ego's pval is out of its range";
+            }
+            EXPECT_EQ(made, 100) << "the ego was made too seldom to judge";
         }
     }
 }
