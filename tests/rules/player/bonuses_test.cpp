@@ -246,6 +246,21 @@ TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_NONE);
 }
 
+TEST(Weapons, ALauncherOfExtraShotsGivesOneMoreShot) {
+    Scene scene;
+    for (const int level : {1, 30}) {
+        SCOPED_TRACE("a level " + std::to_string(level) + " Warrior");
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        object_type& launcher = scene.wear(make_gear({.tval = TVAL_BOW}));
+        const int shots = p_ptr->num_fire;
+        add_own_flags(launcher, {.flags3 = OBJ_F3_XTRA_SHOTS});
+        launcher.pval = 1;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->num_fire, shots + 1) << "extra shots add to the shots of his class";
+        take_everything_away();
+    }
+}
+
 // Each skill, with the bases that the race and the class give it and the class's gain over ten levels.
 struct SkillTerms {
     std::string_view name;
