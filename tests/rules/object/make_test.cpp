@@ -137,6 +137,34 @@ TEST(Making, AnEgoWhosePvalIsRolledHasOneAtLeastAndNoMoreThanItsMost) {
     }
 }
 
+// This kind of cloak has its magic however plainly it is made; other armour of the same number within
+// its class has none of it.
+TEST(Making, AnEnchantedCloakIsNeverPlainButArmourOfItsNumberCanBe) {
+    Scene scene;
+    Scene::reseed();
+    std::set<int> pvals;
+    for (int i = 0; i < 400; ++i) {
+        object_type cloak = Scene::make(TVAL_CLOAK, SVAL_CLOAK_ENCHANTED);
+        cloak.pval = 0;
+        apply_magic(cloak, 0, FixedArtifacts::barred, QUALITY_ANY);
+        if (cloak.name2 != EGO_NONE || cloak.art_name != 0) continue;  // which may add to the pval
+        ASSERT_THAT(int{cloak.pval}, AllOf(Ge(1), Le(4))) << "an enchanted cloak has a pval of 1 to 4";
+        pvals.insert(cloak.pval);
+    }
+    EXPECT_THAT(pvals, ElementsAre(1, 2, 3, 4)) << "each pval of an enchanted cloak turns up";
+
+    int plain = 0;
+    for (int i = 0; i < 400; ++i) {
+        object_type boots = make_gear({.tval = TVAL_BOOTS});
+        boots.sval = SVAL_CLOAK_ENCHANTED;
+        apply_magic(boots, 0, FixedArtifacts::barred, QUALITY_ANY);
+        if (boots.name2 != EGO_NONE || boots.art_name != 0) continue;
+        ASSERT_EQ(boots.pval, 0) << "boots that share the cloak's number are not enchanted like it";
+        plain += boots.to_a == 0;
+    }
+    EXPECT_GT(plain, 200) << "most boots made at this depth are plain, with no bonus to armour";
+}
+
 TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
     Scene scene;
     for (int bias = ARTIFACT_BIAS_NONE; bias <= ARTIFACT_BIAS_RANGER; ++bias) {
