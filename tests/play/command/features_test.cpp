@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -163,6 +165,28 @@ TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
         scene.messages();
         EXPECT_THAT(static_cast<double>(turns) / ROCKS, AllOf(Ge(MEAN_TURNS * 0.8), Le(MEAN_TURNS * 1.25)))
             << "the mean number of turns that a skill of " << c.skill << " takes to dig through " << c.rock;
+    }
+}
+
+// A count says how many times a command is tried, at most: success or a disturbance stops it sooner. With
+// always_repeat, tunnelling and the like are tried 99 times unasked.
+TEST_F(Features, ACommandIsTriedNoMoreTimesThanItsCount) {
+    const struct {
+        std::string_view keys;
+        bool always_repeat;
+        int tries;
+    } cases[] = {
+        {"T6", false, 1}, {"01T6", false, 1}, {"03T6", false, 3}, {"010T6", false, 10}, {"T6", true, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.keys} + (c.always_repeat ? " with always_repeat" : ""));
+        east() = TERRAIN_GRANITE;
+        always_repeat = c.always_repeat;
+        p_ptr->skill_dig = 1;  // never enough for granite
+        EXPECT_EQ(scene.press(c.keys), c.tries * 100) << "a turn for each try that the count allows";
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You tunnel into the granite wall."), c.tries)
+            << "a try for each that the count allows";
+        EXPECT_EQ(east(), TERRAIN_GRANITE);
     }
 }
 

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/grid.hpp"
 #include "model/monster_flags.hpp"
 #include "model/player.hpp"
@@ -47,6 +52,43 @@ TEST(Stealing, ThereIsNothingToTakeAboveTheDeepestLevelReached) {
     EXPECT_THAT(scene.messages(), Contains("You burgle only dust."));
     EXPECT_EQ(p_ptr->au, 0);
     EXPECT_EQ(p_ptr->fast, 2);
+}
+
+// Altering towards a monster attacks it, but a Rogue robs one that he can see.
+TEST(Stealing, OnlyARogueWhoSeesTheMonsterRobsItInPlaceOfAttacking) {
+    const struct {
+        std::string_view who;
+        int player_class;
+        bool invisible;
+        bool robs;
+    } cases[] = {
+        {"a Rogue who sees it", CLASS_ROGUE, false, true},
+        {"a Rogue who cannot see it", CLASS_ROGUE, true, false},
+        {"a Warrior who sees it", CLASS_WARRIOR, false, false},
+        {"a Warrior who cannot see it", CLASS_WARRIOR, true, false},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        scene.draw({"####", "#@m#", "####"});
+        scene.become(RACE_HUMAN, c.player_class, 30);
+        p_ptr->max_dlv = dun_level;
+        TestRace victim = miser;
+        victim.flags2 = c.invisible ? MON_F2_INVISIBLE : 0;
+        const monster_type& monster = scene.add_monster(scene.at('m'), victim);
+        ASSERT_EQ(monster.ml, !c.invisible);
+        scene.messages();
+
+        Scene::reseed();
+        EXPECT_EQ(scene.press("+6"), 100);
+        const std::vector<std::string> said = scene.messages();
+        EXPECT_EQ(std::ranges::count(said, "There is a monster in the way!"), c.robs ? 0 : 1)
+            << (c.robs ? "he robs it and does not attack" : "he attacks it");
+        EXPECT_EQ(
+            std::ranges::count_if(said, [](const std::string& m) { return m.starts_with("You burgle"); }),
+            c.robs ? 1 : 0)
+            << (c.robs ? "he robs it" : "he does not rob it");
+    }
 }
 
 }  // namespace

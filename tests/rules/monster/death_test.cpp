@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.hpp"
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -8,6 +9,7 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
+#include "rules/display/recall.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/death.hpp"
 #include "rules/monster/pool.hpp"
@@ -76,6 +78,30 @@ TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     EXPECT_GE(o_cnt, 4);
     EXPECT_EQ(r_info[race].r_drop_gold, o_cnt);
     EXPECT_EQ(r_info[race].r_drop_item, 0);
+}
+
+// The coins fall either way, but a blind player cannot see how many.
+TEST(MonsterDeath, OnlyADeathInSightTeachesWhatTheRaceCarries) {
+    Scene scene;
+    const int race = scene.add_race({.flags1 = MON_F1_DROP_4D2 | MON_F1_ONLY_GOLD});
+    for (const bool blind : {true, false}) {
+        SCOPED_TRACE(blind ? "killed while the player is blind" : "killed in sight");
+        wipe_o_list();
+        p_ptr->blind = blind ? 100 : 0;
+        scene.refresh();
+        const monster_type& monster = scene.add_monster({5, 30}, race);
+        ASSERT_EQ(monster.ml, !blind);
+        kill(monster);
+        ASSERT_GE(o_cnt, 4) << "the race always drops";
+
+        if (blind) {
+            EXPECT_THAT(recall_text(race), Not(HasSubstr("may carry")))
+                << "a death out of sight teaches nothing of the drops";
+        } else {
+            EXPECT_THAT(recall_text(race), HasSubstr(format("may carry up to %d treasures", o_cnt)))
+                << "a death in sight teaches how much the race drops";
+        }
+    }
 }
 
 TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/activation.hpp"
 #include "model/grid.hpp"
@@ -21,6 +22,7 @@
 #include "rules/object/make.hpp"
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -99,6 +101,68 @@ TEST(Making, AWeaponWithoutDiceGrowsNone) {
             ASSERT_EQ(made.dd, 0);
         }
     }
+}
+
+// The egos whose pval the making rolls by depth, not their record. A blunt weapon that would have been of
+// the Razor is of Subsidence instead.
+TEST(Making, AnEgoWhosePvalIsRolledHasOneAtLeastAndNoMoreThanItsMost) {
+    struct Case {
+        std::string_view name;
+        int tval;
+        int ego;
+        int most;
+    };
+    constexpr Case cases[] = {
+        {"Subsidence on a blunt weapon", TVAL_HAFTED, EGO_SUBSIDENCE, 4},
+        {"the Razor on a sword", TVAL_SWORD, EGO_RAZOR, 6},
+        {"the Razor on a polearm", TVAL_POLEARM, EGO_RAZOR, 6},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        e_info[c.ego].max_pval = 0;  // only what the making rolls
+        for (const int depth : {0, DUN_LEVEL_MAX}) {
+            SCOPED_TRACE(std::string{c.name} + " at depth " + std::to_string(depth));
+            Scene::reseed();
+            int made = 0;
+            for (int i = 0; i < 20000 && made < 100; ++i) {
+                object_type weapon = make_gear({.tval = c.tval});
+                apply_magic(weapon, depth, FixedArtifacts::barred, QUALITY_GREAT);
+                if (weapon.name2 != c.ego) continue;
+                ++made;
+                ASSERT_THAT(int{weapon.pval}, AllOf(Ge(1), Le(c.most)))
+                    << "the ego's pval is out of its range";
+            }
+            EXPECT_EQ(made, 100) << "the ego was made too seldom to judge";
+        }
+    }
+}
+
+// This kind of cloak has its magic however plainly it is made; other armour of the same number within
+// its class has none of it.
+TEST(Making, AnEnchantedCloakIsNeverPlainButArmourOfItsNumberCanBe) {
+    Scene scene;
+    Scene::reseed();
+    std::set<int> pvals;
+    for (int i = 0; i < 400; ++i) {
+        object_type cloak = Scene::make(TVAL_CLOAK, SVAL_CLOAK_ENCHANTED);
+        cloak.pval = 0;
+        apply_magic(cloak, 0, FixedArtifacts::barred, QUALITY_ANY);
+        if (cloak.name2 != EGO_NONE || cloak.art_name != 0) continue;  // which may add to the pval
+        ASSERT_THAT(int{cloak.pval}, AllOf(Ge(1), Le(4))) << "an enchanted cloak has a pval of 1 to 4";
+        pvals.insert(cloak.pval);
+    }
+    EXPECT_THAT(pvals, ElementsAre(1, 2, 3, 4)) << "each pval of an enchanted cloak turns up";
+
+    int plain = 0;
+    for (int i = 0; i < 400; ++i) {
+        object_type boots = make_gear({.tval = TVAL_BOOTS});
+        boots.sval = SVAL_CLOAK_ENCHANTED;
+        apply_magic(boots, 0, FixedArtifacts::barred, QUALITY_ANY);
+        if (boots.name2 != EGO_NONE || boots.art_name != 0) continue;
+        ASSERT_EQ(boots.pval, 0) << "boots that share the cloak's number are not enchanted like it";
+        plain += boots.to_a == 0;
+    }
+    EXPECT_GT(plain, 200) << "most boots made at this depth are plain, with no bonus to armour";
 }
 
 TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "model/mutations.hpp"
@@ -79,6 +80,19 @@ TEST(Bonuses, EachTenthOfTheLimitBeyondItsHalfCostsSpeed) {
         scene.refresh();
         EXPECT_EQ(weight_limit(), 2800);
         EXPECT_EQ(p_ptr->pspeed, speed) << load;
+    }
+}
+
+// The side panel's word and the slowness come from the same mark.
+TEST(Bonuses, AGorgedCharacterIsSlowedByTen) {
+    Scene scene;
+    for (const int food : {FOOD_GORGED - 1, FOOD_GORGED, FOOD_GORGED + 1}) {
+        SCOPED_TRACE("food " + std::to_string(food) + ", gorged from " + std::to_string(FOOD_GORGED));
+        p_ptr->food = food;
+        scene.refresh();
+        const bool gorged = food >= FOOD_GORGED;
+        EXPECT_EQ(scene.row(23).starts_with("Gorged"), gorged) << "the panel says Gorged from the mark on";
+        EXPECT_EQ(p_ptr->pspeed, gorged ? 100 : 110) << "a gorged character is slowed by 10, and only he";
     }
 }
 
@@ -230,6 +244,21 @@ TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     launcher.weight = 990;
     scene.refresh();
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_NONE);
+}
+
+TEST(Weapons, ALauncherOfExtraShotsGivesOneMoreShot) {
+    Scene scene;
+    for (const int level : {1, 30}) {
+        SCOPED_TRACE("a level " + std::to_string(level) + " Warrior");
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        object_type& launcher = scene.wear(make_gear({.tval = TVAL_BOW}));
+        const int shots = p_ptr->num_fire;
+        add_own_flags(launcher, {.flags3 = OBJ_F3_XTRA_SHOTS});
+        launcher.pval = 1;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->num_fire, shots + 1) << "extra shots add to the shots of his class";
+        take_everything_away();
+    }
 }
 
 // Each skill, with the bases that the race and the class give it and the class's gain over ten levels.

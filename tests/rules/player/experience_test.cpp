@@ -73,6 +73,29 @@ TEST(Experience, ABeastmanMutatesOnlyAtALevelNeverReachedBefore) {
                 ElementsAre("You feel your life energies returning.", "Welcome to level 2."));
 }
 
+// What a level needs is enough to keep it: a drain to exactly that much costs nothing, one point more
+// costs the level.
+TEST(Experience, ExactlyWhatHisLevelNeedsKeepsIt) {
+    Scene scene;
+    for (const auto& [below_mark, level] : {std::pair{0, 5}, {1, 4}}) {
+        SCOPED_TRACE(below_mark == 0 ? "drained to exactly what level 5 needs"
+                                     : "drained to one point below it");
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
+        gain_exp(10);
+        const int hit_points = p_ptr->chp;
+        scene.messages();
+
+        lose_exp(10 + below_mark);
+        EXPECT_EQ(p_ptr->exp, exp_to_advance(4) - below_mark);
+        EXPECT_EQ(p_ptr->lev, level);
+        EXPECT_EQ(p_ptr->max_plv, 5);
+        if (level == 5) {
+            EXPECT_THAT(scene.messages(), IsEmpty()) << "a level kept is not welcomed again";
+            EXPECT_EQ(p_ptr->chp, hit_points) << "a level kept costs no hit points";
+        }
+    }
+}
+
 // The monster standing at `grid`, which is one of `race` when nobody stood there.
 int standing(Scene& scene, Grid grid, int race) {
     if (!cave[grid.y][grid.x].m_idx) scene.add_monster(grid, race);
