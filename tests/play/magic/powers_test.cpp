@@ -214,6 +214,44 @@ TEST(MindPowers, OnlyThoseReachedAreListed) {
     EXPECT_EQ(stage.terminal.bells, 1);
 }
 
+TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTime) {
+    // The foe is an animal, whose alien mind always resists; whether it strikes back is the question.
+    // The Mindcrafter is of level 20, so a mind is deep from level 31.
+    struct Case {
+        u32b kind;
+        int level;
+        int least, most;  // backlashes of 100 blasts
+    };
+    const Case cases[] = {
+        {0, 99, 0, 0},
+        {MON_F3_UNDEAD, 30, 0, 0},
+        {MON_F3_UNDEAD, 31, 25, 75},
+        {MON_F3_DEMON, 99, 25, 75},
+    };
+    PowerStage stage;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << (row.most ? "a corrupted mind backlashes half the time"
+                                                     : "an ordinary or shallow mind never backlashes")
+                                        << " (flags3 " << row.kind << ", level " << row.level << ")");
+        Scene::reseed();
+        int backlashes = 0;
+        for (int trial = 0; trial < 100; trial++) {
+            const int energy = stage.succeed(
+                [&] {
+                    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+                    r_info[stage.foe_race].level = static_cast<byte_hack>(row.level);
+                    r_info[stage.foe_race].flags3 |= row.kind;
+                },
+                "mb");
+            ASSERT_EQ(energy, 100) << "the blast was never sent";
+            backlashes += static_cast<int>(std::ranges::count_if(stage.said, [](const std::string& line) {
+                return contains(line, "corrupted mind backlashes your attack!");
+            }));
+        }
+        EXPECT_THAT(backlashes, AllOf(Ge(row.least), Le(row.most)));
+    }
+}
+
 TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {
     PowerStage stage;
     const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
