@@ -6,12 +6,14 @@
 #include <map>
 #include <set>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/mutations.hpp"
 #include "play/magic/magic_menu.hpp"
 #include "play/magic/mind_powers.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
+#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -117,6 +119,31 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
     EXPECT_EQ(stage.use("U*"), 0);
     EXPECT_THAT(listing, AllOf(HasSubstr("(Powers a-6,"), HasSubstr("v) cost:250 min:50 earthquake"),
                                HasSubstr(" 6) cost:35 min:25 gravity beam")));
+}
+
+TEST(Powers, AListTooLongForOneColumnShowsEveryPowerInTwo) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_WARRIOR, 30);
+    p_ptr->muta1 = ~0U;
+    std::vector<Power> powers = mutation_powers();
+    powers.insert(powers.begin(), *racial_power());
+    ASSERT_GT(powers.size(), static_cast<std::size_t>(TERM_HEIGHT)) << "more powers than a column holds";
+
+    std::string listing;
+    stage.terminal.key_source = [&] {
+        listing = stage.screen();
+        return "\x1b";
+    };
+    EXPECT_EQ(stage.use("U*"), 0);
+    // The columns clip what does not fit, so each entry is known by its opening word.
+    for (std::size_t index = 0; index < powers.size(); index++) {
+        const Power& power = powers[index];
+        const std::string_view word = power.name.substr(0, power.name.find(' '));
+        EXPECT_THAT(listing,
+                    HasSubstr(format("%c) cost:%d min:%d %s", magic_menu_label(static_cast<int>(index)),
+                                     power.cost, power.min_psyche, word)))
+            << "every power is listed, the one at " << index << " too";
+    }
 }
 
 TEST(Powers, TheMinimumNotTheCostDecidesWhetherOneCanBeTried) {
