@@ -164,6 +164,22 @@ TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
     }
 }
 
+TEST(Activations, TheRingOfWraithFormLastsADieOf25TurnsAndHalfTheLevel) {
+    ItemStage stage;
+    Scene::reseed();
+    for (const int level : {1, 50}) {
+        SCOPED_TRACE(testing::Message() << "at level " << level);
+        for (int use = 0; use < 10; use++) {
+            stage.set();
+            stage.become(RACE_HUMAN, CLASS_MAGE, level);
+            const object_type& ring = stage.wear(known(Scene::make(TVAL_RING, SVAL_RING_WRAITH_FORM)));
+            EXPECT_EQ(stage.use(activating(ring)), 100);
+            EXPECT_THAT(p_ptr->wraith_form, AllOf(Ge(level / 2 + 1), Le(level / 2 + 25)))
+                << "the turns of wraith form";
+        }
+    }
+}
+
 TEST(Activations, APowerThatIsNotSpentNeedsNoRechargeButCostsTheTurn) {
     ItemStage stage;
     for (const auto& [activation, answer] : {std::pair{ACTIVATION_FIRE_BOLT, "\x1b"},

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "base/format.hpp"
+#include "model/allocation.hpp"
 #include "model/game_state.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
@@ -752,6 +753,37 @@ TEST(Scrolls, TheRecallDepthIsKeptInRangeAndEscapeKeepsTheScroll) {
          {std::pair{"n", 1}, {"y40000\r", 97}, {"y-3\r", 1}, {"y9999999999\r", 97}}) {
         stage.use(std::string{"ra"} + answer);
         EXPECT_EQ(p_ptr->max_dlv, depth) << answer;
+    }
+}
+
+TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {
+    ItemStage stage;
+    // Only daggers are drawn, and a great weapon is always of an ego type or an artifact.
+    const int dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER).k_idx;
+    k_info[dagger].to_h = k_info[dagger].to_d = 0;
+    for (alloc_entry& entry : alloc_kind_table) {
+        entry.prob1 = entry.index == dagger ? 100 : 0;
+        if (entry.index == dagger) entry.level = 0;
+    }
+    struct Case {
+        int sval;
+        int least, most;  // gifts
+    };
+    for (const Case& row :
+         {Case{SVAL_SCROLL_ACQUIREMENT, 1, 1}, Case{SVAL_SCROLL_GREATER_ACQUIREMENT, 2, 3}}) {
+        SCOPED_TRACE(kind_name(kind_of(Scene::make(TVAL_SCROLL, row.sval))));
+        Scene::reseed();
+        for (int read = 0; read < 10; read++) {
+            stage.set();
+            stage.give(Scene::make(TVAL_SCROLL, row.sval));
+            EXPECT_EQ(stage.use("ra"), 100);
+            EXPECT_THAT(o_cnt, AllOf(Ge(row.least), Le(row.most))) << "the number of gifts";
+            for (const object_type& gift : live_objects()) {
+                EXPECT_TRUE(is_artifact(gift) || gift.name2 != 0)
+                    << "each gift is of an ego type or an artifact, not " << kind_name(kind_of(gift)) << " (+"
+                    << gift.to_h << ",+" << gift.to_d << ")";
+            }
+        }
     }
 }
 

@@ -6,12 +6,14 @@
 #include <map>
 #include <set>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/mutations.hpp"
 #include "play/magic/magic_menu.hpp"
 #include "play/magic/mind_powers.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
+#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -119,6 +121,31 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
                                HasSubstr(" 6) cost:35 min:25 gravity beam")));
 }
 
+TEST(Powers, AListTooLongForOneColumnShowsEveryPowerInTwo) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_WARRIOR, 30);
+    p_ptr->muta1 = ~0U;
+    std::vector<Power> powers = mutation_powers();
+    powers.insert(powers.begin(), *racial_power());
+    ASSERT_GT(powers.size(), static_cast<std::size_t>(TERM_HEIGHT)) << "more powers than a column holds";
+
+    std::string listing;
+    stage.terminal.key_source = [&] {
+        listing = stage.screen();
+        return "\x1b";
+    };
+    EXPECT_EQ(stage.use("U*"), 0);
+    // The columns clip what does not fit, so each entry is known by its opening word.
+    for (std::size_t index = 0; index < powers.size(); index++) {
+        const Power& power = powers[index];
+        const std::string_view word = power.name.substr(0, power.name.find(' '));
+        EXPECT_THAT(listing,
+                    HasSubstr(format("%c) cost:%d min:%d %s", magic_menu_label(static_cast<int>(index)),
+                                     power.cost, power.min_psyche, word)))
+            << "every power is listed, the one at " << index << " too";
+    }
+}
+
 TEST(Powers, TheMinimumNotTheCostDecidesWhetherOneCanBeTried) {
     PowerStage stage;
     stage.set_for(RACE_HIGH_ELF, CLASS_WARRIOR, 10);
@@ -212,6 +239,44 @@ TEST(MindPowers, OnlyThoseReachedAreListed) {
     EXPECT_THAT(stage.row(3), AllOf(HasSubstr("b) Neural Blast"), HasSubstr(" dam 3d3")));
     EXPECT_EQ(stage.use("mc"), 0);
     EXPECT_EQ(stage.terminal.bells, 1);
+}
+
+TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTime) {
+    // The foe is an animal, whose alien mind always resists; whether it strikes back is the question.
+    // The Mindcrafter is of level 20, so a mind is deep from level 31.
+    struct Case {
+        u32b kind;
+        int level;
+        int least, most;  // backlashes of 100 blasts
+    };
+    const Case cases[] = {
+        {0, 99, 0, 0},
+        {MON_F3_UNDEAD, 30, 0, 0},
+        {MON_F3_UNDEAD, 31, 25, 75},
+        {MON_F3_DEMON, 99, 25, 75},
+    };
+    PowerStage stage;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << (row.most ? "a corrupted mind backlashes half the time"
+                                                     : "an ordinary or shallow mind never backlashes")
+                                        << " (flags3 " << row.kind << ", level " << row.level << ")");
+        Scene::reseed();
+        int backlashes = 0;
+        for (int trial = 0; trial < 100; trial++) {
+            const int energy = stage.succeed(
+                [&] {
+                    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+                    r_info[stage.foe_race].level = static_cast<byte_hack>(row.level);
+                    r_info[stage.foe_race].flags3 |= row.kind;
+                },
+                "mb");
+            ASSERT_EQ(energy, 100) << "the blast was never sent";
+            backlashes += static_cast<int>(std::ranges::count_if(stage.said, [](const std::string& line) {
+                return contains(line, "corrupted mind backlashes your attack!");
+            }));
+        }
+        EXPECT_THAT(backlashes, AllOf(Ge(row.least), Le(row.most)));
+    }
 }
 
 TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {

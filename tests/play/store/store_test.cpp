@@ -210,6 +210,41 @@ TEST_F(Shopping, PagesTurnBackAndAnEmptiedStoreRestocks) {
     EXPECT_GE(st_ptr->stock_num, 6);
 }
 
+TEST_F(Shopping, TheNextPageFollowsTheLastBackToTheFirstEvenWhenThePagesAreFull) {
+    // The page number above the list, and the list's first line.
+    const auto page_and_first_entry = [](const std::string& screen) {
+        const auto number = screen.find("(Page ");
+        const auto entry = screen.find("\na) ");
+        return std::pair{
+            number == std::string::npos ? "" : screen.substr(number, screen.find(')', number) - number + 1),
+            entry == std::string::npos ? ""
+                                       : screen.substr(entry + 1, screen.find('\n', entry + 1) - entry - 1)};
+    };
+    for (const int stacks : {STORE_PAGE_SIZE + 1, 2 * STORE_PAGE_SIZE}) {
+        SCOPED_TRACE(testing::Message() << "a stock of " << stacks << " stacks");
+        while (st_ptr->stock_num > 0) store_remove(0, st_ptr->stock[0].number);
+        // Stacks of one flask more each, so that every entry has a name of its own.
+        for (int i = 0; i < stacks; ++i) {
+            object_type flask = flasks(i + 1);
+            flask.discount = static_cast<byte_hack>(i);
+            store_carry(flask);
+        }
+        ASSERT_EQ(st_ptr->stock_num, stacks);
+
+        scene.terminal.waits.clear();
+        visit("  \033");
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const std::string& screen : scene.terminal.waits) shown.push_back(page_and_first_entry(screen));
+        ASSERT_EQ(shown.size(), 3U) << "a screen for each key";
+        const std::string first = "a) " + stock_name(st_ptr->stock[0]);
+        const std::string second = "a) " + stock_name(st_ptr->stock[STORE_PAGE_SIZE]);
+        EXPECT_THAT(shown[0], Pair("(Page 1)", StartsWith(first))) << "the store opens on the first page";
+        EXPECT_THAT(shown[1], Pair("(Page 2)", StartsWith(second))) << "the next page follows the first";
+        EXPECT_THAT(shown[2], Pair("(Page 1)", StartsWith(first)))
+            << "the next page after the last is the first";
+    }
+}
+
 TEST_F(Shopping, ARepeatedLetterMustBeOnThePage) {
     stock_stacks(STORE_PAGE_SIZE + 2);
     command_cmd = 'g';
