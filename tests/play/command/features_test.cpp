@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/types.hpp"
+#include "model/allocation.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/mutations.hpp"
@@ -17,6 +18,7 @@
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "model/terrain.hpp"
+#include "rules/object/kinds.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 
@@ -229,6 +231,35 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
     EXPECT_EQ(chest.pval, 0);
     EXPECT_GT(o_cnt, 1);
     EXPECT_EQ(object_level, dun_level);
+}
+
+TEST_F(Features, ALargeChestGivesUpObjectsThatAreNoChestsWhileChestsLieAboutElsewhere) {
+    // Only a chest and a dagger are ever drawn, and the chest far more often.
+    constexpr int LARGEST_CHEST = 7;
+    const int chest_kind = Scene::make(TVAL_CHEST, LARGEST_CHEST).k_idx;
+    const int dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER).k_idx;
+    k_info[dagger].to_h = k_info[dagger].to_d = 0;  // good enough for a large chest
+    for (alloc_entry& entry : alloc_kind_table) {
+        entry.prob1 = entry.index == chest_kind ? 100 : entry.index == dagger ? 1 : 0;
+        entry.level = 0;
+    }
+    get_obj_num_prep();
+
+    const object_type& chest = put_chest(LARGEST_CHEST, EXPLODING);
+    p_ptr->skill_dis = p_ptr->skill_srh = 200;
+    scene.press("sD");
+    scene.press("o");
+    int held = 0;
+    for (const object_type& object : live_objects()) {
+        if (&object == &chest) continue;
+        ++held;
+        EXPECT_NE(object.tval, TVAL_CHEST) << "a chest never holds a chest";
+    }
+    EXPECT_GT(held, 0) << "a large chest gives up what it holds";
+
+    int chests = 0;
+    for (int draw = 0; draw < 20; ++draw) chests += get_obj_num(dun_level) == chest_kind;
+    EXPECT_GT(chests, 0) << "a chest can be drawn outside a chest";
 }
 
 }  // namespace
