@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "model/activation.hpp"
+#include "model/allocation.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
+#include "model/potions.hpp"
 #include "rules/display/item_details.hpp"
 #include "rules/object/artifact_activation.hpp"
 #include "rules/object/artifact_powers.hpp"
@@ -80,6 +83,52 @@ TEST(Making, AChestHoldsNoChest) {
     Scene scene;
     opening_chest = true;
     for (int i = 0; i < 3000; ++i) ASSERT_NE(k_info[get_obj_num(60)].tval, TVAL_CHEST);
+}
+
+// Spikes and ammunition are found by the handful, everything else singly.
+TEST(Making, OnlySpikesAndAmmunitionAreFoundByTheHandful) {
+    Scene scene;
+    struct Case {
+        object_type kind;
+        bool handful;
+    };
+    const Case cases[] = {
+        {Scene::make(TVAL_SPIKE, 0), true},
+        {Scene::make(TVAL_SHOT, 0), true},
+        {Scene::make(TVAL_ARROW, 0), true},
+        {Scene::make(TVAL_BOLT, 0), true},
+        {make_dagger(), false},
+        {Scene::make(TVAL_POTION, SVAL_POTION_CLEAR), false},
+        {Scene::make(TVAL_FLASK, 0), false},
+    };
+    for (const int player_class : {CLASS_WARRIOR, CLASS_ARCHER}) {
+        scene.become(RACE_HUMAN, player_class);
+        for (const Case& row : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << kind_name(kind_of(row.kind)) << " found by a " << class_info[player_class].title);
+            alloc_kind_table = {{.index = row.kind.k_idx, .prob1 = 100}};
+            get_obj_num_prep();
+            Scene::reseed();
+            int least = MAX_STACK_SIZE, most = 0, total = 0, made = 0;
+            for (int i = 0; i < 100; ++i) {
+                const std::optional<object_type> object = make_object(QUALITY_ANY);
+                ASSERT_TRUE(object);
+                if (object->name1 != 0) continue;
+                least = std::min<int>(least, object->number);
+                most = std::max<int>(most, object->number);
+                total += object->number;
+                ++made;
+            }
+            if (!row.handful) {
+                EXPECT_EQ(most, 1) << "found singly";
+                continue;
+            }
+            // Six or seven dice, whose sum is 24 or 24.5 on average.
+            EXPECT_GE(least, 6) << "a handful";
+            EXPECT_LE(most, 42) << "a handful";
+            EXPECT_THAT(static_cast<double>(total) / made, AllOf(Ge(21), Le(28))) << "the mean of a handful";
+        }
+    }
 }
 
 TEST(Making, AnArtifactWithoutABaseKindIsNeverMade) {
