@@ -98,6 +98,19 @@ TEST(Destroying, AWarriorLearnsFromFoundBooksOnly) {
     EXPECT_EQ(inven_cnt, 0);
 }
 
+TEST(Destroying, AWarriorLearnsFromEveryBookOfAStack) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 10);
+    object_type book = Scene::make(TVAL_CHAOS_BOOK, 0, 4);
+    kind_of(book).cost = 270;
+    scene.give(book);
+    const int before = p_ptr->exp;
+    scene.press("03ka");
+    EXPECT_EQ(inventory[0].number, 1);
+    // A book worth 270 gold teaches 5 points a level: 50 at level 10, for each of the three.
+    EXPECT_EQ(p_ptr->exp - before, 150) << "the experience of three books destroyed at once";
+}
+
 TEST(Inscribing, EscapeKeepsTheOldInscription) {
     Scene scene;
     scene.give(dagger());

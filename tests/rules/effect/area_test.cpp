@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/game_state.hpp"
@@ -17,6 +18,7 @@
 #include "rules/effect/unaimed.hpp"
 #include "rules/effect/underfoot.hpp"
 #include "rules/effect/upheaval.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -92,6 +94,31 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     EXPECT_EQ(cave[0][1].feat, TERRAIN_PERMANENT_SOLID);
     EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
     EXPECT_THAT(p_ptr->blind, AllOf(Ge(11), Le(20)));
+}
+
+TEST(Destruction, ItsBlastBlindsOnlyAPlayerWithinItsReachWhoResistsNeitherLightNorBlindness) {
+    const struct {
+        std::string_view where;
+        int centre_east;  // of the player
+        u32b resistance;
+        bool blasted, blinded;
+    } cases[] = {
+        {"on the player", 0, 0, true, true},
+        {"within its reach", 4, 0, true, true},
+        {"beyond its reach", 12, 0, false, false},
+        {"on a player who resists blindness", 0, OBJ_F2_RES_BLIND, true, false},
+        {"on a player who resists light", 0, OBJ_F2_RES_LITE, true, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.where);
+        Scene scene;
+        if (row.resistance) scene.wear(make_gear({.flags = {.flags2 = row.resistance}}));
+        scene.messages();
+        destroy_area(py, px + row.centre_east, 5);
+        const bool blasted = std::ranges::count(scene.messages(), "There is a searing blast of light!") == 1;
+        EXPECT_EQ(blasted, row.blasted) << "the searing blast of light";
+        EXPECT_EQ(p_ptr->blind > 0, row.blinded) << "blindness";
+    }
 }
 
 TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
