@@ -245,6 +245,30 @@ TEST_F(Shopping, TheNextPageFollowsTheLastBackToTheFirstEvenWhenThePagesAreFull)
     }
 }
 
+TEST_F(Shopping, ThePricesShownFollowACharismaChangedInTheStore) {
+    store_carry(flasks(5));
+    scene.give(make_gear({.pval = -30, .flags = {.flags1 = OBJ_F1_CHR}}));
+    const auto shown_price = [](const std::string& screen) {
+        const auto line = screen.find("\na) ");
+        EXPECT_NE(line, std::string::npos) << screen;
+        const std::string row = screen.substr(line + 1, screen.find('\n', line + 1) - line - 1);
+        return std::stoi(row.substr(row.find_last_of(' ') + 1));
+    };
+
+    scene.terminal.waits.clear();
+    visit("wa\033");
+    ASSERT_TRUE(inventory[INVEN_LEFT].k_idx != 0 || inventory[INVEN_RIGHT].k_idx != 0) << "the ring is worn";
+    ASSERT_GE(scene.terminal.waits.size(), 3U);
+    const int before = shown_price(scene.terminal.waits.front());
+    const int after = shown_price(scene.terminal.waits.back());
+    EXPECT_GT(after, before) << "the list shows what the flasks cost the less charming buyer";
+
+    scene.terminal.waits.clear();
+    visit("\033");
+    EXPECT_EQ(after, shown_price(scene.terminal.waits.front()))
+        << "what the list shows on coming in with the ring";
+}
+
 TEST_F(Shopping, ARepeatedLetterMustBeOnThePage) {
     stock_stacks(STORE_PAGE_SIZE + 2);
     command_cmd = 'g';
