@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -219,6 +220,25 @@ TEST(Polymorph, AnUnhurtBodyCanOnlyGainAWound) {
         wounds += p_ptr->cut != 0;
     }
     EXPECT_NEAR(wounds, 20, 12);
+}
+
+TEST(Polymorph, AHurtBodysWoundsAreMostlyEasedAndItsCutWithThem) {
+    Scene scene;
+    int eased = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+        p_ptr->chp = p_ptr->mhp / 2;
+        p_ptr->cut = 500;
+        const int hit_points = p_ptr->chp;
+        scene.messages();
+        do_poly_wounds();
+        if (!std::ranges::count(scene.messages(), "Your wounds are polymorphed into less serious ones."))
+            continue;
+        ++eased;
+        EXPECT_GT(p_ptr->chp, hit_points) << "eased wounds heal";
+        EXPECT_LT(p_ptr->cut, 500) << "eased wounds bleed less";
+    }
+    EXPECT_NEAR(eased, 80, 12);
 }
 
 }  // namespace
