@@ -20,6 +20,7 @@
 #include "rules/effect/upheaval.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/ways_out.hpp"
 
 namespace tolvern {
 namespace {
@@ -165,45 +166,15 @@ TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
     EXPECT_EQ(o_cnt, 0);
 }
 
-// New stairs lead down from the town and up from a level that cannot be left downwards; anywhere else they
-// lead either way.
 TEST(Underfoot, NewStairsLeadEitherWayUnlessTheLevelAllowsOnlyOne) {
     Scene scene;
     const int quarry = scene.add_race({});
-    constexpr int DOWN = 1;
-    constexpr int UP = 2;
-    constexpr int EITHER = DOWN | UP;
-    const struct {
-        std::string_view level;
-        int depth;
-        bool quest;
-        bool astral;
-        int ways;
-    } cases[] = {
-        {"the town", 0, false, false, DOWN},
-        {"an ordinary level", 5, false, false, EITHER},
-        {"a quest level", 5, true, false, UP},
-        {"the bottom of the dungeon", DUN_LEVEL_MAX, false, false, UP},
-        {"the bottom of an astral climb", ASTRAL_DEEPEST_LEVEL, false, true, UP},
-    };
-    for (const auto& c : cases) {
-        q_list = {};
-        if (c.quest) q_list[0] = {.level = c.depth, .r_idx = quarry, .max_num = 12};
-        p_ptr->astral = c.astral;
-        dun_level = c.depth;
-        Scene::reseed();
-        int ways = 0;
-        for (int i = 0; i < 20; ++i) {
-            cave[py][px].feat = TERRAIN_FLOOR;
-            stair_creation();
-            const int feat = cave[py][px].feat;
-            ways |= feat == TERRAIN_DOWN_STAIRS ? DOWN : feat == TERRAIN_UP_STAIRS ? UP : 0;
-        }
-        EXPECT_EQ(ways & UP, c.ways & UP)
-            << "stairs made on " << c.level << (ways & UP ? " led up" : " never led up");
-        EXPECT_EQ(ways & DOWN, c.ways & DOWN)
-            << "stairs made on " << c.level << (ways & DOWN ? " led down" : " never led down");
-    }
+    expect_ways_taken(quarry, "stairs made on", "led", [] {
+        cave[py][px].feat = TERRAIN_FLOOR;
+        stair_creation();
+        const int feat = cave[py][px].feat;
+        return feat == TERRAIN_DOWN_STAIRS ? DOWN : feat == TERRAIN_UP_STAIRS ? UP : 0;
+    });
 }
 
 TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {

@@ -9,6 +9,7 @@
 #include "model/target.hpp"
 #include "rules/effect/teleport.hpp"
 #include "support/scene.hpp"
+#include "support/ways_out.hpp"
 
 namespace tolvern {
 namespace {
@@ -66,42 +67,13 @@ TEST(Teleport, AntiTeleportationStopsEveryMoveOfThePlayer) {
 TEST(Teleport, ALevelTeleportGoesEitherWayUnlessTheLevelAllowsOnlyOne) {
     Scene scene;
     const int wolf = scene.add_race({.name = "Ash wolf"});
-    constexpr int DOWN = 1;
-    constexpr int UP = 2;
-    constexpr int EITHER = DOWN | UP;
-    const struct {
-        std::string_view level;
-        int depth;
-        bool quest;
-        bool astral;
-        int ways;
-    } cases[] = {
-        {"the town", 0, false, false, DOWN},
-        {"an ordinary level", 5, false, false, EITHER},
-        {"a quest level", 5, true, false, UP},
-        {"the bottom of the dungeon", DUN_LEVEL_MAX, false, false, UP},
-        {"the bottom of an astral climb", ASTRAL_DEEPEST_LEVEL, false, true, UP},
-        {"the same depth, not astral", ASTRAL_DEEPEST_LEVEL, false, false, EITHER},
-        {"higher up an astral climb", 50, false, true, EITHER},
-    };
-    for (const auto& c : cases) {
-        q_list = {};
-        if (c.quest) q_list[0] = {.level = c.depth, .r_idx = wolf, .max_num = 12};
-        p_ptr->astral = c.astral;
-        Scene::reseed();
-        int ways = 0;
-        for (int i = 0; i < 20; ++i) {
-            dun_level = c.depth;
-            new_level_flag = false;
-            teleport_player_level();
-            EXPECT_TRUE(new_level_flag) << c.level;
-            ways |= dun_level == c.depth + 1 ? DOWN : dun_level == c.depth - 1 ? UP : 0;
-        }
-        EXPECT_EQ(ways & UP, c.ways & UP)
-            << "a level teleport from " << c.level << (ways & UP ? " went up" : " never went up");
-        EXPECT_EQ(ways & DOWN, c.ways & DOWN)
-            << "a level teleport from " << c.level << (ways & DOWN ? " went down" : " never went down");
-    }
+    expect_ways_taken(wolf, "a level teleport from", "went", [] {
+        const int depth = dun_level;
+        new_level_flag = false;
+        teleport_player_level();
+        EXPECT_TRUE(new_level_flag) << "a level teleport from depth " << depth;
+        return dun_level == depth + 1 ? DOWN : dun_level == depth - 1 ? UP : 0;
+    });
 }
 
 TEST(DimensionDoor, ReachesOpenFloorGoesWrongInRockAndIsFreeToCancel) {
