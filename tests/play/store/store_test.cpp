@@ -269,6 +269,28 @@ TEST_F(Shopping, ThePricesShownFollowACharismaChangedInTheStore) {
         << "what the list shows on coming in with the ring";
 }
 
+TEST_F(Shopping, TheStockIsListedDownThePageInItsOrder) {
+    stock_stacks(3);
+    scene.terminal.waits.clear();
+    visit("\033");
+    ASSERT_FALSE(scene.terminal.waits.empty());
+    std::vector<std::string> rows;
+    for (std::string_view rest = scene.terminal.waits.front(); !rest.empty();) {
+        const auto end = std::min(rest.find('\n'), rest.size());
+        rows.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const auto first =
+        std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("a) "); });
+    ASSERT_NE(first, rows.end()) << "the list's first entry";
+    ASSERT_GE(rows.end() - first, 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(first[slot].substr(0, 3), std::string{static_cast<char>('a' + slot)} + ") ")
+            << "entry " << slot << " on the row below the one before it";
+        EXPECT_THAT(first[slot], HasSubstr(stock_name(st_ptr->stock[slot])));
+    }
+}
+
 TEST_F(Shopping, ARepeatedLetterMustBeOnThePage) {
     stock_stacks(STORE_PAGE_SIZE + 2);
     command_cmd = 'g';

@@ -17,6 +17,7 @@
 #include "rules/effect/lighting.hpp"
 #include "rules/effect/self_knowledge.hpp"
 #include "rules/object/knowledge.hpp"
+#include "rules/object/pool.hpp"
 #include "rules/object/value.hpp"
 #include "rules/player/requests.hpp"
 #include "support/scene.hpp"
@@ -63,6 +64,17 @@ TEST(Identify, ReportsWhereTheItemIsAndCanBeCancelled) {
     EXPECT_TRUE(ident_spell());
     EXPECT_TRUE(is_known(inventory[slot]));
     EXPECT_THAT(scene.messages(), ElementsAre(AllOf(HasSubstr("In your pack: "), HasSubstr("(+0,+0) (a)."))));
+}
+
+TEST(Identify, TheWholeLevelMeansWhatLiesOnItNotWhatMonstersCarry) {
+    Scene scene;
+    const object_type& lying = scene.put({py, px + 1}, dagger());
+    const monster_type& thief = scene.add_monster({py, px + 2});
+    const object_type& carried = o_list[add_to_load(dagger(), monster_index(thief))];
+
+    EXPECT_TRUE(ident_level());
+    EXPECT_TRUE(is_known(lying)) << "what lies on the level is identified";
+    EXPECT_FALSE(is_known(carried)) << "what a monster carries is not";
 }
 
 TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
