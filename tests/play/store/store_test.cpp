@@ -50,6 +50,26 @@ using namespace testing;
 
 constexpr int GOLD = 10000;
 
+// The rows of a screen as the terminal recorded it.
+std::vector<std::string> rows_of(std::string_view screen) {
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at <= screen.size();) {
+        const std::size_t end = std::min(screen.find('\n', at), screen.size());
+        rows.emplace_back(screen.substr(at, end - at));
+        at = end + 1;
+    }
+    return rows;
+}
+
+// The rows of the list from its entry "a)" on, or none when the screen lists nothing.
+std::vector<std::string> listed_rows(std::string_view screen) {
+    std::vector<std::string> rows = rows_of(screen);
+    const auto first =
+        std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("a) "); });
+    rows.erase(rows.begin(), first);
+    return rows;
+}
+
 // The player stands at the general store, whose human owner opens at 170% and ends at 107%. With
 // this charisma those are the prices of a flask, which is worth 100.
 class Shopping : public Test {
@@ -214,11 +234,10 @@ TEST_F(Shopping, TheNextPageFollowsTheLastBackToTheFirstEvenWhenThePagesAreFull)
     // The page number above the list, and the list's first line.
     const auto page_and_first_entry = [](const std::string& screen) {
         const auto number = screen.find("(Page ");
-        const auto entry = screen.find("\na) ");
+        const std::vector<std::string> listed = listed_rows(screen);
         return std::pair{
             number == std::string::npos ? "" : screen.substr(number, screen.find(')', number) - number + 1),
-            entry == std::string::npos ? ""
-                                       : screen.substr(entry + 1, screen.find('\n', entry + 1) - entry - 1)};
+            listed.empty() ? "" : listed.front()};
     };
     for (const int stacks : {STORE_PAGE_SIZE + 1, 2 * STORE_PAGE_SIZE}) {
         SCOPED_TRACE(testing::Message() << "a stock of " << stacks << " stacks");
@@ -249,10 +268,9 @@ TEST_F(Shopping, ThePricesShownFollowACharismaChangedInTheStore) {
     store_carry(flasks(5));
     scene.give(make_gear({.pval = -30, .flags = {.flags1 = OBJ_F1_CHR}}));
     const auto shown_price = [](const std::string& screen) {
-        const auto line = screen.find("\na) ");
-        EXPECT_NE(line, std::string::npos) << screen;
-        const std::string row = screen.substr(line + 1, screen.find('\n', line + 1) - line - 1);
-        return std::stoi(row.substr(row.find_last_of(' ') + 1));
+        const std::vector<std::string> listed = listed_rows(screen);
+        EXPECT_FALSE(listed.empty()) << screen;
+        return listed.empty() ? 0 : std::stoi(listed.front().substr(listed.front().find_last_of(' ') + 1));
     };
 
     scene.terminal.waits.clear();
@@ -274,20 +292,12 @@ TEST_F(Shopping, TheStockIsListedDownThePageInItsOrder) {
     scene.terminal.waits.clear();
     visit("\033");
     ASSERT_FALSE(scene.terminal.waits.empty());
-    std::vector<std::string> rows;
-    for (std::string_view rest = scene.terminal.waits.front(); !rest.empty();) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        rows.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    const auto first =
-        std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("a) "); });
-    ASSERT_NE(first, rows.end()) << "the list's first entry";
-    ASSERT_GE(rows.end() - first, 3);
+    const std::vector<std::string> listed = listed_rows(scene.terminal.waits.front());
+    ASSERT_GE(listed.size(), 3U) << "the list, from its first entry on";
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_EQ(first[slot].substr(0, 3), std::string{static_cast<char>('a' + slot)} + ") ")
+        EXPECT_EQ(listed[slot].substr(0, 3), std::string{static_cast<char>('a' + slot)} + ") ")
             << "entry " << slot << " on the row below the one before it";
-        EXPECT_THAT(first[slot], HasSubstr(stock_name(st_ptr->stock[slot])));
+        EXPECT_THAT(listed[slot], HasSubstr(stock_name(st_ptr->stock[slot])));
     }
 }
 
