@@ -59,6 +59,13 @@ TEST(Preferences, MalformedLinesAreRefused) {
     }
 }
 
+// A letter and its colon make a line even with nothing after them: "A:" empties the action.
+TEST(Preferences, ALineWithAnEmptyBodyIsStillALine) {
+    ASSERT_EQ(process_pref_text("test", "A:\\e;8\nA:\nP:cd\n"), 0);
+    ASSERT_NE(macro_find_exact("cd"), nullptr);
+    EXPECT_EQ(macro_find_exact("cd")->action, "");
+}
+
 TEST(Preferences, ConditionsEvaluateToText) {
     KESSRIN_SYS = "ibm";
     const std::pair<const char*, const char*> cases[] = {
