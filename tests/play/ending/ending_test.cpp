@@ -7,6 +7,7 @@
 #include "model/object_class.hpp"
 #include "model/player.hpp"
 #include "model/store.hpp"
+#include "play/ending/memorial.hpp"
 #include "play/ending/scores.hpp"
 #include "save/score_file.hpp"
 #include "support/scene.hpp"
@@ -63,6 +64,27 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     EXPECT_TRUE(
         shown("  1.      705  Tester the Human Warrior, Level 1\n"
               "               Killed by a most uncommonly long-named be on Dungeon Level 5 (Max"));
+}
+
+// Only an honest death in the dungeon leaves bones for a later character to meet.
+TEST_F(Ending, BonesAreLeftOnlyByAnHonestDeathBelowTheTown) {
+    const struct {
+        std::string_view death;
+        int depth;
+        u16b noscore;
+        bool bones;
+    } cases[] = {
+        {"in the dungeon", 5, 0, true},
+        {"in the town", 0, 0, false},
+        {"of one who used the debug commands", 6, NOSCORE_DEBUG, false},
+        {"of a character that a program played", 7, NOSCORE_DROST, false},
+    };
+    for (const auto& c : cases) {
+        dun_level = c.depth;
+        noscore = c.noscore;
+        make_bones();
+        EXPECT_EQ(scene.library.has(format("bone/bone.%03d", c.depth)), c.bones) << "a death " << c.death;
+    }
 }
 
 TEST_F(Ending, AWinnerIsCrownedPaidAndEnteredOnlyOnce) {
