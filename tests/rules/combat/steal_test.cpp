@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "model/grid.hpp"
+#include "model/monster_blow.hpp"
 #include "model/monster_flags.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/combat/steal.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -52,6 +54,38 @@ TEST(Stealing, ThereIsNothingToTakeAboveTheDeepestLevelReached) {
     EXPECT_THAT(scene.messages(), Contains("You burgle only dust."));
     EXPECT_EQ(p_ptr->au, 0);
     EXPECT_EQ(p_ptr->fast, 2);
+}
+
+// A thief minds its own purse: it is robbed far less often than anyone else of its level.
+TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
+    Scene scene{"####", "#@m#", "####"};
+    scene.become(RACE_HUMAN, CLASS_ROGUE, 10);
+    p_ptr->max_dlv = dun_level;
+    TestRace cutpurse = miser;
+    cutpurse.blows = {{.method = BLOW_METHOD_TOUCH, .effect = BLOW_EFFECT_EAT_GOLD}};
+    const struct {
+        std::string_view whom;
+        TestRace race;
+        int least, most;  // thefts of 100
+    } cases[] = {{"a miser", miser, 70, 100}, {"a cutpurse", cutpurse, 15, 60}};
+    for (const auto& c : cases) {
+        delete_monster(scene.at('m').y, scene.at('m').x);
+        monster_type& mark = scene.add_monster(scene.at('m'), c.race);
+        Scene::reseed();
+        int robbed = 0;
+        for (int trial = 0; trial < 100; ++trial) {
+            number_of_thefts_on_level = 0;
+            p_ptr->fast = 0;
+            mark.csleep = 0;
+            scene.move_player_to(scene.at('@'));
+            p_ptr->skill_stl = 10;  // and level 10: a roll below 20 of the mark's protection succeeds
+            const int gold = p_ptr->au;
+            py_steal(mark.fy, mark.fx);
+            robbed += p_ptr->au > gold;
+        }
+        EXPECT_THAT(robbed, testing::AllOf(testing::Ge(c.least), testing::Le(c.most)))
+            << "thefts from " << c.whom;
+    }
 }
 
 // Altering towards a monster attacks it, but a Rogue robs one that he can see.
