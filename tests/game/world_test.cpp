@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/quark.hpp"
 #include "model/calendar.hpp"
 #include "model/game_state.hpp"
@@ -96,22 +98,49 @@ TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
 }
 
 TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
+    // Wounds and poison stop the healing of hit points but not the return of mana.
     const struct {
+        std::string_view what;
         int food;
         bool searching;
+        s16b rest;
+        bool regenerate;
         int cut;
-        int rate;
-    } cases[] = {{5000, false, 0, 197}, {5000, true, 0, 394}, {900, false, 0, 98}, {5000, false, 500, 0}};
+        int poisoned;
+        int hp_rate;
+        int mana_rate;
+    } cases[] = {
+        {"fed", 5000, false, 0, false, 0, 0, 197, 197},
+        {"hungry", 999, false, 0, false, 0, 0, 98, 98},
+        {"weak", 499, false, 0, false, 0, 0, 33, 33},
+        {"starving", 99, false, 0, false, 0, 0, 0, 0},
+        {"searching", 5000, true, 0, false, 0, 0, 394, 394},
+        {"resting a while", 5000, false, 1000, false, 0, 0, 394, 394},
+        {"resting until healed", 5000, false, REST_HP_SP, false, 0, 0, 394, 394},
+        {"regenerating", 5000, false, 0, true, 0, 0, 394, 394},
+        {"regenerating at rest", 5000, false, 1000, true, 0, 0, 788, 788},
+        {"cut", 5000, false, 0, false, 500, 0, 0, 197},
+        {"poisoned", 5000, false, 0, false, 0, 500, 0, 197},
+    };
     for (const auto& row : cases) {
-        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.become(RACE_HUMAN, CLASS_MAGE, 30, REALM_SORCERY);
         scene.make_sturdy();
+        ASSERT_GT(p_ptr->msp, 10);
         p_ptr->food = row.food;
         p_ptr->searching = row.searching;
+        p_ptr->regenerate = row.regenerate;
         p_ptr->cut = row.cut;
+        p_ptr->poisoned = row.poisoned;
         p_ptr->invuln = 100;
         p_ptr->chp = 1;
+        p_ptr->csp = 0;
+        resting = row.rest;
         pass_steps(50);
-        EXPECT_EQ(p_ptr->chp, 1 + 50 * (p_ptr->mhp * row.rate + 1442) / 65536) << row.rate;
+        // The fractions carry over, so fifty steps give fifty steps' worth, rounded down once.
+        EXPECT_EQ(p_ptr->chp, 1 + 50 * (p_ptr->mhp * row.hp_rate + 1442) / 65536)
+            << "hit points regained when " << row.what << ", at " << row.hp_rate << "/65536 of the maximum";
+        EXPECT_EQ(p_ptr->csp, 50 * (p_ptr->msp * row.mana_rate + 524) / 65536)
+            << "mana regained when " << row.what << ", at " << row.mana_rate << "/65536 of the maximum";
     }
 }
 
