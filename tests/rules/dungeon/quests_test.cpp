@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "model/grid.hpp"
@@ -44,13 +45,24 @@ TEST(Quests, EachDrawnQuestHasALevelOfItsOwnAndARaceThatCanBePlaced) {
         std::set<int> uniques;
         for (const quest& drawn : quests_in_use().subspan(QUEST_FIXED_COUNT)) {
             const monster_race& race = r_info[drawn.r_idx];
-            EXPECT_THAT(drawn.r_idx % 7, testing::AnyOf(0, 1, 6));
-            EXPECT_TRUE(drawn.level >= 1 && drawn.level <= race.level - 2 &&
-                        levels.insert(drawn.level).second);
+            const int lowest = std::max(1, race.level - race.level / 6 - 3);
+            const int highest = race.level - 2;
+            const auto slot = [&] {
+                return testing::Message()
+                       << "birth " << birth << ", quest " << &drawn - q_list.data() << " of race "
+                       << drawn.r_idx << " (level " << static_cast<int>(race.level) << ") at level "
+                       << drawn.level << ": ";
+            };
+            EXPECT_THAT(drawn.r_idx % 7, testing::AnyOf(0, 1, 6)) << slot() << "a race that cannot be placed";
+            EXPECT_TRUE(drawn.level >= lowest && drawn.level <= highest)
+                << slot() << "outside " << lowest << ".." << highest;
+            EXPECT_TRUE(levels.insert(drawn.level).second) << slot() << "a level that another quest has";
             if (is_unique(race)) {
-                EXPECT_TRUE(drawn.max_num == 1 && uniques.insert(drawn.r_idx).second);
+                EXPECT_EQ(drawn.max_num, 1) << slot() << "a unique to kill more than once";
+                EXPECT_TRUE(uniques.insert(drawn.r_idx).second) << slot() << "a unique of another quest";
             } else {
-                EXPECT_TRUE(drawn.max_num >= 6 && drawn.max_num <= 20);
+                EXPECT_TRUE(drawn.max_num >= 6 && drawn.max_num <= 20)
+                    << slot() << drawn.max_num << " to kill, outside 6..20";
             }
         }
     }
