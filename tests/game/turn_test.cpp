@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 
 #include "game/play.hpp"
 #include "game/player_turn.hpp"
@@ -10,7 +11,10 @@
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
+#include "model/player.hpp"
 #include "model/quest.hpp"
+#include "rules/monster/placement.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
 
@@ -20,6 +24,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(PlayerTurn, SpeedSetsThePaceEvenOffTheTable) {
     const struct {
@@ -107,8 +112,10 @@ TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
     const int before = turn;
     p_ptr->energy -= 10;  // the turn that asked for a key starts over
 
+    p_ptr->lev = 7;
     scene.play(">");
     EXPECT_TRUE(dun_level == 2 && p_ptr->max_dlv == 2 && turn == before);
+    EXPECT_EQ(p_ptr->max_plv, 7) << "the deepest and the highest are kept on arrival";
     EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
     EXPECT_EQ(scene.shown_at(player_grid()).glyph, '@');
     EXPECT_THAT(scene.messages(), Contains("Looks like any other level."));
@@ -117,6 +124,91 @@ TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
     q_list[0] = {.level = 1, .r_idx = scene.add_race({}), .max_num = 1};
     scene.play("<");
     EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);  // no way down past a quest
+}
+
+TEST(Levels, ArrivingMakesAStaircaseBackOnlyBelowTheTownAndNeverOnPastAQuestOrTheBottom) {
+    const struct {
+        std::string_view what;
+        int depth;
+        bool quest;
+        bool astral;
+        bool connected;
+        bool came_down;
+        int feat;
+    } cases[] = {
+        {"down from above", 3, false, false, true, true, TERRAIN_UP_STAIRS},
+        {"up from below", 3, false, false, true, false, TERRAIN_DOWN_STAIRS},
+        {"up into the town", 0, false, false, true, false, TERRAIN_FLOOR},
+        {"without connected stairs", 3, false, false, false, true, TERRAIN_FLOOR},
+        {"up onto a quest level", 3, true, false, true, false, TERRAIN_FLOOR},
+        {"down onto a quest level", 3, true, false, true, true, TERRAIN_UP_STAIRS},
+        {"up onto a quest level, astral", 3, true, true, true, false, TERRAIN_DOWN_STAIRS},
+        {"up onto the astral bottom", ASTRAL_DEEPEST_LEVEL, false, true, true, false, TERRAIN_FLOOR},
+        {"up onto that level, not astral", ASTRAL_DEEPEST_LEVEL, false, false, true, false,
+         TERRAIN_DOWN_STAIRS},
+    };
+    Scene scene;
+    const int guard = scene.add_race({});
+    for (const auto& row : cases) {
+        q_list[0] = {.level = row.quest ? row.depth : 98, .r_idx = guard, .max_num = 1};
+        dun_level = row.depth;
+        p_ptr->astral = row.astral;
+        dungeon_stair = row.connected;
+        create_up_stair = row.came_down;
+        create_down_stair = !row.came_down;
+        cave[py][px].feat = TERRAIN_FLOOR;
+        begin_level();
+        EXPECT_EQ(cave[py][px].feat, row.feat) << "coming " << row.what;
+        EXPECT_FALSE(create_up_stair || create_down_stair) << "coming " << row.what;
+    }
+}
+
+TEST(Levels, AQuestLevelAnnouncesItsGuardsOnArrival) {
+    Scene scene;
+    const int wolf = scene.add_race({.name = "Ash wolf"});
+    const int chief = scene.add_race({.name = "Old Gorm", .flags1 = MON_F1_UNIQUE});
+    q_list[0] = {.level = 5, .r_idx = wolf, .max_num = 12};
+    q_list[1] = {.level = 7, .r_idx = chief, .max_num = 1};
+    const auto arrive_at = [&scene](int depth) {
+        dun_level = depth;
+        scene.messages();
+        begin_level();
+        return scene.messages();
+    };
+    EXPECT_THAT(arrive_at(5), Contains("Be warned, this level is guarded by 12 Ash wolves!"));
+    EXPECT_THAT(arrive_at(7), Contains("Beware, this level is protected by Old Gorm!"));
+    EXPECT_THAT(arrive_at(6), Not(Contains(testing::StartsWith("Be"))));
+}
+
+TEST(Levels, CrowdedPoolsAreThinnedBeforeTheyRunFull) {
+    // Thinned by 64 once fewer than 32 slots are free; a pool one short of that is left alone.
+    const struct {
+        int monsters;
+        int objects;
+        bool thinned;
+    } cases[] = {{736, 480, false}, {737, 481, true}};
+    for (const auto& row : cases) {
+        Scene scene;
+        const int race = scene.add_race({.speed = 0});
+        object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION);
+        int placed = 0;
+        for (const auto [y, x] : interior_grids()) {
+            if (cave[y][x].feat != TERRAIN_FLOOR || (y == py && x == px)) continue;
+            if (placed < row.monsters) place_monster_one(y, x, race, false, false);
+            if (placed < row.objects) add_to_pile(ration, y, x);
+            ++placed;
+        }
+        ASSERT_TRUE(m_cnt == row.monsters && o_cnt == row.objects);
+        p_ptr->energy = 0;
+        play_game_turn();
+        if (row.thinned) {
+            EXPECT_LE(m_cnt, row.monsters - 64) << "monsters left of " << row.monsters;
+            EXPECT_LE(o_cnt, row.objects - 64) << "objects left of " << row.objects;
+        } else {
+            EXPECT_EQ(m_cnt, row.monsters) << "monsters left of " << row.monsters;
+            EXPECT_EQ(o_cnt, row.objects) << "objects left of " << row.objects;
+        }
+    }
 }
 
 TEST(Levels, QuittingKeepsTheLevelAndAWizardMayRefuseToDie) {
@@ -128,10 +220,17 @@ TEST(Levels, QuittingKeepsTheLevelAndAWizardMayRefuseToDie) {
     alive = death = wizard = true;
     p_ptr->chp = -5;
     p_ptr->cut = p_ptr->word_recall = 20;
+    p_ptr->food = 300;
+    p_ptr->sc = 40;
+    p_ptr->age = 30;
     scene.type("n");
     EXPECT_TRUE(change_level());
     EXPECT_TRUE(!death && dun_level == 0 && noscore == NOSCORE_REVIVED);
     EXPECT_TRUE(p_ptr->chp == p_ptr->mhp && p_ptr->cut == 0 && p_ptr->word_recall == 0);
+    EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1) << "food after cheating death";
+    // From then on the age counts the lives and the social class is gone.
+    EXPECT_EQ(p_ptr->sc, 0);
+    EXPECT_EQ(p_ptr->age, 1) << "lives after the first cheat";
 
     death = true;
     scene.type("y");
