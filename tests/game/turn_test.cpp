@@ -17,6 +17,7 @@
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -68,6 +69,48 @@ TEST(PlayerTurn, ARestEndsWhenItHasDoneItsWork) {
     EXPECT_EQ(p_ptr->afraid, 0);
 }
 
+TEST(PlayerTurn, ARestAsNeededLastsWhileAnyAilmentOrRecallDoes) {
+    const struct {
+        std::string_view what;
+        PlayerNumber field;
+        int value;
+    } ailments[] = {
+        {"blindness", &player_type::blind, 5},
+        {"confusion", &player_type::confused, 5},
+        {"poison", &player_type::poisoned, 5},
+        {"fear", &player_type::afraid, 5},
+        {"stun", &player_type::stun, 5},
+        {"a cut", &player_type::cut, 5},
+        {"slowness", &player_type::slow, 5},
+        {"paralysis", &player_type::paralyzed, 5},
+        {"visions", &player_type::image, 5},
+        {"recall", &player_type::word_recall, 5},
+        {"mana above the maximum", &player_type::csp, 1},
+    };
+    Scene scene;
+    const auto rest_goes_on = [](s16b mode) {
+        resting = mode;
+        p_ptr->energy = 90;
+        try {
+            process_player();
+        } catch (const OutOfKeys&) {
+            // The rest is over and the game asks what to do next.
+        }
+        return resting == mode;
+    };
+    p_ptr->msp = 10;
+    for (const auto& row : ailments) {
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->csp = p_ptr->msp;
+        p_ptr->*row.field += row.value;
+        EXPECT_TRUE(rest_goes_on(REST_AS_NEEDED)) << "a rest as needed ended despite " << row.what;
+        p_ptr->*row.field -= row.value;
+        EXPECT_FALSE(rest_goes_on(REST_AS_NEEDED)) << "a rest as needed went on after " << row.what;
+    }
+    p_ptr->csp = p_ptr->msp + 1;
+    EXPECT_FALSE(rest_goes_on(REST_HP_SP)) << "a rest until healed went on with mana above the maximum";
+}
+
 TEST(PlayerTurn, AKeyCancelsACountedRestAtTheNextMultipleOfSixteen) {
     Scene scene;
     resting = 20;
@@ -75,6 +118,33 @@ TEST(PlayerTurn, AKeyCancelsACountedRestAtTheNextMultipleOfSixteen) {
     scene.play("");
     EXPECT_THAT(scene.messages(), ElementsAre("Cancelled."));
     EXPECT_EQ(turn, 50);
+
+    avoid_abort = true;
+    resting = 20;
+    scene.terminal.type_ahead("x");
+    scene.play("");
+    EXPECT_THAT(scene.messages(), Not(Contains("Cancelled.")))
+        << "a rest that should not look at the keyboard was cut short";
+}
+
+TEST(PlayerTurn, AKeyCancelsARunOrARepeatedCommandAtItsNextStep) {
+    Scene scene{"##############",  //
+                "#@...........#",  //
+                "##############"};
+    const auto turns_with_a_key_pressed = [&scene](std::string_view keys) {
+        scene.terminal.on_poll = [&scene] {
+            if (running == 0 && command_rep == 0) return;
+            scene.terminal.type_ahead("x");
+            scene.terminal.on_poll = nullptr;
+        };
+        const int before = turn;
+        scene.play(keys);
+        EXPECT_THAT(scene.messages(), Contains("Cancelled.")) << "after " << keys;
+        return turn - before;
+    };
+    EXPECT_LE(turns_with_a_key_pressed("09\rs"), 20) << "nine searches with a key pressed";
+    EXPECT_LE(turns_with_a_key_pressed(".6"), 20) << "a run down the corridor with a key pressed";
+    EXPECT_EQ(px, 2) << "steps run before the key";
 }
 
 TEST(PlayerTurn, AnOverflowingPackDropsItsSurplus) {
