@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "game/play.hpp"
 #include "game/player_turn.hpp"
 #include "model/game_state.hpp"
@@ -173,6 +175,29 @@ TEST(PlayerTurn, ADetectedMonsterIsShownUntilTheSecondActionThatTakesTime) {
     EXPECT_EQ(scene.shown_at(scene.at('a')).glyph, 'q');
     scene.press(",");
     EXPECT_EQ(scene.shown_at(scene.at('a')).glyph, ' ');
+}
+
+// A new game is born, says where it stands when it first asks for a command, and quits.
+void start_a_new_game(int race, bool quick) {
+    StartedGame game;
+    // Sex, race and class, no maximize, preserve, dice, no extra quests, the start, then the roll.
+    game.terminal.type(format("*%c%cnyn0\r%cn", 'a' + race, 'a' + CLASS_WARRIOR, quick ? 'y' : 'n') +
+                       "\x1B\r\x1B");
+    game.terminal.key_source = [] {
+        if (!character_generated || character_icky) return std::string{"\x1B"};
+        std::fprintf(stderr, "turn %d, recall depth %d, rogue-like keys %d\n", turn, p_ptr->max_dlv,
+                     rogue_like_commands ? 1 : 0);
+        return std::string{"\x18"};
+    };
+    arg_force_original = arg_force_roguelike = true;
+    play_game(/*new_game=*/true);
+}
+
+TEST(LevelsDeathTest, ANewGameStartsAtItsRacesHourWithItsRecallDepthAndTheKeysAskedFor) {
+    EXPECT_EXIT(start_a_new_game(RACE_HUMAN, false), testing::ExitedWithCode(0),
+                "turn 1, recall depth 0, rogue-like keys 1");
+    EXPECT_EXIT(start_a_new_game(RACE_VAMPIRE, true), testing::ExitedWithCode(0),
+                "turn 50000, recall depth 5, rogue-like keys 1");
 }
 
 TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
