@@ -157,9 +157,23 @@ TEST(PlayerTurn, AnOverflowingPackDropsItsSurplus) {
         scene.give(gloves);
     }
     scene.press(" ");
-    EXPECT_THAT(scene.messages(), Contains("Your pack overflows!"));
+    const auto messages = scene.messages();
+    EXPECT_THAT(messages, Contains("Your pack overflows!"));
+    EXPECT_THAT(messages,
+                Contains(testing::AllOf(testing::StartsWith("You drop "), testing::EndsWith(" (x)."))))
+        << "the overflow is named with its slot";
     EXPECT_TRUE(inven_cnt == INVEN_PACK && o_cnt == 1);
     EXPECT_THAT(world_faults(), IsEmpty());
+}
+
+TEST(PlayerTurn, ACharacterBornToChangeIsChangedAtItsFirstTurn) {
+    Scene scene;
+    hack_mutation = true;
+    p_ptr->energy = 0;
+    process_player();
+    EXPECT_THAT(scene.messages(), Contains("You feel different!"));
+    EXPECT_NE(p_ptr->muta1 | p_ptr->muta2 | p_ptr->muta3 | p_ptr->muta4, 0U) << "no mutation was given";
+    EXPECT_FALSE(hack_mutation);
 }
 
 TEST(PlayerTurn, ADetectedMonsterIsShownUntilTheSecondActionThatTakesTime) {
