@@ -74,10 +74,18 @@ TEST_F(World, AVampireIsScorchedByDaylightAndByLamps) {
     EXPECT_EQ(harm_of_step(), 0);
     dun_level = 0;
     EXPECT_EQ(harm_of_step(), 1);
+    cave[py][px].info &= ~GRID_PERMA_LIT;
+    EXPECT_EQ(harm_of_step(), 0) << "a vampire in the shade by day";
+    cave[py][px].info |= GRID_PERMA_LIT;
+    p_ptr->resist_lite = true;
+    EXPECT_EQ(harm_of_step(), 0) << "a vampire who resists light, in the sun";
+    p_ptr->resist_lite = false;
     turn = TURNS_PER_HALF_DAY + 1;
     EXPECT_EQ(harm_of_step(), 0);
     scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
     EXPECT_EQ(harm_of_step(), 1);
+    p_ptr->resist_lite = true;
+    EXPECT_EQ(harm_of_step(), 0) << "a vampire who resists light, with a torch";
 }
 
 TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
@@ -95,6 +103,13 @@ TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
     EXPECT_TRUE(burns());
     ++gloves.sval;
     EXPECT_FALSE(burns());
+
+    // A weapon that slays humanoids burns every race that poison can hurt.
+    --gloves.sval;
+    weapon.art_flags1 = OBJ_F1_SLAY_HUMANOID;
+    EXPECT_TRUE(burns()) << "a weapon that slays humanoids";
+    p_ptr->resist_pois = true;
+    EXPECT_FALSE(burns()) << "the same, on one who resists poison";
 }
 
 TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
@@ -223,8 +238,25 @@ TEST_F(World, NightFallsOnTheTownsGroundButNotOnItsWalls) {
                 ElementsAre("The sun has dimmed to a pale glow.", "The fiery green sun ignites."));
 }
 
+TEST_F(World, TheTimedSaveComesEverySoManyStepsAsAsked) {
+    static int saves = 0;
+    autosave_hook = [] { ++saves; };
+    autosave_t = true;
+    autosave_freq = 5;
+    turn = 1000;
+    pass_steps(50);
+    EXPECT_EQ(saves, 10) << "saves in fifty steps, one in five asked for";
+    autosave_t = false;
+    pass_steps(50);
+    EXPECT_EQ(saves, 10) << "saves with the timed save off";
+}
+
 TEST_F(World, StoresRestockInSilenceOnlyWhileThePlayerIsAway) {
     for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    dun_level = 1;
+    turn = STORE_MAINT_TURNS / 10;
+    pass_steps(1);
+    EXPECT_EQ(store[STORE_GENERAL].stock_num, 0) << "stores restocked before their time";
     for (const int depth : {0, 1}) {
         dun_level = depth;
         turn = STORE_MAINT_TURNS;
@@ -239,6 +271,9 @@ TEST_F(World, ReachingTheTownEndsTheAstralStateAndItsGifts) {
     p_ptr->max_dlv = ASTRAL_START_LEVEL;
     scene.refresh();
     ASSERT_EQ(p_ptr->pspeed, 120);
+    dun_level = 1;
+    pass_steps(1);
+    EXPECT_TRUE(p_ptr->astral) << "the astral state ended below the town";
     dun_level = 0;
     pass_steps(1);
     EXPECT_TRUE(p_ptr->was_astral && p_ptr->max_dlv == 0);
