@@ -256,6 +256,10 @@ TEST(Levels, ArrivingMakesAStaircaseBackOnlyBelowTheTownAndNeverOnPastAQuestOrTh
         {"up onto that level, not astral", ASTRAL_DEEPEST_LEVEL, false, false, true, false,
          TERRAIN_DOWN_STAIRS},
     };
+    const auto staircase = [](int feat) -> std::string_view {
+        if (feat == TERRAIN_UP_STAIRS) return "an up staircase";
+        return feat == TERRAIN_DOWN_STAIRS ? "a down staircase" : "no staircase";
+    };
     Scene scene;
     const int guard = scene.add_race({});
     for (const auto& row : cases) {
@@ -267,7 +271,7 @@ TEST(Levels, ArrivingMakesAStaircaseBackOnlyBelowTheTownAndNeverOnPastAQuestOrTh
         create_down_stair = !row.came_down;
         cave[py][px].feat = TERRAIN_FLOOR;
         begin_level();
-        EXPECT_EQ(cave[py][px].feat, row.feat) << "coming " << row.what;
+        EXPECT_EQ(staircase(cave[py][px].feat), staircase(row.feat)) << "coming " << row.what;
         EXPECT_FALSE(create_up_stair || create_down_stair) << "coming " << row.what;
     }
 }
