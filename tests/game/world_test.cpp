@@ -67,6 +67,9 @@ TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
     EXPECT_EQ(harm_of_step(), 3);
     scene.become(RACE_HALFLING, CLASS_MAGE, 25);
     EXPECT_EQ(harm_of_step(), 0);
+    scene.become(RACE_HUMAN, CLASS_MAGE, 25);
+    p_ptr->wraith_form = 10;
+    EXPECT_EQ(harm_of_step(), 0) << "a wraith inside rock";
 }
 
 TEST_F(World, AVampireIsScorchedByDaylightAndByLamps) {
@@ -104,8 +107,13 @@ TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
     ++gloves.sval;
     EXPECT_FALSE(burns());
 
-    // A weapon that slays humanoids burns every race that poison can hurt.
     --gloves.sval;
+    scene.become(RACE_DRACONIAN, CLASS_WARRIOR, 5);
+    weapon.art_flags1 = OBJ_F1_KILL_DRAGON;
+    EXPECT_TRUE(burns()) << "a weapon that kills dragons, in a draconian's hand";
+
+    // A weapon that slays humanoids burns every race that poison can hurt.
+    scene.become(RACE_HALF_GIANT, CLASS_WARRIOR, 5);
     weapon.art_flags1 = OBJ_F1_SLAY_HUMANOID;
     EXPECT_TRUE(burns()) << "a weapon that slays humanoids";
     p_ptr->resist_pois = true;
@@ -159,6 +167,75 @@ TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
     }
 }
 
+TEST_F(World, DigestionGoesBySpeedAndByTheBodysWays) {
+    // Food lost in a hundred game turns, or in each step by one who has eaten too much.
+    const struct {
+        std::string_view what;
+        int speed;
+        bool regenerate;
+        bool slow_digest;
+        int race;
+        int cut;
+        int food;
+        int eaten;
+    } cases[] = {
+        {"at normal speed", 110, false, false, RACE_HUMAN, 0, 5000, 20},
+        {"hasted", 120, false, false, RACE_HUMAN, 0, 5000, 40},
+        {"regenerating", 110, true, false, RACE_HUMAN, 0, 5000, 40},
+        {"digesting slowly", 110, false, true, RACE_HUMAN, 0, 5000, 10},
+        {"digesting slowly at a crawl", 80, false, true, RACE_HUMAN, 0, 5000, 1},
+        {"a vampire who bleeds", 110, false, false, RACE_VAMPIRE, 10, 5000, 60},
+        {"a man who bleeds", 110, false, false, RACE_HUMAN, 10, 5000, 20},
+        {"gorged", 110, false, false, RACE_HUMAN, 0, 16000, 1000},
+    };
+    for (const auto& row : cases) {
+        scene.become(row.race, CLASS_WARRIOR);
+        p_ptr->invuln = 100;
+        p_ptr->food = row.food;
+        p_ptr->cut = row.cut;
+        p_ptr->pspeed = row.speed;
+        p_ptr->regenerate = row.regenerate;
+        p_ptr->slow_digest = row.slow_digest;
+        turn = 1000;
+        pass_steps(10);
+        EXPECT_EQ(row.food - p_ptr->food, row.eaten) << "food eaten " << row.what;
+    }
+}
+
+TEST_F(World, TheWeakFaintNowAndThenButTheMerelyHungryNever) {
+    const auto faints_in = [this](int food, int steps) {
+        scene.reseed();
+        p_ptr->invuln = 30000;
+        int faints = 0;
+        for (int step = 0; step < steps; ++step) {
+            p_ptr->food = food;
+            pass_steps(1);
+            for (const std::string& message : scene.messages())
+                faints += message == "You faint from the lack of food.";
+        }
+        return faints;
+    };
+    EXPECT_EQ(faints_in(FOOD_WEAK + 100, 300), 0) << "faints of one who is hungry but not weak";
+    // One step in ten, while not lying senseless already: about 23 in 300.
+    const int faints = faints_in(FOOD_WEAK - 100, 300);
+    EXPECT_TRUE(faints >= 10 && faints <= 40) << faints << " faints in 300 steps of weakness, not 10..40";
+}
+
+TEST_F(World, PsycheComesBackOneAStepAndDrainedLifeOneInTen) {
+    p_ptr->cpsyche = 0;
+    pass_steps(5);
+    EXPECT_EQ(p_ptr->cpsyche, 5) << "psyche regained in five steps";
+
+    scene.reseed();
+    p_ptr->exp = p_ptr->max_exp = 5000;
+    for (int step = 0; step < 200; ++step) {
+        p_ptr->exp_drain = true;  // as if worn
+        pass_steps(1);
+    }
+    const int lost = 5000 - p_ptr->exp;
+    EXPECT_TRUE(lost >= 8 && lost <= 35) << lost << " experience drained in 200 steps, not 8..35";
+}
+
 TEST_F(World, MonstersHealEveryHundredTurns) {
     monster_type& plain = scene.add_monster({1, 2}, {.hit_points = 500});
     monster_type& troll = scene.add_monster({1, 3}, {.hit_points = 50, .flags2 = MON_F2_REGENERATE});
@@ -182,6 +259,15 @@ TEST_F(World, FoodAndTimedEffectsRunDownButAMortalWoundDoesNot) {
     EXPECT_EQ(p_ptr->poisoned, 70);  // three a step at constitution 18
     EXPECT_EQ(p_ptr->cut, 1001);
     EXPECT_EQ(p_ptr->tim_sterile, 9991);
+
+    // Constitution, and no other stat, speeds the recovery from poison, stuns and wounds.
+    p_ptr->stat_ind[STAT_STR] = 3;
+    p_ptr->stat_ind[STAT_CON] = 37;
+    p_ptr->poisoned = p_ptr->stun = p_ptr->cut = 100;
+    pass_steps(1);
+    EXPECT_EQ(p_ptr->poisoned, 90) << "poison left after a step at the highest constitution";
+    EXPECT_EQ(p_ptr->stun, 90) << "stun left after the same step";
+    EXPECT_EQ(p_ptr->cut, 90) << "cut left after the same step";
 }
 
 TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
