@@ -23,6 +23,7 @@
 #include "play/generate/placing.hpp"
 #include "play/generate/rooms.hpp"
 #include "play/generate/vaults.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -196,6 +197,11 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     EXPECT_EQ(visit(TURNS_PER_HALF_DAY), first);
     ++seed_town;
     EXPECT_NE(visit(1), first);
+    for (int town = 0; town < 8; ++town, ++seed_town) {
+        visit(1);
+        EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS)
+            << "the town of seed " << seed_town << " starts off elsewhere";
+    }
 }
 
 TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
@@ -217,6 +223,103 @@ TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
         go_to(9);
         EXPECT_GT(rating, 10);
     }
+}
+
+TEST(Generation, AShallowLevelHasPlainRoomsItsCountedStairsAndMonstersAndRubbleOnlyInCorridors) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    scene.forget_shipped_races();
+    scene.add_race({});  // comes alone
+    std::map<bool, std::vector<int>> monster_counts;
+    for (int level = 0; level < 12; ++level) {
+        small_levels = level % 2 == 1;
+        const int depth = 4 - level % 3;
+        const std::string which = format("level %d, at depth %d", level, depth);
+        Rand_state_init(level + 1);
+        turn += 1000;
+        go_to(depth);
+
+        std::set<std::string> rooms;
+        note_special_rooms(scene.messages(), rooms);
+        EXPECT_THAT(rooms, IsEmpty()) << "rooms that need depth 5, on " << which;
+
+        auto features = count_features();
+        const int down = features[TERRAIN_DOWN_STAIRS];
+        const int up = features[TERRAIN_UP_STAIRS];
+        EXPECT_TRUE(down >= 3 && down <= 4) << down << " down staircases on " << which << ", not 3..4";
+        EXPECT_TRUE(up >= 2 && up <= 3) << up << " up staircases on " << which << ", not 2..3";
+
+        for (const Grid grid : level_grids()) {
+            if (cave_at(grid).feat != TERRAIN_RUBBLE) continue;
+            EXPECT_FALSE(cave_at(grid).info & GRID_ROOM)
+                << "rubble in a room at (" << grid.y << ", " << grid.x << ") on " << which;
+        }
+
+        monster_counts[small_levels].push_back(m_cnt);
+    }
+    // A base of 14, or 7 on a small level, and 1d8, and 2 for the danger of the shallows; now and
+    // then a horde comes as well.
+    for (const bool small : {false, true}) {
+        std::vector<int>& counts = monster_counts[small];
+        std::ranges::sort(counts);
+        const int base = small ? 7 : 14;
+        const int median = counts[counts.size() / 2];
+        EXPECT_TRUE(median >= base + 3 && median <= base + 10)
+            << "a median of " << median << " monsters on " << (small ? "small" : "full-sized")
+            << " levels, not " << base + 3 << ".." << base + 10;
+        EXPECT_GE(counts.front(), base + 3)
+            << "monsters on the emptiest " << (small ? "small" : "full-sized") << " level";
+        EXPECT_GT(counts.back(), counts.front()) << "the monsters' number does not vary";
+    }
+    small_levels = false;
+}
+
+TEST(Generation, ANewLevelGivesThePlayerTheFirstMoveAndNoPetsToCall) {
+    Scene scene;
+    p_ptr->energy = 0;
+    p_ptr->number_pets = 5;
+    turn += 1000;
+    go_to(2);
+    EXPECT_EQ(p_ptr->energy, FULL_TURN) << "the player's energy on a new level";
+    EXPECT_EQ(p_ptr->number_pets, 0) << "pets called on a new level";
+    EXPECT_NE(feeling, FEELING_NONE);
+
+    turn += 1000;
+    go_to(0);
+    EXPECT_EQ(feeling, FEELING_NONE) << "the town's feeling, long after the last level";
+}
+
+TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
+    Scene scene;
+    p_ptr->astral = true;
+    go_to(8);
+    EXPECT_THAT(scene.messages(), Contains("You sense the living rock beneath your feet."));
+    int unlit = 0;
+    for (const auto [y, x] : interior_grids()) {
+        if (is_floor_like_grid(y, x) && !(cave[y][x].info & GRID_PERMA_LIT)) ++unlit;
+    }
+    EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
+}
+
+TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    auto_scum = true;
+    const auto restarts_at = [&scene](int depth) {
+        int restarts = 0;
+        for (int level = 0; level < 5; ++level) {
+            Rand_state_init(level + 1);
+            turn += 1000;
+            go_to(depth);
+            for (const std::string& message : scene.messages())
+                restarts += message == "Generation restarted (boring level)";
+        }
+        return restarts;
+    };
+    EXPECT_EQ(restarts_at(30), 0) << "restarts told without a cheat option";
+    cheat_hear = true;
+    EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
 }
 
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
