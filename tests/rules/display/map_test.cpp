@@ -9,6 +9,7 @@
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/options.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -26,23 +27,80 @@ TEST(Map, SpecialLightingShadesFloorsAndWalls) {
         bool blind;
         int floor;
         int wall;
+        bool bright = true;      // view_bright_lite
+        bool lit_before = true;  // the wall's grid toward the player is lit
+        int floor_look = ATTR_WHITE;
     } cases[] = {
         {GRID_TORCH_LIT, false, ATTR_YELLOW, ATTR_YELLOW},
         {GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE, ATTR_WHITE},
         {GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE},
         {GRID_VIEW, false, ATTR_LIGHT_DARK, ATTR_SLATE},
         {GRID_TORCH_LIT, true, ATTR_LIGHT_DARK, ATTR_LIGHT_DARK},
+        {GRID_PERMA_LIT, false, ATTR_WHITE, ATTR_WHITE, false},
+        {GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE, ATTR_SLATE, true, false},
+        {GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE, true, true, ATTR_LIGHT_SLATE},
     };
     Scene scene;
-    view_special_lite = view_granite_lite = view_yellow_lite = view_bright_lite = true;
-    f_info[TERRAIN_FLOOR].x_attr = f_info[TERRAIN_GRANITE].x_attr = ATTR_WHITE;
+    view_special_lite = view_granite_lite = view_yellow_lite = true;
+    f_info[TERRAIN_GRANITE].x_attr = ATTR_WHITE;
     cave[3][4].feat = TERRAIN_GRANITE_OUTER;
+    const Grid before_wall = step_toward({3, 4}, player_grid());
     for (const auto& row : cases) {
+        const auto which = testing::Message() << "case " << &row - cases;
+        f_info[TERRAIN_FLOOR].x_attr = static_cast<byte_hack>(row.floor_look);
+        view_bright_lite = row.bright;
         cave[3][3].info = cave[3][4].info = row.info | GRID_REMEMBERED;
+        cave_at(before_wall).info = row.lit_before ? GRID_PERMA_LIT : 0;
         p_ptr->blind = row.blind;
-        EXPECT_EQ(map_info(3, 3).attr, row.floor) << &row - cases;
-        EXPECT_EQ(map_info(3, 4).attr, row.wall) << &row - cases;
+        EXPECT_EQ(map_info(3, 3).attr, row.floor) << which << ", the floor";
+        EXPECT_EQ(map_info(3, 4).attr, row.wall) << which << ", the wall";
     }
+}
+
+TEST(Map, OnlyObjectsSeenAreShownAndThenNotAsTheyAreToOneWhoSeesVisions) {
+    Scene scene;
+    const Grid grid{10, 33};
+    object_type& object = scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const Look floor = look_at({10, 34});
+    object.marked = false;
+    EXPECT_EQ(look_at(grid), floor) << "an object not yet seen shows";
+    object.marked = true;
+    const Look seen = look_at(grid);
+    EXPECT_NE(seen, floor);
+    p_ptr->image = 100;
+    std::set<char> symbols;
+    for (int i = 0; i < 200; ++i) symbols.insert(look_at(grid).symbol);
+    EXPECT_GE(symbols.size(), 10U) << "symbols of an object seen in visions";
+}
+
+TEST(Map, AGridIsRememberedAsTheOptionsSayWithoutColourEverythingIsWhite) {
+    Scene scene;
+    const auto remembers = [](int info) {
+        cave[3][3].info = info;
+        note_spot(3, 3);
+        return (cave[3][3].info & GRID_REMEMBERED) != 0;
+    };
+    view_perma_grids = false;
+    view_torch_grids = false;
+    EXPECT_FALSE(remembers(GRID_PERMA_LIT | GRID_VIEW)) << "a lit floor seen, without view_perma_grids";
+    EXPECT_FALSE(remembers(GRID_TORCH_LIT)) << "a torch-lit floor, without view_torch_grids";
+    view_perma_grids = true;
+    EXPECT_TRUE(remembers(GRID_PERMA_LIT | GRID_VIEW)) << "a lit floor seen, with view_perma_grids";
+    view_torch_grids = true;
+    EXPECT_TRUE(remembers(GRID_TORCH_LIT)) << "a torch-lit floor, with view_torch_grids";
+    p_ptr->blind = 10;
+    EXPECT_FALSE(remembers(GRID_TORCH_LIT)) << "a torch-lit floor by a blind player";
+    p_ptr->blind = 0;
+
+    const Grid grid{10, 33};
+    scene.add_monster(grid, {.symbol = 'q'});
+    race_of(m_list[cave_at(grid).m_idx]).x_attr = ATTR_RED;
+    use_color = true;
+    scene.refresh();
+    EXPECT_EQ(scene.shown_at(grid).attr, ATTR_RED) << "a red monster in colour";
+    use_color = false;
+    scene.refresh();
+    EXPECT_EQ(scene.shown_at(grid).attr, ATTR_WHITE) << "a red monster without colour";
 }
 
 TEST(Map, SecretsLookLikeTheirSurroundings) {

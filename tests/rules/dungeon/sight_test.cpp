@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/quark.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "rules/dungeon/disturb.hpp"
 #include "rules/dungeon/flow.hpp"
 #include "rules/dungeon/mapping.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/view.hpp"
 #include "support/scene.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -88,6 +93,61 @@ TEST(Scatter, StaysInsideTheBorderAndInSight) {
         const Grid grid = scatter(py, px, 3);
         ASSERT_TRUE(in_bounds(grid.y, grid.x) && grid.x <= 3 && grid.y <= 2) << grid.y << "," << grid.x;
     }
+    scene.draw({"##########", "#........#", "#........#", "#...@....#", "#........#", "##########"});
+    for (int i = 0; i < 300; ++i) {
+        const Grid grid = scatter(py, px, 2);
+        ASSERT_LE(distance(player_grid(), grid), 2) << "scattered to (" << grid.y << ", " << grid.x << ")";
+    }
+}
+
+TEST(Sight, ABlindPlayerSeesNothingNotEvenByHisOwnLight) {
+    Scene scene;
+    cave[py][px].info |= GRID_TORCH_LIT;
+    EXPECT_FALSE(no_lite());
+    p_ptr->blind = 10;
+    EXPECT_TRUE(no_lite()) << "a blind player sees his own torch-lit grid";
+}
+
+TEST(Sight, StairsPermanentRockAndArtifactsAreNeverReplaced) {
+    Scene scene{"#####",  //
+                "#@.>X",  //
+                "#1..#",  //
+                "#####"};
+    object_type artifact = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    artifact.art_name = quark_add("the Tester's");
+    scene.put({2, 2}, artifact);
+    scene.put({2, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const struct {
+        std::string_view what;
+        Grid grid;
+        bool valid;
+    } cases[] = {
+        {"floor", {1, 2}, true},
+        {"a staircase", {1, 3}, false},
+        {"permanent rock", {1, 4}, false},
+        {"a shop's door", {2, 1}, false},
+        {"an artifact's grid", {2, 2}, false},
+        {"a dagger's grid", {2, 3}, true},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(cave_valid_bold(row.grid.y, row.grid.x), row.valid) << row.what;
+    }
+}
+
+TEST(Disturbing, EndsRestsRunsAndRepetitionsButSearchingOnlyWhenAsked) {
+    Scene scene;
+    const auto disturbed = [](bool stop_search) {
+        resting = 20;
+        running = 5;
+        command_rep = 9;
+        p_ptr->searching = true;
+        disturb(stop_search);
+        EXPECT_TRUE(resting == 0 && running == 0 && command_rep == 0)
+            << "a rest, a run or a repetition went on";
+        return p_ptr->searching;
+    };
+    EXPECT_TRUE(disturbed(false)) << "searching ended by a disturbance that does not end it";
+    EXPECT_FALSE(disturbed(true)) << "searching went on after a disturbance that ends it";
 }
 
 TEST(View, APillarCastsTheSameShadowInEveryDirection) {
@@ -162,6 +222,16 @@ TEST(Light, HasTheShapeOfItsRadius) {
     lit_with(2);
     EXPECT_THAT(picture_of(GRID_TORCH_LIT, rectangle_around(player_grid(), 2, 2)),
                 ElementsAre(".xxx.", "xxxx.", "xxxx.", "xxxx.", ".xxx."));
+
+    // Farther out only what is in view is lit, and a corner only past an open diagonal.
+    cave[py][px + 1].feat = TERRAIN_FLOOR;
+    cave[py + 1][px + 1].feat = TERRAIN_GRANITE;
+    for (const Grid grid : rectangle_around(player_grid(), 3, 3)) cave_at(grid).info |= GRID_VIEW;
+    cave[py - 3][px].info &= ~GRID_VIEW;
+    lit_with(3);
+    EXPECT_THAT(picture_of(GRID_TORCH_LIT, rectangle_around(player_grid(), 3, 3)),
+                ElementsAre("..x.x..", ".xxxxx.", "xxxxxxx", "xxxxxxx", "xxxxxxx", ".xxxx..", "..xxx.."))
+        << "what a light of radius 3 reaches beside a pillar and a grid out of view";
 }
 
 TEST(Light, FollowsEachStepAndLeavesTheWallsRemembered) {
