@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/quark.hpp"
 #include "model/inventory.hpp"
+#include "model/mutations.hpp"
 #include "model/object_class.hpp"
 #include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/scene.hpp"
 
@@ -60,6 +65,97 @@ TEST(Sensing, AClearHeadFeelsEachPieceOfGearOnceAndKeepsInscriptions) {
     EXPECT_THAT(sense_for_long(), ElementsAre(EndsWith("in your pack are average...")));
     EXPECT_EQ(inscription_of(gloves), "good");
     EXPECT_EQ(inscription_of(inventory[slot + 1]), "mine");
+}
+
+// How often worn gloves with a bonus, or a pack's item, are felt in so many chances.
+int feelings_in(int steps, object_type& felt) {
+    int feelings = 0;
+    for (int step = 0; step < steps; ++step) {
+        sense_inventory();
+        if (!(felt.ident & IDENT_SENSE)) continue;
+        ++feelings;
+        felt.ident &= ~IDENT_SENSE;
+        felt.note = 0;
+    }
+    return feelings;
+}
+
+TEST(Sensing, AFeelingComesSoonerWithLevelAndByClass) {
+    // One chance in (divisor of the class) / (level squared + 40) each step; about ten feelings each.
+    const struct {
+        int player_class;
+        int level;
+        int steps;
+    } cases[] = {
+        {CLASS_WARRIOR, 1, 2430}, {CLASS_WARRIOR, 50, 30},      {CLASS_MAGE, 30, 1590},
+        {CLASS_PRIEST, 10, 1070}, {CLASS_MINDCRAFTER, 20, 900}, {CLASS_ROGUE, 15, 750},
+        {CLASS_PALADIN, 25, 750},
+    };
+    Scene scene;
+    object_type gloves = Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER);
+    gloves.to_a = 1;
+    object_type& worn = scene.wear(gloves);
+    for (const auto& row : cases) {
+        scene.become(RACE_HUMAN, row.player_class, row.level);
+        scene.reseed();
+        const int feelings = feelings_in(row.steps, worn);
+        EXPECT_TRUE(feelings >= 4 && feelings <= 20)
+            << feelings << " feelings in " << row.steps << " steps for a "
+            << class_info[row.player_class].title << " of level " << row.level << ", not 4..20";
+    }
+}
+
+TEST(Sensing, NoFeelingComesToOneWhoIsUnwell) {
+    const struct {
+        std::string_view what;
+        PlayerNumber field;
+    } ailments[] = {
+        {"confusion", &player_type::confused},  {"berserk rage", &player_type::shero},
+        {"blindness", &player_type::blind},     {"a stun", &player_type::stun},
+        {"paralysis", &player_type::paralyzed}, {"fear", &player_type::afraid},
+        {"a cut", &player_type::cut},           {"visions", &player_type::image},
+        {"poison", &player_type::poisoned},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    object_type gloves = Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER);
+    gloves.to_a = 1;
+    object_type& worn = scene.wear(gloves);
+    for (const auto& row : ailments) {
+        p_ptr->*row.field = 10;
+        EXPECT_EQ(feelings_in(100, worn), 0) << "feelings despite " << row.what;
+        p_ptr->*row.field = 0;
+    }
+    p_ptr->muta4 = MUTA4_NUMBNESS;
+    EXPECT_EQ(feelings_in(100, worn), 0) << "feelings despite numbness";
+    p_ptr->muta4 = 0;
+    EXPECT_GT(feelings_in(100, worn), 0) << "no feeling to one who is well";
+}
+
+TEST(Sensing, WornRingsAreFeltButLightsNeverAndThePackOnlyNowAndThen) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    object_type ring = Scene::make(TVAL_RING, SVAL_RING_SICKLINESS);
+    ring.to_h = ring.to_d = 2;
+    object_type& worn_ring = scene.wear(ring);
+    object_type torch = Scene::make(TVAL_LITE, SVAL_LITE_TORCH);
+    torch.to_h = 3;
+    const object_type& worn_torch = scene.wear(torch);
+    object_type arrows = Scene::make(TVAL_ARROW, 0, 2);
+    arrows.to_d = 1;
+    object_type& carried = inventory[scene.give(arrows)];
+
+    scene.reseed();
+    EXPECT_GT(feelings_in(50, worn_ring), 0) << "a worn ring was never felt";
+    EXPECT_FALSE(worn_torch.ident & IDENT_SENSE) << "a light was felt";
+    EXPECT_THAT(scene.messages(), testing::Contains(EndsWith("in your pack are good...")))
+        << "a pair of arrows";
+
+    // A chance in three each step at level 50, and then one in five for what is in the pack.
+    scene.reseed();
+    const int feelings = feelings_in(300, carried);
+    EXPECT_TRUE(feelings >= 8 && feelings <= 40)
+        << feelings << " feelings for the pack in 300 steps, not 8..40";
 }
 
 TEST(Sensing, PsychometryReadsAnyItemOnce) {
