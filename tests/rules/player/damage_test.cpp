@@ -125,6 +125,62 @@ TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 97 * 10 + 3 * 5);
 }
 
+// A plain object of the class, of a kind that no element is kept off.
+object_type unproofed(int tval) {
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == tval && !(kind.flags3 & OBJ_F3_IGNORE_ELEMENTS))
+            return Scene::make(kind.tval, kind.sval);
+    }
+    throw std::invalid_argument{"every kind of the class is proofed"};
+}
+
+// Paper and wood burn and corrode, metal corrodes, jewellery and wands short out, and liquids freeze.
+TEST(ItemDamage, EachElementDestroysWhatItHatesInThePack) {
+    struct Case {
+        std::string_view what;
+        int tval;
+        bool acid;
+        bool elec;
+        bool fire;
+        bool cold;
+    };
+    constexpr Case cases[] = {
+        {"a scroll", TVAL_SCROLL, true, false, true, false},
+        {"a book", TVAL_ARCANE_BOOK, true, false, true, false},
+        {"a staff", TVAL_STAFF, true, false, true, false},
+        {"a chest", TVAL_CHEST, true, false, true, false},
+        {"an arrow", TVAL_ARROW, true, false, true, false},
+        {"a bolt", TVAL_BOLT, true, false, false, false},
+        {"a shot", TVAL_SHOT, false, false, false, false},
+        {"a sword", TVAL_SWORD, true, false, false, false},
+        {"soft armour", TVAL_SOFT_ARMOR, true, false, true, false},
+        {"hard armour", TVAL_HARD_ARMOR, true, false, false, false},
+        {"a light", TVAL_LITE, false, false, true, false},
+        {"a ring", TVAL_RING, false, true, false, false},
+        {"an amulet", TVAL_AMULET, false, true, false, false},
+        {"a wand", TVAL_WAND, false, true, false, false},
+        {"a rod", TVAL_ROD, false, false, false, false},
+        {"a potion", TVAL_POTION, false, false, false, true},
+        {"a flask", TVAL_FLASK, false, false, false, true},
+    };
+    const std::pair<std::string_view, inven_func> elements[] = {{"acid", set_acid_destroy},
+                                                                {"lightning", set_elec_destroy},
+                                                                {"fire", set_fire_destroy},
+                                                                {"cold", set_cold_destroy}};
+    Scene scene;
+    scene.make_sturdy();
+    for (const Case& c : cases) {
+        const bool hated[] = {c.acid, c.elec, c.fire, c.cold};
+        for (int element = 0; element < 4; ++element) {
+            take_everything_away();
+            scene.give(unproofed(c.tval));
+            EXPECT_EQ(inven_damage(elements[element].second, 100), hated[element] ? 1 : 0)
+                << elements[element].first << (hated[element] ? " destroys " : " spares ") << c.what
+                << " in the pack";
+        }
+    }
+}
+
 TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {
     Scene scene;
     object_type artifact = make_gear({.tval = TVAL_BOOTS});
