@@ -8,6 +8,8 @@
 #include "model/mutations.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/innate.hpp"
+#include "rules/player/stats.hpp"
+#include "rules/player/timed.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -50,6 +52,143 @@ TEST(Bonuses, GiftsAppliedByRaceElsewhereAreOnlyShown) {
     scene.become(RACE_HALFLING, CLASS_ARCHER);
     EXPECT_TRUE(player_flags().flags3 & OBJ_F3_WRAITH);
     EXPECT_EQ(p_ptr->wraith_form, 0);
+}
+
+// A patron favours only a Chaos-Warrior, and each its own way; Slortar gives nothing.
+TEST(Bonuses, APatronsFavourGoesToAChaosWarriorOnly) {
+    struct Case {
+        int patron;
+        std::string_view what;
+        PlayerNumber number;
+        int rise;
+    };
+    constexpr Case cases[] = {
+        {PATRON_CHARDROS, "to-damage", &player_type::dis_to_d, 5},
+        {PATRON_HIONHURN, "to-hit", &player_type::dis_to_h, 10},
+        {PATRON_XIOMBARG, "to-hit", &player_type::dis_to_h, 5},
+        {PATRON_NARJHAN, "searching", &player_type::skill_srh, 5},
+        {PATRON_KHORNE, "to-damage", &player_type::dis_to_d, 10},
+        {PATRON_SLAANESH, "stealth", &player_type::skill_stl, 5},
+    };
+    Scene scene;
+    for (const int player_class : {CLASS_CHAOS_WARRIOR, CLASS_WARRIOR}) {
+        const bool favoured = player_class == CLASS_CHAOS_WARRIOR;
+        for (const Case& c : cases) {
+            scene.become(RACE_HUMAN, player_class, 20);
+            p_ptr->chaos_patron = PATRON_SLORTAR;
+            scene.refresh();
+            const int plain = p_ptr->*c.number;
+            p_ptr->chaos_patron = c.patron;
+            scene.refresh();
+            EXPECT_EQ(p_ptr->*c.number - plain, favoured ? c.rise : 0)
+                << c.what << " of a " << cp_ptr->title << " of " << chaos_patrons[c.patron];
+        }
+        p_ptr->chaos_patron = PATRON_ARIOCH;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->resist_fire, favoured) << "fire resistance of a " << cp_ptr->title << " of Arioch";
+    }
+}
+
+TEST(Bonuses, InfravisionIsTheRacesAndTheGearsAndTwoMoreForAWhile) {
+    Scene scene;
+    scene.become(RACE_DWARF, CLASS_WARRIOR);
+    const int inborn = rp_ptr->infra;
+    EXPECT_EQ(p_ptr->see_infra, inborn) << "a Dwarf's own";
+    scene.wear(make_gear({.pval = 3, .flags = {.flags1 = OBJ_F1_INFRA}}));
+    EXPECT_EQ(p_ptr->see_infra, inborn + 3) << "with a ring of infravision 3";
+    set_tim_infra(10);
+    EXPECT_EQ(p_ptr->see_infra, inborn + 5) << "with the ring, while his eyes tingle";
+    set_tim_infra(0);
+    EXPECT_EQ(p_ptr->see_infra, inborn + 3) << "with the ring, once the tingling stops";
+}
+
+TEST(Bonuses, AnAuraOfFireLightsTheWay) {
+    Scene scene;
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_SH_FIRE}}));
+    EXPECT_TRUE(p_ptr->lite) << "a cloak of fire is a light";
+    EXPECT_EQ(p_ptr->cur_lite, 1) << "light radius with no other light than a cloak of fire";
+}
+
+// The world counts the form down like any other; while the item is worn, each recalculation tops it up.
+TEST(Bonuses, AWraithlikeItemKeepsTheFormOnWhileItIsWorn) {
+    Scene scene;
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_WRAITH}}));
+    EXPECT_EQ(p_ptr->wraith_form, 20) << "the form's turns once the cloak is on";
+    set_shadow(3);
+    scene.refresh();
+    EXPECT_EQ(p_ptr->wraith_form, 20) << "the form's turns after the world counted them down to 3";
+    EXPECT_THAT(scene.row(23), testing::HasSubstr("Wraithform"));
+}
+
+TEST(Bonuses, AGolemsBodyIsArmourThatGrowsWithLevel) {
+    Scene scene;
+    for (const int level : {1, 20}) {
+        scene.become(RACE_GOLEM, CLASS_MAGE, level);
+        EXPECT_EQ(p_ptr->dis_ac, level) << "a bare Golem's armour at level " << level;
+    }
+    scene.become(RACE_HUMAN, CLASS_MAGE, 20);
+    EXPECT_EQ(p_ptr->dis_ac, 0) << "a bare Human's armour at level 20";
+}
+
+// Up to 18 a stat steps the tables by one a point; beyond, by one for each ten points of 18/xx.
+TEST(Bonuses, AStatsIndexStepsByOneTo18AndByTenBeyond) {
+    Scene scene;
+    for (const auto& [value, index] : {std::pair{3, 0},
+                                       {17, 14},
+                                       {18, 15},
+                                       {18 + 9, 15},
+                                       {18 + 10, 16},
+                                       {18 + 50, 20},
+                                       {18 + 219, 36},
+                                       {18 + 220, 37}}) {
+        set_all_stats(value);
+        scene.refresh();
+        EXPECT_EQ(p_ptr->stat_ind[STAT_STR], index) << "strength " << cnv_stat(value);
+    }
+}
+
+TEST(Bonuses, AStunCostsFiveToHitAndDamageAndAHeavyOneTwenty) {
+    Scene scene;
+    const int to_hit = p_ptr->to_h;
+    const int to_damage = p_ptr->to_d;
+    for (const auto& [stun, cost] : {std::pair{1, 5}, {50, 5}, {51, 20}, {0, 0}}) {
+        p_ptr->stun = stun;
+        scene.refresh();
+        EXPECT_EQ(to_hit - p_ptr->to_h, cost) << "to-hit lost to a stun of " << stun;
+        EXPECT_EQ(to_damage - p_ptr->to_d, cost) << "to-damage lost to a stun of " << stun;
+    }
+}
+
+// Each takes effect as it begins and is gone as it ends, with no further request.
+TEST(Bonuses, EachTimedEffectAddsItsShareWhileItLasts) {
+    struct Case {
+        std::string_view effect;
+        bool (*set)(int);
+        std::string_view what;
+        PlayerNumber number;
+        int rise;
+    };
+    constexpr Case cases[] = {
+        {"resilience", set_invuln, "armour", &player_type::dis_to_a, 100},
+        {"wraith form", set_shadow, "armour", &player_type::dis_to_a, 50},
+        {"a blessing", set_blessed, "armour", &player_type::dis_to_a, 5},
+        {"a blessing", set_blessed, "to-hit", &player_type::dis_to_h, 10},
+        {"stone skin", set_shield, "armour", &player_type::dis_to_a, 50},
+        {"heroism", set_hero, "to-hit", &player_type::dis_to_h, 15},
+        {"heroism", set_hero, "hit points", &player_type::mhp, 10},
+        {"berserk rage", set_shero, "to-hit", &player_type::dis_to_h, 25},
+        {"berserk rage", set_shero, "to-damage", &player_type::dis_to_d, 20 / 2},
+        {"berserk rage", set_shero, "hit points", &player_type::mhp, 30},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    for (const Case& c : cases) {
+        const int plain = p_ptr->*c.number;
+        c.set(10);
+        EXPECT_EQ(p_ptr->*c.number - plain, c.rise) << c.what << " gained by " << c.effect;
+        c.set(0);
+        EXPECT_EQ(p_ptr->*c.number, plain) << c.what << " once " << c.effect << " is over";
+    }
 }
 
 TEST(Bonuses, UnknownEnchantmentsCountButAreNotShown) {

@@ -6,6 +6,7 @@
 #include "model/options.hpp"
 #include "rules/hooks.hpp"
 #include "rules/player/capacities.hpp"
+#include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -88,6 +89,31 @@ TEST(Mana, DependsOnTheClass) {
         set_all_stats(18);
         scene.refresh();
         EXPECT_EQ(p_ptr->msp, mana) << cp_ptr->title;
+    }
+}
+
+// A new value of the stat is followed up at once, with no request of its own for mana or spells.
+TEST(Mana, FollowsTheStatOfTheClassAtOnce) {
+    Scene scene;
+    for (const auto& [player_class, own, other] :
+         {std::tuple{CLASS_MAGE, STAT_INT, STAT_WIS}, {CLASS_PRIEST, STAT_WIS, STAT_INT}}) {
+        scene.become(RACE_HUMAN, player_class, 20, REALM_LIFE);
+        set_all_stats(10);
+        scene.refresh();
+        const int mana = p_ptr->msp;
+        const int spells = p_ptr->new_spells;
+
+        set_stat(other, 18 + 100);
+        p_ptr->update |= UPDATE_BONUSES;
+        handle_stuff();
+        EXPECT_EQ(p_ptr->msp, mana) << "a " << cp_ptr->title << "'s mana with more " << stat_names[other];
+
+        set_stat(own, 18 + 100);
+        p_ptr->update |= UPDATE_BONUSES;
+        handle_stuff();
+        EXPECT_GT(p_ptr->msp, mana) << "a " << cp_ptr->title << "'s mana with more " << stat_names[own];
+        EXPECT_GT(p_ptr->new_spells, spells)
+            << "the spells a " << cp_ptr->title << " may learn with more " << stat_names[own];
     }
 }
 
