@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -188,6 +189,55 @@ TEST(Bonuses, EachTimedEffectAddsItsShareWhileItLasts) {
         EXPECT_EQ(p_ptr->*c.number - plain, c.rise) << c.what << " gained by " << c.effect;
         c.set(0);
         EXPECT_EQ(p_ptr->*c.number, plain) << c.what << " once " << c.effect << " is over";
+    }
+}
+
+TEST(Bonuses, EachTimedGiftGrantsItsAbilityWhileItLasts) {
+    struct Case {
+        std::string_view effect;
+        bool (*set)(int);
+        std::string_view what;
+        PlayerAbility ability;
+    };
+    constexpr Case cases[] = {
+        {"an expanded consciousness", set_tim_esp, "telepathy", &player_type::telepathy},
+        {"sensitive eyes", set_tim_invis, "seeing the invisible", &player_type::see_inv},
+        {"heroism", set_hero, "resisting fear", &player_type::resist_fear},
+        {"berserk rage", set_shero, "resisting fear", &player_type::resist_fear},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        c.set(10);
+        EXPECT_TRUE(p_ptr->*c.ability) << c.what << " while " << c.effect << " lasts";
+        c.set(0);
+        EXPECT_FALSE(p_ptr->*c.ability) << c.what << " once " << c.effect << " is over";
+    }
+}
+
+TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
+    Scene scene;
+    const struct {
+        std::string_view what;
+        std::function<void()> bring_about;
+        int speed;
+    } cases[] = {
+        {"boots of speed +3",
+         [&] { scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = 3, .flags = {.flags1 = OBJ_F1_SPEED}})); },
+         113},
+        {"boots of slowness -2",
+         [&] { scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = -2, .flags = {.flags1 = OBJ_F1_SPEED}})); },
+         108},
+        {"haste", [] { p_ptr->fast = 5; }, 120},
+        {"slowness", [] { p_ptr->slow = 5; }, 100},
+        {"searching", [] { p_ptr->searching = true; }, 100},
+        {"the astral plane", [] { p_ptr->astral = true; }, 120},
+    };
+    for (const auto& [what, bring_about, speed] : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        bring_about();
+        scene.refresh();
+        EXPECT_EQ(p_ptr->pspeed, speed) << "the speed of a Human Warrior with " << what;
     }
 }
 
