@@ -241,6 +241,43 @@ TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
     }
 }
 
+// Strength 18/50 and dexterity 18/50 stand at index 20 of the tables, where stats of 10 give nothing.
+TEST(Bonuses, StrengthAndDexterityAddToHitDamageAndArmour) {
+    const struct {
+        int stat;
+        int to_hit;
+        int to_damage;
+        int armour;
+    } cases[] = {{STAT_STR, 1, 3, 0}, {STAT_DEX, 4, 0, 3}};
+    Scene scene;
+    for (const auto& [stat, to_hit, to_damage, armour] : cases) {
+        set_all_stats(10);
+        scene.refresh();
+        const std::array plain{p_ptr->dis_to_h, p_ptr->dis_to_d, p_ptr->dis_to_a};
+        set_stat(stat, 18 + 50);
+        scene.refresh();
+        EXPECT_EQ(p_ptr->dis_to_h - plain[0], to_hit) << "to-hit from " << stat_names[stat] << " 18/50";
+        EXPECT_EQ(p_ptr->dis_to_d - plain[1], to_damage) << "to-damage from " << stat_names[stat] << " 18/50";
+        EXPECT_EQ(p_ptr->dis_to_a - plain[2], armour) << "armour from " << stat_names[stat] << " 18/50";
+    }
+}
+
+TEST(Bonuses, MaximizedStatsTakeRaceAndClassAnewEachTime) {
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
+    for (const bool maximize : {false, true}) {
+        set_all_stats(10);
+        p_ptr->maximize = maximize;
+        scene.refresh();
+        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+            const int adjustment = maximize ? rp_ptr->r_adj[stat] + cp_ptr->c_adj[stat] : 0;
+            EXPECT_EQ(p_ptr->stat_use[stat], modify_stat_value(10, adjustment))
+                << stat_names[stat] << " of a Half-Troll Warrior" << (maximize ? " with" : " without")
+                << " maximized stats";
+        }
+    }
+}
+
 TEST(Bonuses, UnknownEnchantmentsCountButAreNotShown) {
     Scene scene;
     set_all_stats(10);
@@ -548,6 +585,13 @@ TEST(Skills, EachStatRaisesOnlyItsOwnSkills) {
             }
         }
     }
+}
+
+TEST(Skills, DiggingIsNeverBelowOne) {
+    Scene scene;
+    set_all_stats(3);
+    scene.refresh();
+    EXPECT_EQ(p_ptr->skill_dig, 1) << "digging with strength 3 and bare hands";
 }
 
 TEST(Skills, StealthHasAPointOfItsOwnAndGoesNoHigherThan30) {

@@ -134,6 +134,44 @@ TEST(Mana, ArmourCostsAPointAPoundAndGlovesOnlyHinder) {
                                               "The weight of your armor encumbers your movement."));
 }
 
+// Only a caster of spells, not of prayers, is hindered, and gloves of free action or of a dexterity
+// bonus never hinder.
+TEST(Mana, GlovesHinderOnlyTheHandsOfASpellCaster) {
+    const struct {
+        int player_class;
+        std::string_view gloves;
+        Gear gear;
+        bool hindered;
+    } cases[] = {
+        {CLASS_MAGE, "plain gloves", {.tval = TVAL_GLOVES}, true},
+        {CLASS_MAGE,
+         "gloves of dexterity +2",
+         {.tval = TVAL_GLOVES, .pval = 2, .flags = {.flags1 = OBJ_F1_DEX}},
+         false},
+        {CLASS_MAGE,
+         "gloves of clumsiness -2",
+         {.tval = TVAL_GLOVES, .pval = -2, .flags = {.flags1 = OBJ_F1_DEX}},
+         true},
+        {CLASS_MAGE,
+         "gloves of free action",
+         {.tval = TVAL_GLOVES, .flags = {.flags2 = OBJ_F2_FREE_ACT}},
+         false},
+        {CLASS_PRIEST, "plain gloves", {.tval = TVAL_GLOVES}, false},
+    };
+    Scene scene;
+    for (const auto& [player_class, gloves, gear, hindered] : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, player_class, 20, REALM_LIFE);
+        scene.messages();
+        scene.wear(make_gear(gear));
+        EXPECT_EQ(p_ptr->cumber_glove, hindered) << "a " << cp_ptr->title << " in " << gloves;
+        EXPECT_EQ(scene.messages(),
+                  hindered ? std::vector<std::string>{"Your covered hands feel unsuitable for spellcasting."}
+                           : std::vector<std::string>{})
+            << "a " << cp_ptr->title << " in " << gloves;
+    }
+}
+
 TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
     Scene scene;
     scene.become(RACE_YEEK, CLASS_MAGE, 20);

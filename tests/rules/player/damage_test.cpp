@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
@@ -98,6 +100,40 @@ TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
         p_ptr->chp = p_ptr->mhp;
         cold_dam(100, "frost");
         EXPECT_EQ(p_ptr->mhp - p_ptr->chp, c.taken);
+    }
+}
+
+// One unresisted hit in sixteen drains the element's stats; any resistance spares them.
+TEST(Elements, AnUnresistedHitNowAndThenDrainsTheElementsOwnStats) {
+    constexpr int HITS = 160;
+    const struct {
+        std::string_view element;
+        void (*strike)(int, std::string_view);
+        bool_hack player_type::*resistance;
+        std::set<int> drained;
+    } cases[] = {
+        {"acid", acid_dam, &player_type::resist_acid, {STAT_CHR}},
+        {"lightning", elec_dam, &player_type::resist_elec, {STAT_DEX}},
+        {"fire", fire_dam, &player_type::resist_fire, {STAT_STR, STAT_CHR}},
+        {"cold", cold_dam, &player_type::resist_cold, {STAT_DEX}},
+    };
+    Scene scene;
+    for (const auto& [element, strike, resistance, drained] : cases) {
+        for (const bool resisted : {false, true}) {
+            scene.become(RACE_HUMAN, CLASS_WARRIOR);
+            scene.make_sturdy();
+            set_all_stats(18);
+            scene.refresh();
+            p_ptr->*resistance = resisted;
+            Scene::reseed();
+            for (int hit = 0; hit < HITS; ++hit) strike(10, "a test");
+            for (int stat = 0; stat < STAT_COUNT; ++stat) {
+                const bool falls = !resisted && drained.contains(stat);
+                EXPECT_EQ(p_ptr->stat_cur[stat] < 18, falls)
+                    << stat_names[stat] << " after " << HITS << (resisted ? " resisted" : " unresisted")
+                    << " hits of " << element << ", which fell to " << p_ptr->stat_cur[stat];
+            }
+        }
     }
 }
 
