@@ -278,6 +278,18 @@ TEST(Bonuses, MaximizedStatsTakeRaceAndClassAnewEachTime) {
     }
 }
 
+TEST(Bonuses, TheLoadThatSlowsFollowsStrength) {
+    Scene scene;
+    for (const auto& [stat, speed] : {std::pair{STAT_STR, 109}, {STAT_DEX, 101}}) {
+        set_all_stats(10);
+        set_stat(stat, 18 + 50);
+        total_weight = 1680;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->pspeed, speed)
+            << "speed under 168 pounds with " << stat_names[stat] << " 18/50 alone";
+    }
+}
+
 TEST(Bonuses, UnknownEnchantmentsCountButAreNotShown) {
     Scene scene;
     set_all_stats(10);
@@ -383,6 +395,10 @@ TEST(Bonuses, AMonksEmptySlotsEachGiveArmourByLevel) {
     const int bare = p_ptr->to_a;
     scene.wear(make_gear({.tval = TVAL_BOOTS, .weight = 50 * 4 + 101}));
     EXPECT_EQ(bare - p_ptr->to_a, 75 + 25 + 16 + 16 + 14 + 12) << "too heavy boots cost all of it";
+
+    inventory[INVEN_FEET].weight = 50 * 4 + 100;
+    scene.refresh();
+    EXPECT_EQ(bare - p_ptr->to_a, 16) << "boots of just the weight he bears cost only their own slot's";
 }
 
 TEST(Weapons, BlowsFollowClassLevelAndWeight) {

@@ -103,35 +103,38 @@ TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
     }
 }
 
-// One unresisted hit in sixteen drains the element's stats; any resistance spares them.
+// One unresisted hit in sixteen drains the element's stats; either resistance spares them.
 TEST(Elements, AnUnresistedHitNowAndThenDrainsTheElementsOwnStats) {
     constexpr int HITS = 160;
     const struct {
         std::string_view element;
         void (*strike)(int, std::string_view);
         bool_hack player_type::*resistance;
+        PlayerNumber opposition;
         std::set<int> drained;
     } cases[] = {
-        {"acid", acid_dam, &player_type::resist_acid, {STAT_CHR}},
-        {"lightning", elec_dam, &player_type::resist_elec, {STAT_DEX}},
-        {"fire", fire_dam, &player_type::resist_fire, {STAT_STR, STAT_CHR}},
-        {"cold", cold_dam, &player_type::resist_cold, {STAT_DEX}},
+        {"acid", acid_dam, &player_type::resist_acid, &player_type::oppose_acid, {STAT_CHR}},
+        {"lightning", elec_dam, &player_type::resist_elec, &player_type::oppose_elec, {STAT_DEX}},
+        {"fire", fire_dam, &player_type::resist_fire, &player_type::oppose_fire, {STAT_STR, STAT_CHR}},
+        {"cold", cold_dam, &player_type::resist_cold, &player_type::oppose_cold, {STAT_DEX}},
     };
+    constexpr std::string_view defences[] = {"unresisted", "resisted", "resisted for a while"};
     Scene scene;
-    for (const auto& [element, strike, resistance, drained] : cases) {
-        for (const bool resisted : {false, true}) {
+    for (const auto& [element, strike, resistance, opposition, drained] : cases) {
+        for (int defence = 0; defence < 3; ++defence) {
             scene.become(RACE_HUMAN, CLASS_WARRIOR);
             scene.make_sturdy();
             set_all_stats(18);
             scene.refresh();
-            p_ptr->*resistance = resisted;
+            p_ptr->*resistance = defence == 1;
+            p_ptr->*opposition = defence == 2 ? 10000 : 0;
             Scene::reseed();
             for (int hit = 0; hit < HITS; ++hit) strike(10, "a test");
             for (int stat = 0; stat < STAT_COUNT; ++stat) {
-                const bool falls = !resisted && drained.contains(stat);
+                const bool falls = defence == 0 && drained.contains(stat);
                 EXPECT_EQ(p_ptr->stat_cur[stat] < 18, falls)
-                    << stat_names[stat] << " after " << HITS << (resisted ? " resisted" : " unresisted")
-                    << " hits of " << element << ", which fell to " << p_ptr->stat_cur[stat];
+                    << stat_names[stat] << " after " << HITS << ' ' << defences[defence] << " hits of "
+                    << element << ", which fell to " << p_ptr->stat_cur[stat];
             }
         }
     }
