@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/monster_flags.hpp"
 #include "model/mutations.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/innate.hpp"
@@ -288,6 +289,22 @@ TEST(Bonuses, TheLoadThatSlowsFollowsStrength) {
         EXPECT_EQ(p_ptr->pspeed, speed)
             << "speed under 168 pounds with " << stat_names[stat] << " 18/50 alone";
     }
+}
+
+// A change of the derived state asks for what shows it: the monsters that the character now sees, and
+// the armour on the side panel even when only the bonus has changed.
+TEST(Bonuses, WhatANewRingChangesIsShownAtOnce) {
+    Scene scene;
+    const Grid beside{10, 31};
+    scene.add_monster(beside, {.flags2 = MON_F2_INVISIBLE});
+    scene.give(make_gear({.to_a = 5, .flags = {.flags3 = OBJ_F3_SEE_INVIS}}));
+    const std::string armour = scene.row(15).substr(0, 12);
+    ASSERT_NE(scene.shown_at(beside).glyph, 'q') << "an invisible monster before the ring";
+
+    scene.press("wa");
+    ASSERT_EQ(inven_cnt, 0) << "objects left in the pack once the ring is put on";
+    EXPECT_EQ(scene.shown_at(beside).glyph, 'q') << "an invisible monster, with a ring of see invisible";
+    EXPECT_NE(scene.row(15).substr(0, 12), armour) << "the side panel's armour, with a ring of protection +5";
 }
 
 TEST(Bonuses, UnknownEnchantmentsCountButAreNotShown) {
