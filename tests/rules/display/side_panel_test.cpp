@@ -162,5 +162,21 @@ TEST(Viewport, ScrollsNearAnEdgeButNotPastTheLevel) {
     }
 }
 
+TEST(Viewport, AScrollStopsARestOnlyWhenTheOptionSaysSo) {
+    Scene scene;
+    std::vector<std::string> rows(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    rows[1][1] = '@';
+    scene.draw(rows);
+    for (const bool disturbing : {true, false}) {
+        disturb_panel = disturbing;
+        scene.move_player_to({1, 1});
+        resting = 50;
+        scene.move_player_to({20, 61});
+        ASSERT_EQ(panel_row_min, 11) << "the view's top row once the player is near its bottom edge";
+        EXPECT_EQ(resting, disturbing ? 0 : 50)
+            << "a rest when the view scrolls, with disturb_panel " << (disturbing ? "on" : "off");
+    }
+}
+
 }  // namespace
 }  // namespace tolvern

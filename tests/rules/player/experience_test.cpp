@@ -104,6 +104,15 @@ TEST(Experience, AChaosWarriorsPatronSpeaksOnlyAtALevelNeverReachedBefore) {
     EXPECT_FALSE(heard_from_patron()) << "a Warrior first reaching level 2";
 }
 
+TEST(Experience, EachLevelNeedsTheTablesFigureScaledByTheFactor) {
+    Scene scene;
+    p_ptr->expfact = 250;
+    gain_exp(24);
+    EXPECT_EQ(p_ptr->lev, 1) << "with 24 experience and a factor of 250%";
+    gain_exp(1);
+    EXPECT_EQ(p_ptr->lev, 2) << "with 25 experience and a factor of 250%";
+}
+
 // What a level needs is enough to keep it: a drain to exactly that much costs nothing, one point more
 // costs the level.
 TEST(Experience, ExactlyWhatHisLevelNeedsKeepsIt) {
