@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -105,6 +107,43 @@ TEST(Patrons, GiveOneRewardOfTheirOwnChoosingInAGameTurn) {
     EXPECT_THAT(stage.messages(), IsEmpty());
     gain_level_reward(CHAOS_REWARD_IGNORE);
     EXPECT_THAT(stage.messages(), ElementsAre("Slortar ignores you."));
+}
+
+// The draw that a stammer reports: the place in the patron's row, and the code that the row has there.
+std::pair<int, int> stammered_draw(ItemStage& stage) {
+    gain_level_reward(CHAOS_REWARD_STAMMER);
+    const std::vector<std::string> said = stage.messages();
+    int place = -1;
+    int code = -1;
+    if (said.size() == 2) std::sscanf(said[1].c_str(), "'Uh... uh... the answer's %d/%d", &place, &code);
+    return {place, code};
+}
+
+// A patron in a nasty mood draws from the whole row, harsh rewards first among them; else from the
+// rest. Its moods come one time in 2 at level 13, in 3 at other multiples of 13, in 12 at multiples of
+// 14, and in 6 otherwise.
+TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
+    constexpr int DRAWS = 4000;
+    ItemStage stage;
+    stage.messages();
+    for (const auto& [level, odds] : {std::pair{12, 6}, {13, 2}, {26, 3}, {28, 12}}) {
+        p_ptr->lev = level;
+        Scene::reseed();
+        int harsh = 0;
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            const auto [place, code] = stammered_draw(stage);
+            ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)));
+            ASSERT_EQ(code, chaos_rewards[p_ptr->chaos_patron][place]) << "the code at place " << place;
+            harsh += place < HARSH_REWARDS;
+        }
+        // A nasty draw lands on one of the harsh places one time in four; four deviations either way.
+        const double chance = 1.0 / (4 * odds);
+        const double expected = DRAWS * chance;
+        const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
+        EXPECT_THAT(harsh, testing::AllOf(testing::Ge(expected - margin), testing::Le(expected + margin)))
+            << "harsh draws out of " << DRAWS << " at level " << level << ", where one in " << odds
+            << " is nasty";
+    }
 }
 
 // Runs the upkeep until the character's mutations have said something, or have had ample time to.
