@@ -132,7 +132,8 @@ TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
         int harsh = 0;
         for (int draw = 0; draw < DRAWS; ++draw) {
             const auto [place, code] = stammered_draw(stage);
-            ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)));
+            ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)))
+                << "the place in the row that a stammer names";
             ASSERT_EQ(code, chaos_rewards[p_ptr->chaos_patron][place]) << "the code at place " << place;
             harsh += place < HARSH_REWARDS;
         }
