@@ -185,6 +185,31 @@ TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
     EXPECT_EQ(p_ptr->chp, 21);
 }
 
+TEST(Light, EachKindOfLightGivesItsOwnRadius) {
+    const struct {
+        std::string_view light;
+        int sval;
+        int fuel;
+        bool artifact;
+        int radius;
+    } cases[] = {
+        {"a torch", SVAL_LITE_TORCH, 1, false, 1},
+        {"a burnt-out torch", SVAL_LITE_TORCH, 0, false, 0},
+        {"a lantern", SVAL_LITE_LANTERN, 1, false, 2},
+        {"an everburning light", SVAL_LITE_ETERNAL, 0, false, 2},
+        {"a burnt-out artifact torch", SVAL_LITE_TORCH, 0, true, 3},
+    };
+    Scene scene;
+    for (const auto& [light, sval, fuel, artifact, radius] : cases) {
+        take_everything_away();
+        object_type& worn = scene.wear(Scene::make(TVAL_LITE, sval));
+        worn.pval = fuel;
+        worn.name1 = artifact ? 1 : 0;
+        calc_torch();
+        EXPECT_EQ(p_ptr->cur_lite, radius) << "light radius of " << light;
+    }
+}
+
 TEST(Light, AddsUpFromFuelAndGlowingEquipment) {
     Scene scene;
     object_type& lantern = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_LANTERN));

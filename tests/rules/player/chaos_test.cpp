@@ -147,6 +147,52 @@ TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
     }
 }
 
+// Slortar favours constitution; Balo has no favourite, and picks any stat.
+TEST(Patrons, MoldTheirFavouriteStatOneTimeInThreeAndAnyStatOtherwise) {
+    constexpr int DRAWS = 600;
+    ItemStage stage;
+    for (const auto& [patron, favourite] :
+         {std::pair<int, int>{PATRON_SLORTAR, STAT_CON}, {PATRON_BALO, -1}}) {
+        p_ptr->chaos_patron = patron;
+        std::array<int, STAT_COUNT> raised{};
+        Scene::reseed();
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            set_all_stats(10);
+            gain_level_reward(CHAOS_REWARD_GAIN_STAT);
+            for (int stat = 0; stat < STAT_COUNT; ++stat) raised[stat] += p_ptr->stat_cur[stat] > 10;
+        }
+        stage.messages();
+        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+            const double chance = stat == favourite ? 1.0 / 3 + 2.0 / 3 / 6
+                                  : favourite < 0   ? 1.0 / 6
+                                                    : 2.0 / 3 / 6;
+            const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
+            EXPECT_THAT(raised[stat], testing::AllOf(testing::Ge(DRAWS * chance - margin),
+                                                     testing::Le(DRAWS * chance + margin)))
+                << stat_names[stat] << " raised by " << chaos_patrons[patron] << " in " << DRAWS
+                << " moldings";
+        }
+    }
+}
+
+// Unless a reward is chosen for him, one time in six the patron gives a mutation instead.
+TEST(Patrons, GiveAMutationForOneRandomRewardInSix) {
+    constexpr int DRAWS = 180;
+    ItemStage stage;
+    int mutations = 0;
+    Scene::reseed();
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        stage.set();
+        stage.messages();
+        multi_rew = false;
+        gain_level_reward(0);
+        const std::vector<std::string> said = stage.messages();
+        mutations += !said.empty() && said[0] == "Slortar rewards you with a mutation!";
+    }
+    EXPECT_THAT(mutations, testing::AllOf(testing::Ge(10), testing::Le(50)))
+        << "mutations among " << DRAWS << " random rewards, of 30 expected";
+}
+
 // Runs the upkeep until the character's mutations have said something, or have had ample time to.
 std::vector<std::string> await_fit(ItemStage& stage) {
     stage.messages();
