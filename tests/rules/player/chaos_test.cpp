@@ -27,6 +27,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 int sum_of(const auto& stats) {
@@ -191,6 +192,20 @@ TEST(Patrons, GiveAMutationForOneRandomRewardInSix) {
     }
     EXPECT_THAT(mutations, testing::AllOf(testing::Ge(10), testing::Le(50)))
         << "mutations among " << DRAWS << " random rewards, of 30 expected";
+}
+
+TEST(Patrons, GiveExperienceOfAtMostAHundredThousandAndNoneAtTheCeiling) {
+    ItemStage stage;
+    p_ptr->exp = p_ptr->max_exp = 1'000'000;
+    stage.messages();
+    gain_level_reward(CHAOS_REWARD_GAIN_EXP);
+    EXPECT_EQ(p_ptr->exp, 1'100'000) << "experience after a gift to a character with a million";
+    EXPECT_THAT(stage.messages(), Contains("You feel more experienced."));
+
+    p_ptr->exp = p_ptr->max_exp = PLAYER_EXP_MAX;
+    gain_level_reward(CHAOS_REWARD_GAIN_EXP);
+    EXPECT_THAT(stage.messages(), Not(Contains("You feel more experienced.")))
+        << "a gift of experience to a character who has all there is";
 }
 
 // Runs the upkeep until the character's mutations have said something, or have had ample time to.
