@@ -210,6 +210,19 @@ TEST(Light, EachKindOfLightGivesItsOwnRadius) {
     }
 }
 
+TEST(Light, ANewRadiusLightsTheGridsAroundAtOnce) {
+    Scene scene;
+    scene.darken();
+    const Grid two_steps_east{10, 32};
+    ASSERT_NE(scene.shown_at(two_steps_east).glyph, '.') << "the floor two steps away, in the dark";
+    object_type lantern = Scene::make(TVAL_LITE, SVAL_LITE_LANTERN);
+    lantern.pval = 1000;
+    scene.give(lantern);
+    scene.press("wa");
+    ASSERT_EQ(p_ptr->cur_lite, 2) << "light radius with a lantern";
+    EXPECT_EQ(scene.shown_at(two_steps_east).glyph, '.') << "the floor two steps away, by a lantern";
+}
+
 TEST(Light, AddsUpFromFuelAndGlowingEquipment) {
     Scene scene;
     object_type& lantern = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_LANTERN));
