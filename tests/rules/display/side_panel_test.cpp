@@ -8,8 +8,10 @@
 #include "rules/display/side_panel.hpp"
 #include "rules/display/status_line.hpp"
 #include "rules/dungeon/disturb.hpp"
+#include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 #include "term/command.hpp"
+#include "term/screen.hpp"
 
 namespace tolvern {
 namespace {
@@ -70,6 +72,45 @@ TEST(SidePanel, ShowsTheWholeCharacter) {
     // clang-format on
     EXPECT_EQ(scene.terminal.cell(11, 9).attr, ATTR_YELLOW);
     EXPECT_EQ(scene.terminal.cell(11, 17).attr, ATTR_RED);
+}
+
+TEST(SidePanel, ColoursTellWhatIsDrainedOrLow) {
+    Scene scene;
+    hitpoint_warn = 3;
+    p_ptr->mhp = 100;
+    p_ptr->max_plv = 2;
+    p_ptr->max_exp = 100;
+    p_ptr->exp = 50;
+    const struct {
+        std::string_view what;
+        int hit_points;
+        int row;
+        int color;
+    } cases[] = {
+        {"the level, below the highest reached", 100, 4, ATTR_YELLOW},
+        {"the experience, drained", 100, 5, ATTR_YELLOW},
+        {"full hit points", 100, 17, ATTR_LIGHT_GREEN},
+        {"hit points just above the warning", 31, 17, ATTR_YELLOW},
+        {"hit points at the warning", 30, 17, ATTR_RED},
+    };
+    for (const auto& [what, hit_points, row, color] : cases) {
+        p_ptr->chp = hit_points;
+        p_ptr->redraw |= REDRAW_BASIC;
+        handle_stuff();
+        EXPECT_EQ(scene.terminal.cell(11, row).attr, color) << what << ": " << cells(scene, row, 0, 12);
+    }
+    total_winner = true;
+    p_ptr->redraw |= REDRAW_TITLE;
+    handle_stuff();
+    EXPECT_EQ(cells(scene, 3, 0, 12), "***WINNER***") << "the title of a winner";
+}
+
+TEST(SidePanel, ACharacterWithoutSpellsLeavesTheManaRowsAlone) {
+    Scene scene;
+    put_str("untouched", 18, 0);
+    p_ptr->redraw |= REDRAW_SP;
+    handle_stuff();
+    EXPECT_EQ(cells(scene, 18, 0, 9), "untouched") << "the first mana row of a Warrior";
 }
 
 TEST(SidePanel, EveryTitleFits) {

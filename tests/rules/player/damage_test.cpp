@@ -9,6 +9,7 @@
 #include "rules/player/damage.hpp"
 #include "rules/player/item_damage.hpp"
 #include "support/outfit.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -30,6 +31,15 @@ TEST(Damage, ResilienceCutsItToAThirdButNotToNothing) {
         take_hit(damage, "a test");
         EXPECT_EQ(p_ptr->mhp - p_ptr->chp, taken);
     }
+}
+
+TEST(Damage, AHitStopsARestAndARepetition) {
+    Scene scene;
+    resting = 50;
+    command_rep = 20;
+    take_hit(1, "a test");
+    EXPECT_EQ(resting, 0) << "turns of rest left after a hit";
+    EXPECT_EQ(command_rep, 0) << "repetitions left after a hit";
 }
 
 TEST(Damage, TheWarningRepeatsButRingsOnce) {
