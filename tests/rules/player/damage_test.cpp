@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "model/game_state.hpp"
@@ -22,6 +23,15 @@ using testing::Ge;
 using testing::Le;
 using testing::SizeIs;
 using testing::StartsWith;
+
+// A plain object of the class, of a kind that no element is kept off.
+object_type unproofed(int tval) {
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == tval && !(kind.flags3 & OBJ_F3_IGNORE_ELEMENTS))
+            return Scene::make(kind.tval, kind.sval);
+    }
+    throw std::invalid_argument{"every kind of the class is proofed"};
+}
 
 TEST(Damage, ResilienceCutsItToAThirdButNotToNothing) {
     Scene scene;
@@ -164,6 +174,32 @@ TEST(Elements, OnlyBothResistancesTogetherProtectThePack) {
     EXPECT_LT(inventory[0].number, 99);
 }
 
+// Each item in the pack is at risk one time in a hundred from a hit below 30, two from one below 60,
+// and three from a greater one.
+TEST(Elements, AHarderHitPutsMoreOfThePackAtRisk) {
+    constexpr int HITS = 100;
+    constexpr int STACK = 99;
+    Scene scene;
+    scene.make_sturdy();
+    const int slot = scene.give(unproofed(TVAL_FLASK));
+    for (const auto& [damage, percent] : {std::pair{29, 1}, {30, 2}, {59, 2}, {60, 3}}) {
+        Scene::reseed();
+        int lost = 0;
+        for (int hit = 0; hit < HITS; ++hit) {
+            inventory[slot].number = STACK;
+            p_ptr->chp = p_ptr->mhp;
+            cold_dam(damage, "frost");
+            lost += STACK - inventory[slot].number;
+        }
+        const double chance = percent / 100.0;
+        const double expected = HITS * STACK * chance;
+        const double margin = 4 * std::sqrt(expected * (1 - chance));
+        EXPECT_THAT(lost, AllOf(Ge(expected - margin), Le(expected + margin)))
+            << "flasks lost to " << HITS << " hits of " << damage << " cold, each of " << STACK << " at "
+            << percent << "% risk";
+    }
+}
+
 TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
     Scene scene;
     scene.make_sturdy();
@@ -172,15 +208,6 @@ TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
     for (int hit = 0; hit < 100; ++hit) acid_dam(30, "acid");
     EXPECT_EQ(cloak.to_a, -3);
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 97 * 10 + 3 * 5);
-}
-
-// A plain object of the class, of a kind that no element is kept off.
-object_type unproofed(int tval) {
-    for (const object_kind& kind : k_info) {
-        if (kind.tval == tval && !(kind.flags3 & OBJ_F3_IGNORE_ELEMENTS))
-            return Scene::make(kind.tval, kind.sval);
-    }
-    throw std::invalid_argument{"every kind of the class is proofed"};
 }
 
 // Paper and wood burn and corrode, metal corrodes, jewellery and wands short out, and liquids freeze.
