@@ -129,6 +129,7 @@ TEST(SidePanel, TheHealthBarShowsWhatThePlayerCanSee) {
     };
     for (const Case& c : {Case{100, "[**********]", ATTR_LIGHT_GREEN},
                           {89, "[*********-]", ATTR_YELLOW},
+                          {59, "[******----]", ATTR_ORANGE},
                           {10, "[**--------]", ATTR_LIGHT_RED},
                           {-30, "[*---------]", ATTR_RED}}) {
         monster.hp = c.hit_points;
@@ -136,9 +137,28 @@ TEST(SidePanel, TheHealthBarShowsWhatThePlayerCanSee) {
         EXPECT_EQ(cells(scene, 20, 0, 12), c.bar);
         EXPECT_EQ(scene.terminal.cell(1, 20).attr, c.color);
     }
-    monster.monfear = monster.csleep = 1;
+    // Each state the monster is in overrides those before it, and sleep overrides them all.
+    monster.hp = 100;
+    const struct {
+        std::string_view state;
+        byte_hack monster_type::*counter;
+        int color;
+    } states[] = {{"afraid", &monster_type::monfear, ATTR_VIOLET},
+                  {"confused", &monster_type::confused, ATTR_UMBER},
+                  {"stunned", &monster_type::stunned, ATTR_LIGHT_UMBER}};
+    for (const auto& [state, counter, color] : states) {
+        monster.*counter = 1;
+        health_redraw();
+        EXPECT_EQ(scene.terminal.cell(1, 20).attr, color) << "the health bar of a monster also " << state;
+    }
+    monster.csleep = 1;
     health_redraw();
-    EXPECT_EQ(scene.terminal.cell(1, 20).attr, ATTR_BLUE);
+    EXPECT_EQ(scene.terminal.cell(1, 20).attr, ATTR_BLUE) << "the health bar of a monster also asleep";
+
+    monster.ml = false;
+    health_redraw();
+    EXPECT_EQ(cells(scene, 20, 0, 12), "[----------]") << "the health bar of a monster out of sight";
+    monster.ml = true;
 
     p_ptr->image = 1;
     health_redraw();
