@@ -97,7 +97,9 @@ TEST(SidePanel, ColoursTellWhatIsDrainedOrLow) {
         p_ptr->chp = hit_points;
         p_ptr->redraw |= REDRAW_BASIC;
         handle_stuff();
-        EXPECT_EQ(scene.terminal.cell(11, row).attr, color) << what << ": " << cells(scene, row, 0, 12);
+        const int shown = scene.terminal.cell(11, row).attr;
+        EXPECT_EQ(shown, color) << what << ", " << cells(scene, row, 0, 12) << ", in " << color_names[shown]
+                                << " for " << color_names[color];
     }
     total_winner = true;
     p_ptr->redraw |= REDRAW_TITLE;
@@ -149,7 +151,9 @@ TEST(SidePanel, TheHealthBarShowsWhatThePlayerCanSee) {
     for (const auto& [state, counter, color] : states) {
         monster.*counter = 1;
         health_redraw();
-        EXPECT_EQ(scene.terminal.cell(1, 20).attr, color) << "the health bar of a monster also " << state;
+        const int shown = scene.terminal.cell(1, 20).attr;
+        EXPECT_EQ(shown, color) << "the health bar of a monster also " << state << ", in "
+                                << color_names[shown] << " for " << color_names[color];
     }
     monster.csleep = 1;
     health_redraw();
