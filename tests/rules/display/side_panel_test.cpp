@@ -185,6 +185,41 @@ TEST(StatusLine, EveryFieldHasItsPlace) {
     EXPECT_THAT(scene.row(23), EndsWith("Study   Lev 3"));
 }
 
+TEST(StatusLine, WoundsAndStunsShowTheirGrade) {
+    const struct {
+        s16b player_type::*counter;
+        int value;
+        int row;
+        std::string_view text;
+    } cases[] = {
+        {&player_type::cut, 10, 21, "Mere scratch"},   {&player_type::cut, 11, 21, "Light cut   "},
+        {&player_type::cut, 50, 21, "Bad cut     "},   {&player_type::cut, 51, 21, "Nasty cut   "},
+        {&player_type::cut, 1000, 21, "Deep gash   "}, {&player_type::cut, 1001, 21, "Mortal wound"},
+        {&player_type::stun, 50, 22, "Stun        "},  {&player_type::stun, 51, 22, "Heavy stun  "},
+        {&player_type::stun, 100, 22, "Heavy stun  "}, {&player_type::stun, 101, 22, "Knocked out "},
+    };
+    Scene scene;
+    for (const auto& [counter, value, row, text] : cases) {
+        p_ptr->*counter = value;
+        p_ptr->redraw |= REDRAW_EXTRA;
+        handle_stuff();
+        EXPECT_EQ(cells(scene, row, 0, 12), text) << (row == 21 ? "a cut of " : "a stun of ") << value;
+    }
+}
+
+TEST(StatusLine, SlownessStudyAndTheTownEachShow) {
+    Scene scene;
+    p_ptr->slow = 5;
+    p_ptr->new_spells = -1;
+    dun_level = 0;
+    scene.refresh();
+    EXPECT_EQ(cells(scene, 23, 49, 14), "Slow (-10)    ") << "the speed field while slowed";
+    EXPECT_EQ(scene.terminal.cell(49, 23).attr, ATTR_LIGHT_UMBER)
+        << "the speed field while slowed, in " << color_names[scene.terminal.cell(49, 23).attr];
+    EXPECT_EQ(cells(scene, 23, 64, 5), "Study") << "with more spells known than allowed";
+    EXPECT_EQ(cells(scene, 23, 70, 7), "   Town") << "the depth in the town";
+}
+
 TEST(StatusLine, CountsRestsAndRepetitions) {
     struct Case {
         int rest;
