@@ -194,6 +194,7 @@ TEST(StatusLine, WoundsAndStunsShowTheirGrade) {
     } cases[] = {
         {&player_type::cut, 10, 21, "Mere scratch"},   {&player_type::cut, 11, 21, "Light cut   "},
         {&player_type::cut, 50, 21, "Bad cut     "},   {&player_type::cut, 51, 21, "Nasty cut   "},
+        {&player_type::cut, 100, 21, "Nasty cut   "},  {&player_type::cut, 101, 21, "Severe cut  "},
         {&player_type::cut, 1000, 21, "Deep gash   "}, {&player_type::cut, 1001, 21, "Mortal wound"},
         {&player_type::stun, 50, 22, "Stun        "},  {&player_type::stun, 51, 22, "Heavy stun  "},
         {&player_type::stun, 100, 22, "Heavy stun  "}, {&player_type::stun, 101, 22, "Knocked out "},
