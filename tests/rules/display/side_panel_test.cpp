@@ -136,8 +136,10 @@ TEST(SidePanel, TheHealthBarShowsWhatThePlayerCanSee) {
                           {-30, "[*---------]", ATTR_RED}}) {
         monster.hp = c.hit_points;
         health_redraw();
-        EXPECT_EQ(cells(scene, 20, 0, 12), c.bar);
-        EXPECT_EQ(scene.terminal.cell(1, 20).attr, c.color);
+        EXPECT_EQ(cells(scene, 20, 0, 12), c.bar) << "the health bar at " << c.hit_points << "%";
+        const int shown = scene.terminal.cell(1, 20).attr;
+        EXPECT_EQ(shown, c.color) << "the health bar at " << c.hit_points << "%, in " << color_names[shown]
+                                  << " for " << color_names[c.color];
     }
     // Each state the monster is in overrides those before it, and sleep overrides them all.
     monster.hp = 100;
