@@ -426,8 +426,10 @@ TEST(Weapons, BlowsFollowClassLevelAndWeight) {
         int blows;
     };
     constexpr Case cases[] = {
-        {CLASS_WARRIOR, 30, 120, 5}, {CLASS_WARRIOR, 29, 120, 4}, {CLASS_MAGE, 50, 10, 3},
-        {CLASS_ROGUE, 25, 50, 5},    {CLASS_ROGUE, 25, 51, 4},    {CLASS_WEAPONMASTER, 50, 50, 1},
+        {CLASS_WARRIOR, 30, 120, 5},      {CLASS_WARRIOR, 29, 120, 4},      {CLASS_MAGE, 50, 10, 3},
+        {CLASS_ROGUE, 25, 50, 5},         {CLASS_ROGUE, 25, 51, 4},         {CLASS_WEAPONMASTER, 50, 50, 1},
+        {CLASS_WARRIOR_MAGE, 40, 120, 5}, {CLASS_WARRIOR_MAGE, 39, 120, 4}, {CLASS_RANGER, 25, 120, 4},
+        {CLASS_RANGER, 24, 120, 3},
     };
     Scene scene;
     for (const Case& c : cases) {
@@ -503,6 +505,68 @@ TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     launcher.weight = 990;
     scene.refresh();
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_NONE);
+}
+
+TEST(Weapons, ClassesShootMoreWithLevel) {
+    struct Case {
+        int player_class;
+        int level;
+        int sval;
+        int shots;
+    };
+    constexpr Case cases[] = {
+        {CLASS_WARRIOR, 49, SVAL_BOW_BOLTS_X4, 2},  {CLASS_WARRIOR, 50, SVAL_BOW_BOLTS_X4, 3},
+        {CLASS_ARCHER, 44, SVAL_BOW_SHOTS_X2, 3},   {CLASS_ARCHER, 45, SVAL_BOW_SHOTS_X2, 4},
+        {CLASS_PALADIN, 29, SVAL_BOW_ARROWS_X2, 1}, {CLASS_PALADIN, 30, SVAL_BOW_ARROWS_X2, 2},
+        {CLASS_MAGE, 50, SVAL_BOW_ARROWS_X2, 1},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, c.level);
+        object_type launcher = Scene::make(TVAL_BOW, c.sval);
+        launcher.weight = 0;
+        scene.wear(launcher);
+        EXPECT_NE(p_ptr->tval_ammo, TVAL_NONE) << "the ammunition of a launcher of sval " << c.sval;
+        EXPECT_EQ(p_ptr->num_fire, c.shots) << "shots of a level " << c.level << ' ' << cp_ptr->title;
+    }
+}
+
+// Warriors gain a point to hit and to damage every five levels; Rangers, Paladins, Chaos-Warriors and
+// Beastmasters every ten; a Weaponmaster one a level with his chosen weapon only; a Priest loses 15 with
+// an edge. A Mage gains nothing, whatever he wields.
+TEST(Weapons, ClassesGainOrLoseToHitAndDamageByTheirWeapon) {
+    struct Case {
+        int player_class;
+        int tval;
+        int bonus;
+        bool uncomfortable;
+    };
+    constexpr Case cases[] = {
+        {CLASS_WARRIOR, TVAL_SWORD, 10, false},    {CLASS_WARRIOR_MAGE, TVAL_SWORD, 10, false},
+        {CLASS_RANGER, TVAL_SWORD, 5, false},      {CLASS_BEASTMASTER, TVAL_SWORD, 5, false},
+        {CLASS_WEAPONMASTER, TVAL_AXE, 50, false}, {CLASS_WEAPONMASTER, TVAL_SWORD, 0, true},
+        {CLASS_PRIEST, TVAL_HAFTED, 0, false},     {CLASS_PRIEST, TVAL_POLEARM, -15, true},
+    };
+    Scene scene;
+    const auto wielding = [&](int player_class, int tval) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, player_class, 50);
+        p_ptr->wm_choice = TVAL_AXE;
+        set_all_stats(10);
+        scene.wear(make_gear({.tval = tval}));
+        return std::array{p_ptr->dis_to_h, p_ptr->dis_to_d};
+    };
+    for (const Case& c : cases) {
+        const auto mage = wielding(CLASS_MAGE, c.tval);
+        const auto own = wielding(c.player_class, c.tval);
+        EXPECT_EQ(own[0] - mage[0], c.bonus)
+            << "to-hit of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+        EXPECT_EQ(own[1] - mage[1], c.bonus)
+            << "to-damage of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+        EXPECT_EQ(p_ptr->icky_wield, c.uncomfortable)
+            << "discomfort of a " << cp_ptr->title << " with tval " << c.tval;
+    }
 }
 
 TEST(Weapons, ALauncherOfExtraShotsGivesOneMoreShot) {
