@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "model/monster_flags.hpp"
 #include "model/mutations.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/innate.hpp"
+#include "rules/player/stats.hpp"
+#include "rules/player/timed.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -50,6 +54,257 @@ TEST(Bonuses, GiftsAppliedByRaceElsewhereAreOnlyShown) {
     scene.become(RACE_HALFLING, CLASS_ARCHER);
     EXPECT_TRUE(player_flags().flags3 & OBJ_F3_WRAITH);
     EXPECT_EQ(p_ptr->wraith_form, 0);
+}
+
+// A patron favours only a Chaos-Warrior, and each its own way; Slortar gives nothing.
+TEST(Bonuses, APatronsFavourGoesToAChaosWarriorOnly) {
+    struct Case {
+        int patron;
+        std::string_view what;
+        PlayerNumber number;
+        int rise;
+    };
+    constexpr Case cases[] = {
+        {PATRON_CHARDROS, "to-damage", &player_type::dis_to_d, 5},
+        {PATRON_HIONHURN, "to-hit", &player_type::dis_to_h, 10},
+        {PATRON_XIOMBARG, "to-hit", &player_type::dis_to_h, 5},
+        {PATRON_NARJHAN, "searching", &player_type::skill_srh, 5},
+        {PATRON_KHORNE, "to-damage", &player_type::dis_to_d, 10},
+        {PATRON_SLAANESH, "stealth", &player_type::skill_stl, 5},
+    };
+    Scene scene;
+    for (const int player_class : {CLASS_CHAOS_WARRIOR, CLASS_WARRIOR}) {
+        const bool favoured = player_class == CLASS_CHAOS_WARRIOR;
+        for (const Case& c : cases) {
+            scene.become(RACE_HUMAN, player_class, 20);
+            p_ptr->chaos_patron = PATRON_SLORTAR;
+            scene.refresh();
+            const int plain = p_ptr->*c.number;
+            p_ptr->chaos_patron = c.patron;
+            scene.refresh();
+            EXPECT_EQ(p_ptr->*c.number - plain, favoured ? c.rise : 0)
+                << c.what << " of a " << cp_ptr->title << " of " << chaos_patrons[c.patron];
+        }
+        p_ptr->chaos_patron = PATRON_ARIOCH;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->resist_fire, favoured) << "fire resistance of a " << cp_ptr->title << " of Arioch";
+    }
+}
+
+TEST(Bonuses, InfravisionIsTheRacesAndTheGearsAndTwoMoreForAWhile) {
+    Scene scene;
+    scene.become(RACE_DWARF, CLASS_WARRIOR);
+    const int inborn = rp_ptr->infra;
+    EXPECT_EQ(p_ptr->see_infra, inborn) << "a Dwarf's own";
+    scene.wear(make_gear({.pval = 3, .flags = {.flags1 = OBJ_F1_INFRA}}));
+    EXPECT_EQ(p_ptr->see_infra, inborn + 3) << "with a ring of infravision 3";
+    set_tim_infra(10);
+    EXPECT_EQ(p_ptr->see_infra, inborn + 5) << "with the ring, while his eyes tingle";
+    set_tim_infra(0);
+    EXPECT_EQ(p_ptr->see_infra, inborn + 3) << "with the ring, once the tingling stops";
+}
+
+TEST(Bonuses, AnAuraOfFireLightsTheWay) {
+    Scene scene;
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_SH_FIRE}}));
+    EXPECT_TRUE(p_ptr->lite) << "a cloak of fire is a light";
+    EXPECT_EQ(p_ptr->cur_lite, 1) << "light radius with no other light than a cloak of fire";
+}
+
+// The world counts the form down like any other; while the item is worn, each recalculation tops it up.
+TEST(Bonuses, AWraithlikeItemKeepsTheFormOnWhileItIsWorn) {
+    Scene scene;
+    scene.wear(make_gear({.tval = TVAL_CLOAK, .flags = {.flags3 = OBJ_F3_WRAITH}}));
+    EXPECT_EQ(p_ptr->wraith_form, 20) << "the form's turns once the cloak is on";
+    set_shadow(3);
+    scene.refresh();
+    EXPECT_EQ(p_ptr->wraith_form, 20) << "the form's turns after the world counted them down to 3";
+    EXPECT_THAT(scene.row(23), testing::HasSubstr("Wraithform"));
+}
+
+TEST(Bonuses, AGolemsBodyIsArmourThatGrowsWithLevel) {
+    Scene scene;
+    for (const int level : {1, 20}) {
+        scene.become(RACE_GOLEM, CLASS_MAGE, level);
+        EXPECT_EQ(p_ptr->dis_ac, level) << "a bare Golem's armour at level " << level;
+    }
+    scene.become(RACE_HUMAN, CLASS_MAGE, 20);
+    EXPECT_EQ(p_ptr->dis_ac, 0) << "a bare Human's armour at level 20";
+}
+
+// Up to 18 a stat steps the tables by one a point; beyond, by one for each ten points of 18/xx.
+TEST(Bonuses, AStatsIndexStepsByOneTo18AndByTenBeyond) {
+    Scene scene;
+    for (const auto& [value, index] : {std::pair{3, 0},
+                                       {17, 14},
+                                       {18, 15},
+                                       {18 + 9, 15},
+                                       {18 + 10, 16},
+                                       {18 + 50, 20},
+                                       {18 + 219, 36},
+                                       {18 + 220, 37}}) {
+        set_all_stats(value);
+        scene.refresh();
+        EXPECT_EQ(p_ptr->stat_ind[STAT_STR], index) << "strength " << cnv_stat(value);
+    }
+}
+
+TEST(Bonuses, AStunCostsFiveToHitAndDamageAndAHeavyOneTwenty) {
+    Scene scene;
+    const int to_hit = p_ptr->to_h;
+    const int to_damage = p_ptr->to_d;
+    for (const auto& [stun, cost] : {std::pair{1, 5}, {50, 5}, {51, 20}, {0, 0}}) {
+        p_ptr->stun = stun;
+        scene.refresh();
+        EXPECT_EQ(to_hit - p_ptr->to_h, cost) << "to-hit lost to a stun of " << stun;
+        EXPECT_EQ(to_damage - p_ptr->to_d, cost) << "to-damage lost to a stun of " << stun;
+    }
+}
+
+// Each takes effect as it begins and is gone as it ends, with no further request.
+TEST(Bonuses, EachTimedEffectAddsItsShareWhileItLasts) {
+    struct Case {
+        std::string_view effect;
+        bool (*set)(int);
+        std::string_view what;
+        PlayerNumber number;
+        int rise;
+    };
+    constexpr Case cases[] = {
+        {"resilience", set_invuln, "armour", &player_type::dis_to_a, 100},
+        {"wraith form", set_shadow, "armour", &player_type::dis_to_a, 50},
+        {"a blessing", set_blessed, "armour", &player_type::dis_to_a, 5},
+        {"a blessing", set_blessed, "to-hit", &player_type::dis_to_h, 10},
+        {"stone skin", set_shield, "armour", &player_type::dis_to_a, 50},
+        {"heroism", set_hero, "to-hit", &player_type::dis_to_h, 15},
+        {"heroism", set_hero, "hit points", &player_type::mhp, 10},
+        {"berserk rage", set_shero, "to-hit", &player_type::dis_to_h, 25},
+        {"berserk rage", set_shero, "to-damage", &player_type::dis_to_d, 20 / 2},
+        {"berserk rage", set_shero, "hit points", &player_type::mhp, 30},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    for (const Case& c : cases) {
+        const int plain = p_ptr->*c.number;
+        c.set(10);
+        EXPECT_EQ(p_ptr->*c.number - plain, c.rise) << c.what << " gained by " << c.effect;
+        c.set(0);
+        EXPECT_EQ(p_ptr->*c.number, plain) << c.what << " once " << c.effect << " is over";
+    }
+}
+
+TEST(Bonuses, EachTimedGiftGrantsItsAbilityWhileItLasts) {
+    struct Case {
+        std::string_view effect;
+        bool (*set)(int);
+        std::string_view what;
+        PlayerAbility ability;
+    };
+    constexpr Case cases[] = {
+        {"an expanded consciousness", set_tim_esp, "telepathy", &player_type::telepathy},
+        {"sensitive eyes", set_tim_invis, "seeing the invisible", &player_type::see_inv},
+        {"heroism", set_hero, "resisting fear", &player_type::resist_fear},
+        {"berserk rage", set_shero, "resisting fear", &player_type::resist_fear},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        c.set(10);
+        EXPECT_TRUE(p_ptr->*c.ability) << c.what << " while " << c.effect << " lasts";
+        c.set(0);
+        EXPECT_FALSE(p_ptr->*c.ability) << c.what << " once " << c.effect << " is over";
+    }
+}
+
+TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
+    Scene scene;
+    const struct {
+        std::string_view what;
+        std::function<void()> bring_about;
+        int speed;
+    } cases[] = {
+        {"boots of speed +3",
+         [&] { scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = 3, .flags = {.flags1 = OBJ_F1_SPEED}})); },
+         113},
+        {"boots of slowness -2",
+         [&] { scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = -2, .flags = {.flags1 = OBJ_F1_SPEED}})); },
+         108},
+        {"haste", [] { p_ptr->fast = 5; }, 120},
+        {"slowness", [] { p_ptr->slow = 5; }, 100},
+        {"searching", [] { p_ptr->searching = true; }, 100},
+        {"the astral plane", [] { p_ptr->astral = true; }, 120},
+    };
+    for (const auto& [what, bring_about, speed] : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        bring_about();
+        scene.refresh();
+        EXPECT_EQ(p_ptr->pspeed, speed) << "the speed of a Human Warrior with " << what;
+    }
+}
+
+// Strength 18/50 and dexterity 18/50 stand at index 20 of the tables, where stats of 10 give nothing.
+TEST(Bonuses, StrengthAndDexterityAddToHitDamageAndArmour) {
+    const struct {
+        int stat;
+        int to_hit;
+        int to_damage;
+        int armour;
+    } cases[] = {{STAT_STR, 1, 3, 0}, {STAT_DEX, 4, 0, 3}};
+    Scene scene;
+    for (const auto& [stat, to_hit, to_damage, armour] : cases) {
+        set_all_stats(10);
+        scene.refresh();
+        const std::array plain{p_ptr->dis_to_h, p_ptr->dis_to_d, p_ptr->dis_to_a};
+        set_stat(stat, 18 + 50);
+        scene.refresh();
+        EXPECT_EQ(p_ptr->dis_to_h - plain[0], to_hit) << "to-hit from " << stat_names[stat] << " 18/50";
+        EXPECT_EQ(p_ptr->dis_to_d - plain[1], to_damage) << "to-damage from " << stat_names[stat] << " 18/50";
+        EXPECT_EQ(p_ptr->dis_to_a - plain[2], armour) << "armour from " << stat_names[stat] << " 18/50";
+    }
+}
+
+TEST(Bonuses, MaximizedStatsTakeRaceAndClassAnewEachTime) {
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
+    for (const bool maximize : {false, true}) {
+        set_all_stats(10);
+        p_ptr->maximize = maximize;
+        scene.refresh();
+        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+            const int adjustment = maximize ? rp_ptr->r_adj[stat] + cp_ptr->c_adj[stat] : 0;
+            EXPECT_EQ(p_ptr->stat_use[stat], modify_stat_value(10, adjustment))
+                << stat_names[stat] << " of a Half-Troll Warrior" << (maximize ? " with" : " without")
+                << " maximized stats";
+        }
+    }
+}
+
+TEST(Bonuses, TheLoadThatSlowsFollowsStrength) {
+    Scene scene;
+    for (const auto& [stat, speed] : {std::pair{STAT_STR, 109}, {STAT_DEX, 101}}) {
+        set_all_stats(10);
+        set_stat(stat, 18 + 50);
+        total_weight = 1680;
+        scene.refresh();
+        EXPECT_EQ(p_ptr->pspeed, speed)
+            << "speed under 168 pounds with " << stat_names[stat] << " 18/50 alone";
+    }
+}
+
+// A change of the derived state asks for what shows it: the monsters that the character now sees, and
+// the armour on the side panel even when only the bonus has changed.
+TEST(Bonuses, WhatANewRingChangesIsShownAtOnce) {
+    Scene scene;
+    const Grid beside{10, 31};
+    scene.add_monster(beside, {.flags2 = MON_F2_INVISIBLE});
+    scene.give(make_gear({.to_a = 5, .flags = {.flags3 = OBJ_F3_SEE_INVIS}}));
+    const std::string armour = scene.row(15).substr(0, 12);
+    ASSERT_NE(scene.shown_at(beside).glyph, 'q') << "an invisible monster before the ring";
+
+    scene.press("wa");
+    ASSERT_EQ(inven_cnt, 0) << "objects left in the pack once the ring is put on";
+    EXPECT_EQ(scene.shown_at(beside).glyph, 'q') << "an invisible monster, with a ring of see invisible";
+    EXPECT_NE(scene.row(15).substr(0, 12), armour) << "the side panel's armour, with a ring of protection +5";
 }
 
 TEST(Bonuses, UnknownEnchantmentsCountButAreNotShown) {
@@ -157,6 +412,10 @@ TEST(Bonuses, AMonksEmptySlotsEachGiveArmourByLevel) {
     const int bare = p_ptr->to_a;
     scene.wear(make_gear({.tval = TVAL_BOOTS, .weight = 50 * 4 + 101}));
     EXPECT_EQ(bare - p_ptr->to_a, 75 + 25 + 16 + 16 + 14 + 12) << "too heavy boots cost all of it";
+
+    inventory[INVEN_FEET].weight = 50 * 4 + 100;
+    scene.refresh();
+    EXPECT_EQ(bare - p_ptr->to_a, 16) << "boots of just the weight he bears cost only their own slot's";
 }
 
 TEST(Weapons, BlowsFollowClassLevelAndWeight) {
@@ -167,8 +426,10 @@ TEST(Weapons, BlowsFollowClassLevelAndWeight) {
         int blows;
     };
     constexpr Case cases[] = {
-        {CLASS_WARRIOR, 30, 120, 5}, {CLASS_WARRIOR, 29, 120, 4}, {CLASS_MAGE, 50, 10, 3},
-        {CLASS_ROGUE, 25, 50, 5},    {CLASS_ROGUE, 25, 51, 4},    {CLASS_WEAPONMASTER, 50, 50, 1},
+        {CLASS_WARRIOR, 30, 120, 5},      {CLASS_WARRIOR, 29, 120, 4},      {CLASS_MAGE, 50, 10, 3},
+        {CLASS_ROGUE, 25, 50, 5},         {CLASS_ROGUE, 25, 51, 4},         {CLASS_WEAPONMASTER, 50, 50, 1},
+        {CLASS_WARRIOR_MAGE, 40, 120, 5}, {CLASS_WARRIOR_MAGE, 39, 120, 4}, {CLASS_RANGER, 25, 120, 4},
+        {CLASS_RANGER, 24, 120, 3},
     };
     Scene scene;
     for (const Case& c : cases) {
@@ -244,6 +505,68 @@ TEST(Weapons, ARangerShootsFasterOnlyWithArrows) {
     launcher.weight = 990;
     scene.refresh();
     EXPECT_EQ(p_ptr->tval_ammo, TVAL_NONE);
+}
+
+TEST(Weapons, ClassesShootMoreWithLevel) {
+    struct Case {
+        int player_class;
+        int level;
+        int sval;
+        int shots;
+    };
+    constexpr Case cases[] = {
+        {CLASS_WARRIOR, 49, SVAL_BOW_BOLTS_X4, 2},  {CLASS_WARRIOR, 50, SVAL_BOW_BOLTS_X4, 3},
+        {CLASS_ARCHER, 44, SVAL_BOW_SHOTS_X2, 3},   {CLASS_ARCHER, 45, SVAL_BOW_SHOTS_X2, 4},
+        {CLASS_PALADIN, 29, SVAL_BOW_ARROWS_X2, 1}, {CLASS_PALADIN, 30, SVAL_BOW_ARROWS_X2, 2},
+        {CLASS_MAGE, 50, SVAL_BOW_ARROWS_X2, 1},
+    };
+    Scene scene;
+    for (const Case& c : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, c.level);
+        object_type launcher = Scene::make(TVAL_BOW, c.sval);
+        launcher.weight = 0;
+        scene.wear(launcher);
+        EXPECT_NE(p_ptr->tval_ammo, TVAL_NONE) << "the ammunition of a launcher of sval " << c.sval;
+        EXPECT_EQ(p_ptr->num_fire, c.shots) << "shots of a level " << c.level << ' ' << cp_ptr->title;
+    }
+}
+
+// Warriors gain a point to hit and to damage every five levels; Rangers, Paladins, Chaos-Warriors and
+// Beastmasters every ten; a Weaponmaster one a level with his chosen weapon only; a Priest loses 15 with
+// an edge. A Mage gains nothing, whatever he wields.
+TEST(Weapons, ClassesGainOrLoseToHitAndDamageByTheirWeapon) {
+    struct Case {
+        int player_class;
+        int tval;
+        int bonus;
+        bool uncomfortable;
+    };
+    constexpr Case cases[] = {
+        {CLASS_WARRIOR, TVAL_SWORD, 10, false},    {CLASS_WARRIOR_MAGE, TVAL_SWORD, 10, false},
+        {CLASS_RANGER, TVAL_SWORD, 5, false},      {CLASS_BEASTMASTER, TVAL_SWORD, 5, false},
+        {CLASS_WEAPONMASTER, TVAL_AXE, 50, false}, {CLASS_WEAPONMASTER, TVAL_SWORD, 0, true},
+        {CLASS_PRIEST, TVAL_HAFTED, 0, false},     {CLASS_PRIEST, TVAL_POLEARM, -15, true},
+    };
+    Scene scene;
+    const auto wielding = [&](int player_class, int tval) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, player_class, 50);
+        p_ptr->wm_choice = TVAL_AXE;
+        set_all_stats(10);
+        scene.wear(make_gear({.tval = tval}));
+        return std::array{p_ptr->dis_to_h, p_ptr->dis_to_d};
+    };
+    for (const Case& c : cases) {
+        const auto mage = wielding(CLASS_MAGE, c.tval);
+        const auto own = wielding(c.player_class, c.tval);
+        EXPECT_EQ(own[0] - mage[0], c.bonus)
+            << "to-hit of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+        EXPECT_EQ(own[1] - mage[1], c.bonus)
+            << "to-damage of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+        EXPECT_EQ(p_ptr->icky_wield, c.uncomfortable)
+            << "discomfort of a " << cp_ptr->title << " with tval " << c.tval;
+    }
 }
 
 TEST(Weapons, ALauncherOfExtraShotsGivesOneMoreShot) {
@@ -359,6 +682,13 @@ TEST(Skills, EachStatRaisesOnlyItsOwnSkills) {
             }
         }
     }
+}
+
+TEST(Skills, DiggingIsNeverBelowOne) {
+    Scene scene;
+    set_all_stats(3);
+    scene.refresh();
+    EXPECT_EQ(p_ptr->skill_dig, 1) << "digging with strength 3 and bare hands";
 }
 
 TEST(Skills, StealthHasAPointOfItsOwnAndGoesNoHigherThan30) {

@@ -6,6 +6,7 @@
 #include "model/options.hpp"
 #include "rules/hooks.hpp"
 #include "rules/player/capacities.hpp"
+#include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -91,6 +92,31 @@ TEST(Mana, DependsOnTheClass) {
     }
 }
 
+// A new value of the stat is followed up at once, with no request of its own for mana or spells.
+TEST(Mana, FollowsTheStatOfTheClassAtOnce) {
+    Scene scene;
+    for (const auto& [player_class, own, other] :
+         {std::tuple{CLASS_MAGE, STAT_INT, STAT_WIS}, {CLASS_PRIEST, STAT_WIS, STAT_INT}}) {
+        scene.become(RACE_HUMAN, player_class, 20, REALM_LIFE);
+        set_all_stats(10);
+        scene.refresh();
+        const int mana = p_ptr->msp;
+        const int spells = p_ptr->new_spells;
+
+        set_stat(other, 18 + 100);
+        p_ptr->update |= UPDATE_BONUSES;
+        handle_stuff();
+        EXPECT_EQ(p_ptr->msp, mana) << "a " << cp_ptr->title << "'s mana with more " << stat_names[other];
+
+        set_stat(own, 18 + 100);
+        p_ptr->update |= UPDATE_BONUSES;
+        handle_stuff();
+        EXPECT_GT(p_ptr->msp, mana) << "a " << cp_ptr->title << "'s mana with more " << stat_names[own];
+        EXPECT_GT(p_ptr->new_spells, spells)
+            << "the spells a " << cp_ptr->title << " may learn with more " << stat_names[own];
+    }
+}
+
 TEST(Mana, ArmourCostsAPointAPoundAndGlovesOnlyHinder) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_MAGE, 20);
@@ -108,6 +134,44 @@ TEST(Mana, ArmourCostsAPointAPoundAndGlovesOnlyHinder) {
                                               "The weight of your armor encumbers your movement."));
 }
 
+// Only a caster of spells, not of prayers, is hindered, and gloves of free action or of a dexterity
+// bonus never hinder.
+TEST(Mana, GlovesHinderOnlyTheHandsOfASpellCaster) {
+    const struct {
+        int player_class;
+        std::string_view gloves;
+        Gear gear;
+        bool hindered;
+    } cases[] = {
+        {CLASS_MAGE, "plain gloves", {.tval = TVAL_GLOVES}, true},
+        {CLASS_MAGE,
+         "gloves of dexterity +2",
+         {.tval = TVAL_GLOVES, .pval = 2, .flags = {.flags1 = OBJ_F1_DEX}},
+         false},
+        {CLASS_MAGE,
+         "gloves of clumsiness -2",
+         {.tval = TVAL_GLOVES, .pval = -2, .flags = {.flags1 = OBJ_F1_DEX}},
+         true},
+        {CLASS_MAGE,
+         "gloves of free action",
+         {.tval = TVAL_GLOVES, .flags = {.flags2 = OBJ_F2_FREE_ACT}},
+         false},
+        {CLASS_PRIEST, "plain gloves", {.tval = TVAL_GLOVES}, false},
+    };
+    Scene scene;
+    for (const auto& [player_class, gloves, gear, hindered] : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, player_class, 20, REALM_LIFE);
+        scene.messages();
+        scene.wear(make_gear(gear));
+        EXPECT_EQ(p_ptr->cumber_glove, hindered) << "a " << cp_ptr->title << " in " << gloves;
+        EXPECT_EQ(scene.messages(),
+                  hindered ? std::vector<std::string>{"Your covered hands feel unsuitable for spellcasting."}
+                           : std::vector<std::string>{})
+            << "a " << cp_ptr->title << " in " << gloves;
+    }
+}
+
 TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
     Scene scene;
     scene.become(RACE_YEEK, CLASS_MAGE, 20);
@@ -119,6 +183,44 @@ TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
     scene.refresh();
     EXPECT_EQ(p_ptr->mhp, 21);
     EXPECT_EQ(p_ptr->chp, 21);
+}
+
+TEST(Light, EachKindOfLightGivesItsOwnRadius) {
+    const struct {
+        std::string_view light;
+        int sval;
+        int fuel;
+        bool artifact;
+        int radius;
+    } cases[] = {
+        {"a torch", SVAL_LITE_TORCH, 1, false, 1},
+        {"a burnt-out torch", SVAL_LITE_TORCH, 0, false, 0},
+        {"a lantern", SVAL_LITE_LANTERN, 1, false, 2},
+        {"an everburning light", SVAL_LITE_ETERNAL, 0, false, 2},
+        {"a burnt-out artifact torch", SVAL_LITE_TORCH, 0, true, 3},
+    };
+    Scene scene;
+    for (const auto& [light, sval, fuel, artifact, radius] : cases) {
+        take_everything_away();
+        object_type& worn = scene.wear(Scene::make(TVAL_LITE, sval));
+        worn.pval = fuel;
+        worn.name1 = artifact ? 1 : 0;
+        calc_torch();
+        EXPECT_EQ(p_ptr->cur_lite, radius) << "light radius of " << light;
+    }
+}
+
+TEST(Light, ANewRadiusLightsTheGridsAroundAtOnce) {
+    Scene scene;
+    scene.darken();
+    const Grid two_steps_east{10, 32};
+    ASSERT_NE(scene.shown_at(two_steps_east).glyph, '.') << "the floor two steps away, in the dark";
+    object_type lantern = Scene::make(TVAL_LITE, SVAL_LITE_LANTERN);
+    lantern.pval = 1000;
+    scene.give(lantern);
+    scene.press("wa");
+    ASSERT_EQ(p_ptr->cur_lite, 2) << "light radius with a lantern";
+    EXPECT_EQ(scene.shown_at(two_steps_east).glyph, '.') << "the floor two steps away, by a lantern";
 }
 
 TEST(Light, AddsUpFromFuelAndGlowingEquipment) {

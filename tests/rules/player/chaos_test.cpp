@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -25,6 +27,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 int sum_of(const auto& stats) {
@@ -105,6 +108,104 @@ TEST(Patrons, GiveOneRewardOfTheirOwnChoosingInAGameTurn) {
     EXPECT_THAT(stage.messages(), IsEmpty());
     gain_level_reward(CHAOS_REWARD_IGNORE);
     EXPECT_THAT(stage.messages(), ElementsAre("Slortar ignores you."));
+}
+
+// The draw that a stammer reports: the place in the patron's row, and the code that the row has there.
+std::pair<int, int> stammered_draw(ItemStage& stage) {
+    gain_level_reward(CHAOS_REWARD_STAMMER);
+    const std::vector<std::string> said = stage.messages();
+    int place = -1;
+    int code = -1;
+    if (said.size() == 2) std::sscanf(said[1].c_str(), "'Uh... uh... the answer's %d/%d", &place, &code);
+    return {place, code};
+}
+
+// A patron in a nasty mood draws from the whole row, harsh rewards first among them; else from the
+// rest. Its moods come one time in 2 at level 13, in 3 at other multiples of 13, in 12 at multiples of
+// 14, and in 6 otherwise.
+TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
+    constexpr int DRAWS = 4000;
+    ItemStage stage;
+    stage.messages();
+    for (const auto& [level, odds] : {std::pair{12, 6}, {13, 2}, {26, 3}, {28, 12}}) {
+        p_ptr->lev = level;
+        Scene::reseed();
+        int harsh = 0;
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            const auto [place, code] = stammered_draw(stage);
+            ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)))
+                << "the place in the row that a stammer names";
+            ASSERT_EQ(code, chaos_rewards[p_ptr->chaos_patron][place]) << "the code at place " << place;
+            harsh += place < HARSH_REWARDS;
+        }
+        // A nasty draw lands on one of the harsh places one time in four; four deviations either way.
+        const double chance = 1.0 / (4 * odds);
+        const double expected = DRAWS * chance;
+        const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
+        EXPECT_THAT(harsh, testing::AllOf(testing::Ge(expected - margin), testing::Le(expected + margin)))
+            << "harsh draws out of " << DRAWS << " at level " << level << ", where one in " << odds
+            << " is nasty";
+    }
+}
+
+// Slortar favours constitution; Balo has no favourite, and picks any stat.
+TEST(Patrons, MoldTheirFavouriteStatOneTimeInThreeAndAnyStatOtherwise) {
+    constexpr int DRAWS = 600;
+    ItemStage stage;
+    for (const auto& [patron, favourite] :
+         {std::pair<int, int>{PATRON_SLORTAR, STAT_CON}, {PATRON_BALO, -1}}) {
+        p_ptr->chaos_patron = patron;
+        std::array<int, STAT_COUNT> raised{};
+        Scene::reseed();
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            set_all_stats(10);
+            gain_level_reward(CHAOS_REWARD_GAIN_STAT);
+            for (int stat = 0; stat < STAT_COUNT; ++stat) raised[stat] += p_ptr->stat_cur[stat] > 10;
+        }
+        stage.messages();
+        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+            const double chance = stat == favourite ? 1.0 / 3 + 2.0 / 3 / 6
+                                  : favourite < 0   ? 1.0 / 6
+                                                    : 2.0 / 3 / 6;
+            const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
+            EXPECT_THAT(raised[stat], testing::AllOf(testing::Ge(DRAWS * chance - margin),
+                                                     testing::Le(DRAWS * chance + margin)))
+                << stat_names[stat] << " raised by " << chaos_patrons[patron] << " in " << DRAWS
+                << " moldings";
+        }
+    }
+}
+
+// Unless a reward is chosen for him, one time in six the patron gives a mutation instead.
+TEST(Patrons, GiveAMutationForOneRandomRewardInSix) {
+    constexpr int DRAWS = 180;
+    ItemStage stage;
+    int mutations = 0;
+    Scene::reseed();
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        stage.set();
+        stage.messages();
+        multi_rew = false;
+        gain_level_reward(0);
+        const std::vector<std::string> said = stage.messages();
+        mutations += !said.empty() && said[0] == "Slortar rewards you with a mutation!";
+    }
+    EXPECT_THAT(mutations, testing::AllOf(testing::Ge(10), testing::Le(50)))
+        << "mutations among " << DRAWS << " random rewards, of 30 expected";
+}
+
+TEST(Patrons, GiveExperienceOfAtMostAHundredThousandAndNoneAtTheCeiling) {
+    ItemStage stage;
+    p_ptr->exp = p_ptr->max_exp = 1'000'000;
+    stage.messages();
+    gain_level_reward(CHAOS_REWARD_GAIN_EXP);
+    EXPECT_EQ(p_ptr->exp, 1'100'000) << "experience after a gift to a character with a million";
+    EXPECT_THAT(stage.messages(), Contains("You feel more experienced."));
+
+    p_ptr->exp = p_ptr->max_exp = PLAYER_EXP_MAX;
+    gain_level_reward(CHAOS_REWARD_GAIN_EXP);
+    EXPECT_THAT(stage.messages(), Not(Contains("You feel more experienced.")))
+        << "a gift of experience to a character who has all there is";
 }
 
 // Runs the upkeep until the character's mutations have said something, or have had ample time to.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
@@ -7,6 +10,7 @@
 #include "rules/player/damage.hpp"
 #include "rules/player/item_damage.hpp"
 #include "support/outfit.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -20,6 +24,15 @@ using testing::Le;
 using testing::SizeIs;
 using testing::StartsWith;
 
+// A plain object of the class, of a kind that no element is kept off.
+object_type unproofed(int tval) {
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == tval && !(kind.flags3 & OBJ_F3_IGNORE_ELEMENTS))
+            return Scene::make(kind.tval, kind.sval);
+    }
+    throw std::invalid_argument{"every kind of the class is proofed"};
+}
+
 TEST(Damage, ResilienceCutsItToAThirdButNotToNothing) {
     Scene scene;
     p_ptr->invuln = 10;
@@ -28,6 +41,15 @@ TEST(Damage, ResilienceCutsItToAThirdButNotToNothing) {
         take_hit(damage, "a test");
         EXPECT_EQ(p_ptr->mhp - p_ptr->chp, taken);
     }
+}
+
+TEST(Damage, AHitStopsARestAndARepetition) {
+    Scene scene;
+    resting = 50;
+    command_rep = 20;
+    take_hit(1, "a test");
+    EXPECT_EQ(resting, 0) << "turns of rest left after a hit";
+    EXPECT_EQ(command_rep, 0) << "repetitions left after a hit";
 }
 
 TEST(Damage, TheWarningRepeatsButRingsOnce) {
@@ -101,6 +123,43 @@ TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
     }
 }
 
+// One unresisted hit in sixteen drains the element's stats; either resistance spares them.
+TEST(Elements, AnUnresistedHitNowAndThenDrainsTheElementsOwnStats) {
+    constexpr int HITS = 160;
+    const struct {
+        std::string_view element;
+        void (*strike)(int, std::string_view);
+        bool_hack player_type::*resistance;
+        PlayerNumber opposition;
+        std::set<int> drained;
+    } cases[] = {
+        {"acid", acid_dam, &player_type::resist_acid, &player_type::oppose_acid, {STAT_CHR}},
+        {"lightning", elec_dam, &player_type::resist_elec, &player_type::oppose_elec, {STAT_DEX}},
+        {"fire", fire_dam, &player_type::resist_fire, &player_type::oppose_fire, {STAT_STR, STAT_CHR}},
+        {"cold", cold_dam, &player_type::resist_cold, &player_type::oppose_cold, {STAT_DEX}},
+    };
+    constexpr std::string_view defences[] = {"unresisted", "resisted", "resisted for a while"};
+    Scene scene;
+    for (const auto& [element, strike, resistance, opposition, drained] : cases) {
+        for (int defence = 0; defence < 3; ++defence) {
+            scene.become(RACE_HUMAN, CLASS_WARRIOR);
+            scene.make_sturdy();
+            set_all_stats(18);
+            scene.refresh();
+            p_ptr->*resistance = defence == 1;
+            p_ptr->*opposition = defence == 2 ? 10000 : 0;
+            Scene::reseed();
+            for (int hit = 0; hit < HITS; ++hit) strike(10, "a test");
+            for (int stat = 0; stat < STAT_COUNT; ++stat) {
+                const bool falls = defence == 0 && drained.contains(stat);
+                EXPECT_EQ(p_ptr->stat_cur[stat] < 18, falls)
+                    << stat_names[stat] << " after " << HITS << ' ' << defences[defence] << " hits of "
+                    << element << ", which fell to " << p_ptr->stat_cur[stat];
+            }
+        }
+    }
+}
+
 TEST(Elements, OnlyBothResistancesTogetherProtectThePack) {
     Scene scene;
     scene.make_sturdy();
@@ -115,6 +174,32 @@ TEST(Elements, OnlyBothResistancesTogetherProtectThePack) {
     EXPECT_LT(inventory[0].number, 99);
 }
 
+// Each item in the pack is at risk one time in a hundred from a hit below 30, two from one below 60,
+// and three from a greater one.
+TEST(Elements, AHarderHitPutsMoreOfThePackAtRisk) {
+    constexpr int HITS = 100;
+    constexpr int STACK = 99;
+    Scene scene;
+    scene.make_sturdy();
+    const int slot = scene.give(unproofed(TVAL_FLASK));
+    for (const auto& [damage, percent] : {std::pair{29, 1}, {30, 2}, {59, 2}, {60, 3}}) {
+        Scene::reseed();
+        int lost = 0;
+        for (int hit = 0; hit < HITS; ++hit) {
+            inventory[slot].number = STACK;
+            p_ptr->chp = p_ptr->mhp;
+            cold_dam(damage, "frost");
+            lost += STACK - inventory[slot].number;
+        }
+        const double chance = percent / 100.0;
+        const double expected = HITS * STACK * chance;
+        const double margin = 4 * std::sqrt(expected * (1 - chance));
+        EXPECT_THAT(lost, AllOf(Ge(expected - margin), Le(expected + margin)))
+            << "flasks lost to " << HITS << " hits of " << damage << " cold, each of " << STACK << " at "
+            << percent << "% risk";
+    }
+}
+
 TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
     Scene scene;
     scene.make_sturdy();
@@ -123,6 +208,53 @@ TEST(Elements, ArmourTakesHalfOfAcidUntilItIsEatenAway) {
     for (int hit = 0; hit < 100; ++hit) acid_dam(30, "acid");
     EXPECT_EQ(cloak.to_a, -3);
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 97 * 10 + 3 * 5);
+}
+
+// Paper and wood burn and corrode, metal corrodes, jewellery and wands short out, and liquids freeze.
+TEST(ItemDamage, EachElementDestroysWhatItHatesInThePack) {
+    struct Case {
+        std::string_view what;
+        int tval;
+        bool acid;
+        bool elec;
+        bool fire;
+        bool cold;
+    };
+    constexpr Case cases[] = {
+        {"a scroll", TVAL_SCROLL, true, false, true, false},
+        {"a book", TVAL_ARCANE_BOOK, true, false, true, false},
+        {"a staff", TVAL_STAFF, true, false, true, false},
+        {"a chest", TVAL_CHEST, true, false, true, false},
+        {"an arrow", TVAL_ARROW, true, false, true, false},
+        {"a bolt", TVAL_BOLT, true, false, false, false},
+        {"a shot", TVAL_SHOT, false, false, false, false},
+        {"a sword", TVAL_SWORD, true, false, false, false},
+        {"soft armour", TVAL_SOFT_ARMOR, true, false, true, false},
+        {"hard armour", TVAL_HARD_ARMOR, true, false, false, false},
+        {"a light", TVAL_LITE, false, false, true, false},
+        {"a ring", TVAL_RING, false, true, false, false},
+        {"an amulet", TVAL_AMULET, false, true, false, false},
+        {"a wand", TVAL_WAND, false, true, false, false},
+        {"a rod", TVAL_ROD, false, false, false, false},
+        {"a potion", TVAL_POTION, false, false, false, true},
+        {"a flask", TVAL_FLASK, false, false, false, true},
+    };
+    const std::pair<std::string_view, inven_func> elements[] = {{"acid", set_acid_destroy},
+                                                                {"lightning", set_elec_destroy},
+                                                                {"fire", set_fire_destroy},
+                                                                {"cold", set_cold_destroy}};
+    Scene scene;
+    scene.make_sturdy();
+    for (const Case& c : cases) {
+        const bool hated[] = {c.acid, c.elec, c.fire, c.cold};
+        for (int element = 0; element < 4; ++element) {
+            take_everything_away();
+            scene.give(unproofed(c.tval));
+            EXPECT_EQ(inven_damage(elements[element].second, 100), hated[element] ? 1 : 0)
+                << elements[element].first << (hated[element] ? " destroys " : " spares ") << c.what
+                << " in the pack";
+        }
+    }
 }
 
 TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {

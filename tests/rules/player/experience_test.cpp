@@ -73,6 +73,46 @@ TEST(Experience, ABeastmanMutatesOnlyAtALevelNeverReachedBefore) {
                 ElementsAre("You feel your life energies returning.", "Welcome to level 2."));
 }
 
+TEST(Experience, AChaosWarriorsPatronSpeaksOnlyAtALevelNeverReachedBefore) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_CHAOS_WARRIOR);
+    scene.make_sturdy();
+    p_ptr->chaos_patron = PATRON_KHORNE;
+    const auto heard_from_patron = [&] {
+        const auto messages = scene.messages();
+        return std::ranges::any_of(
+            messages, [](const std::string& text) { return text.find("Khorne") != std::string::npos; });
+    };
+    scene.messages();
+    Scene::reseed();
+    multi_rew = false;
+    gain_exp(exp_to_advance(1));
+    ASSERT_EQ(p_ptr->lev, 2);
+    EXPECT_TRUE(heard_from_patron()) << "on first reaching level 2";
+
+    lose_exp(p_ptr->exp);
+    multi_rew = false;
+    restore_level();
+    ASSERT_EQ(p_ptr->lev, 2);
+    EXPECT_FALSE(heard_from_patron()) << "on regaining level 2";
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    p_ptr->chaos_patron = PATRON_KHORNE;
+    scene.messages();
+    multi_rew = false;
+    gain_exp(exp_to_advance(1));
+    EXPECT_FALSE(heard_from_patron()) << "a Warrior first reaching level 2";
+}
+
+TEST(Experience, EachLevelNeedsTheTablesFigureScaledByTheFactor) {
+    Scene scene;
+    p_ptr->expfact = 250;
+    gain_exp(24);
+    EXPECT_EQ(p_ptr->lev, 1) << "with 24 experience and a factor of 250%";
+    gain_exp(1);
+    EXPECT_EQ(p_ptr->lev, 2) << "with 25 experience and a factor of 250%";
+}
+
 // What a level needs is enough to keep it: a drain to exactly that much costs nothing, one point more
 // costs the level.
 TEST(Experience, ExactlyWhatHisLevelNeedsKeepsIt) {

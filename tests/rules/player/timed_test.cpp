@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "model/game_state.hpp"
+#include "model/options.hpp"
 #include "rules/player/timed.hpp"
 #include "support/outfit.hpp"
 
@@ -89,9 +92,69 @@ TEST(TimedEffects, GraveInjuriesDrainWhatIsNotSustained) {
     EXPECT_THAT(scene.messages(),
                 ElementsAre("You have been knocked out.", "A vicious blow hits your head."));
 
+    scene.become(RACE_ELDREN, CLASS_WARRIOR);
+    scene.messages();
+    set_cut(2000);
+    EXPECT_THAT(scene.messages(), ElementsAre("You have been given a mortal wound."))
+        << "an Eldren, whose charisma is sustained, is not scarred";
+
+    scene.become(RACE_HALFLING, CLASS_WARRIOR);
+    EXPECT_FALSE(set_cut(2000)) << "a Halfling is never cut";
+    EXPECT_TRUE(set_stun(2000)) << "a Halfling can be stunned";
+
     scene.become(RACE_GOLEM, CLASS_WARRIOR);
     EXPECT_FALSE(set_stun(2000));
     EXPECT_FALSE(set_cut(2000));
+}
+
+TEST(TimedEffects, ANoticedChangeStopsARestOnlyWhenTheOptionSaysSo) {
+    const std::pair<std::string_view, bool (*)(int)> setters[] = {{"blindness", set_blind},
+                                                                  {"a stun", set_stun}};
+    Scene scene;
+    for (const bool disturbing : {true, false}) {
+        disturb_state = disturbing;
+        for (const auto& [condition, set] : setters) {
+            resting = 50;
+            set(10);
+            EXPECT_EQ(resting, disturbing ? 0 : 50)
+                << "a rest as " << condition << " begins, with disturb_state " << (disturbing ? "on" : "off");
+            set(0);
+        }
+    }
+}
+
+TEST(TimedEffects, AStunTellsAtOnceOnTheAim) {
+    Scene scene;
+    const int to_hit = p_ptr->to_h;
+    set_stun(60);
+    EXPECT_EQ(p_ptr->to_h, to_hit - 20) << "to-hit as soon as a heavy stun begins";
+    set_stun(0);
+    EXPECT_EQ(p_ptr->to_h, to_hit) << "to-hit as soon as the stun is over";
+}
+
+// However light, a new grade of injury does lasting harm one time in sixteen.
+TEST(TimedEffects, EvenALightInjuryLingersOneTimeInSixteen) {
+    constexpr int INJURIES = 320;
+    const struct {
+        std::string_view injury;
+        bool (*set)(int);
+        std::string_view harm;
+    } cases[] = {{"stun", set_stun, "A vicious blow hits your head."},
+                 {"cut", set_cut, "You have been horribly scarred."}};
+    Scene scene;
+    for (const auto& [injury, set, harm] : cases) {
+        Scene::reseed();
+        int harmed = 0;
+        for (int time = 0; time < INJURIES; ++time) {
+            set_all_stats(18);
+            set(0);
+            scene.messages();
+            set(1);
+            harmed += std::ranges::count(scene.messages(), std::string{harm});
+        }
+        EXPECT_THAT(harmed, testing::AllOf(testing::Ge(3), testing::Le(37)))
+            << "lasting harm from " << INJURIES << " slight injuries of a " << injury << ", of 20 expected";
+    }
 }
 
 TEST(TimedEffects, HungerEndsARestEvenWhenOtherChangesDoNot) {
