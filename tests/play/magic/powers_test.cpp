@@ -100,8 +100,10 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
         stage.set_for(RACE_HUMAN, CLASS_WARRIOR, LEVEL);
         p_ptr->muta1 = ~0U;
     };
+    prepare();
+    const std::vector<Power> every_power = mutation_powers();
     for (int bit = 0; bit < 32; bit++) {
-        SCOPED_TRACE(bit);
+        SCOPED_TRACE(testing::Message() << "the power of " << every_power.at(bit).name);
         Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'U', magic_menu_label(bit + 1)}), 100);
         EXPECT_EQ(p_ptr->cpsyche, 300 - mutation_powers()[bit].cost);
@@ -204,7 +206,19 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         {'d', 45, 6, [](const PowerStage& stage) { return grid_of(*stage.foe) != ItemStage::FOE; }},
         {'e', 35, 7, [](const PowerStage& stage) { return is_pet(*stage.foe); }},
         {'f', 11, 7, hurts},
-        {'g', 30, 12, [](const PowerStage&) { return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0; }},
+        {'g', 14, 12,
+         [](const PowerStage&) {
+             EXPECT_EQ(p_ptr->shield, 14)
+                 << "Character Armour hardens the skin for as many turns as the level";
+             EXPECT_EQ(p_ptr->oppose_acid, 0) << "and resists the elements only from level 15";
+             return true;
+         }},
+        {'g', 30, 12,
+         [](const PowerStage&) {
+             EXPECT_EQ(p_ptr->shield, 30)
+                 << "Character Armour hardens the skin for as many turns as the level";
+             return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0;
+         }},
         {'h', 40, 12,
          [](const PowerStage& stage) { return stage.said.back() == "You have nothing to identify."; }},
         {'i', 18, 10, hurts},
