@@ -100,8 +100,10 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
         stage.set_for(RACE_HUMAN, CLASS_WARRIOR, LEVEL);
         p_ptr->muta1 = ~0U;
     };
+    prepare();
+    const std::vector<Power> every_power = mutation_powers();
     for (int bit = 0; bit < 32; bit++) {
-        SCOPED_TRACE(bit);
+        SCOPED_TRACE(testing::Message() << "the power of " << every_power.at(bit).name);
         Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'U', magic_menu_label(bit + 1)}), 100);
         EXPECT_EQ(p_ptr->cpsyche, 300 - mutation_powers()[bit].cost);
@@ -158,6 +160,59 @@ TEST(Powers, TheMinimumNotTheCostDecidesWhetherOneCanBeTried) {
     EXPECT_EQ(p_ptr->cpsyche, -190);
 }
 
+TEST(Powers, ThePsycheGrowsEveryFifthLevelDoubledForABeastmanAndComesBackAPointAStep) {
+    const struct {
+        int race, level, most;
+    } cases[] = {{RACE_HUMAN, 24, 120}, {RACE_HUMAN, 25, 125}, {RACE_BEASTMAN, 25, 250}};
+    PowerStage stage;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << race_info[row.race].title << " of level " << row.level);
+        stage.become(row.race, CLASS_WARRIOR, row.level);
+        p_ptr->cpsyche = 1000;
+        stage.pass_game_turns(10);
+        EXPECT_EQ(p_ptr->cpsyche, row.most)
+            << "the pool holds 100 + 5 x (level / 5), twice that for a Beastman";
+        p_ptr->cpsyche = -10;
+        stage.pass_game_turns(30);
+        EXPECT_EQ(p_ptr->cpsyche, -7) << "a point comes back in each step of the world";
+    }
+}
+
+TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsycheToo) {
+    const struct {
+        int race, stun;
+        int expected;  // failures of 200 tries
+    } cases[] = {
+        {RACE_HUMAN, 0, 26},     // heroism at level 10: a difficulty of 13
+        {RACE_HUMAN, 20, 66},    // and 20 more
+        {RACE_HALFLING, 0, 10},  // teleport: a difficulty of 0
+    };
+    PowerStage stage;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << race_info[row.race].title << " stunned by " << row.stun);
+        Scene::reseed();
+        int failures = 0;
+        for (int trial = 0; trial < 200; trial++) {
+            stage.set_for(row.race, CLASS_WARRIOR, 10);
+            p_ptr->stun = row.stun;
+            EXPECT_EQ(stage.use("U\r"), 100);
+            ASSERT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost)
+                << "a try costs the psyche, whatever comes of it";
+            failures += std::ranges::count(stage.said, "You've failed to concentrate hard enough.");
+        }
+        EXPECT_NEAR(failures, row.expected, row.expected / 2 + 3) << "failures of 200 tries";
+    }
+}
+
+TEST(Powers, AConfusedCharacterCanUseNone) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_WARRIOR, 10);
+    p_ptr->confused = 10;
+    EXPECT_EQ(stage.use("U\r"), 0);
+    EXPECT_THAT(stage.said, Contains("You are too confused to use any powers!"));
+    EXPECT_EQ(p_ptr->cpsyche, 300);
+}
+
 TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
     PowerStage stage;
     const auto prepare = [&] {
@@ -204,7 +259,19 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         {'d', 45, 6, [](const PowerStage& stage) { return grid_of(*stage.foe) != ItemStage::FOE; }},
         {'e', 35, 7, [](const PowerStage& stage) { return is_pet(*stage.foe); }},
         {'f', 11, 7, hurts},
-        {'g', 30, 12, [](const PowerStage&) { return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0; }},
+        {'g', 14, 12,
+         [](const PowerStage&) {
+             EXPECT_EQ(p_ptr->shield, 14)
+                 << "Character Armour hardens the skin for as many turns as the level";
+             EXPECT_EQ(p_ptr->oppose_acid, 0) << "and resists the elements only from level 15";
+             return true;
+         }},
+        {'g', 30, 12,
+         [](const PowerStage&) {
+             EXPECT_EQ(p_ptr->shield, 30)
+                 << "Character Armour hardens the skin for as many turns as the level";
+             return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0;
+         }},
         {'h', 40, 12,
          [](const PowerStage& stage) { return stage.said.back() == "You have nothing to identify."; }},
         {'i', 18, 10, hurts},

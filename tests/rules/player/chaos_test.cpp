@@ -13,6 +13,7 @@
 #include "model/mutations.hpp"
 #include "model/object_list.hpp"
 #include "rules/player/mutation_effects.hpp"
+#include "rules/player/mutation_table.hpp"
 #include "rules/player/patron.hpp"
 #include "rules/player/patron_table.hpp"
 #include "rules/player/polymorph.hpp"
@@ -218,6 +219,10 @@ std::vector<std::string> await_fit(ItemStage& stage) {
     return stage.messages();
 }
 
+std::string_view described(Mutation mutation) {
+    return std::ranges::find(mutation_table(), mutation, &MutationInfo::mutation)->description;
+}
+
 TEST(RandomMutations, EachStrikesInItsOwnWay) {
     constexpr std::array<std::string_view, 32> first_words = {"RAAAAGHH!",
                                                               "It's so dark",
@@ -253,7 +258,7 @@ TEST(RandomMutations, EachStrikesInItsOwnWay) {
                                                               "Waves of chaotic energy"};
     ItemStage stage;
     for (int bit = 0; bit < 32; bit++) {
-        SCOPED_TRACE(bit);
+        SCOPED_TRACE(described(static_cast<Muta2>(1U << bit)));
         stage.set();
         p_ptr->muta2 = 1U << bit;
         p_ptr->csp = 20;
@@ -263,18 +268,95 @@ TEST(RandomMutations, EachStrikesInItsOwnWay) {
 }
 
 TEST(RandomMutations, SomeAreKeptQuiet) {
-    const std::pair<Muta2, void (*)()> cases[] = {
-        {MUTA2_RANDOM_TELEPORT, [] { add_mutation(MUTA1_TELEPORT); }},
-        {MUTA2_COWARDICE, [] { p_ptr->hero = 10; }},
-        {MUTA2_ATTRACT_DEMONS, [] { p_ptr->anti_magic = true; }},
-        {MUTA2_MAGICAL_HEALING, [] { p_ptr->csp = 0; }},
+    const struct {
+        Muta2 mutation;
+        std::string_view safeguard;
+        void (*prepare)();
+    } cases[] = {
+        {MUTA2_RANDOM_TELEPORT, "teleportation at will", [] { add_mutation(MUTA1_TELEPORT); }},
+        {MUTA2_RANDOM_TELEPORT, "anti-teleportation", [] { p_ptr->anti_tele = true; }},
+        {MUTA2_COWARDICE, "heroism", [] { p_ptr->hero = 10; }},
+        {MUTA2_COWARDICE, "resistance to fear", [] { p_ptr->resist_fear = true; }},
+        {MUTA2_ALCOHOL, "resistance to confusion", [] { p_ptr->resist_conf = true; }},
+        {MUTA2_HALLUCINATION, "resistance to chaos", [] { p_ptr->resist_chaos = true; }},
+        {MUTA2_ATTRACT_DEMONS, "anti-magic", [] { p_ptr->anti_magic = true; }},
+        {MUTA2_DELICATE_FLESH, "resistance to shards", [] { p_ptr->resist_shard = true; }},
+        {MUTA2_UNSTABLE_FORM, "resistance to chaos", [] { p_ptr->resist_chaos = true; }},
+        {MUTA2_WASTING_DISEASE, "every stat sustained",
+         [] {
+             p_ptr->sustain_str = p_ptr->sustain_int = p_ptr->sustain_wis = true;
+             p_ptr->sustain_dex = p_ptr->sustain_con = p_ptr->sustain_chr = true;
+         }},
+        {MUTA2_EXPANDING_MIND, "telepathy", [] { p_ptr->telepathy = true; }},
+        {MUTA2_UPSET_STOMACH, "slow digestion", [] { p_ptr->slow_digest = true; }},
+        {MUTA2_RESILIENCE, "invulnerability already", [] { p_ptr->invuln = 10; }},
+        {MUTA2_MAGICAL_HEALING, "no mana", [] { p_ptr->csp = 0; }},
+        {MUTA2_PAINFUL_CLARITY, "full mana", [] { p_ptr->csp = p_ptr->msp; }},
+        {MUTA2_CONTAGIOUS_YAWN, "anti-magic", [] { p_ptr->anti_magic = true; }},
     };
     ItemStage stage;
-    for (const auto& [mutation, safeguard] : cases) {
+    for (const auto& row : cases) {
         stage.set();
-        add_mutation(mutation);
-        safeguard();
-        EXPECT_THAT(await_fit(stage), IsEmpty()) << mutation;
+        add_mutation(row.mutation);
+        row.prepare();
+        EXPECT_THAT(await_fit(stage), IsEmpty())
+            << "no fit comes to one with " << row.safeguard << ":" << described(row.mutation);
+    }
+}
+
+TEST(RandomMutations, AFitGoesNoFurtherThanTheCharacterAllows) {
+    const auto lantern = [](int fuel, int artifact, int sval) {
+        object_type light = Scene::make(TVAL_LITE, sval);
+        light.pval = static_cast<s16b>(fuel);
+        light.name1 = static_cast<byte_hack>(artifact);
+        inventory[INVEN_LITE] = light;
+    };
+    struct Case {
+        std::string_view rule;
+        Muta2 mutation;
+        std::function<void()> prepare;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"magical healing heals no more than the mana pays for", MUTA2_MAGICAL_HEALING,
+         [] {
+             p_ptr->chp = p_ptr->mhp - 50;
+             p_ptr->csp = 20;
+         },
+         [] {
+             EXPECT_EQ(p_ptr->mhp - p_ptr->chp, 30);
+             EXPECT_EQ(p_ptr->csp, 0);
+         }},
+        {"painful clarity takes no more hit points than there are", MUTA2_PAINFUL_CLARITY,
+         [] {
+             p_ptr->chp = 5;
+             p_ptr->csp = 0;
+         },
+         [] {
+             EXPECT_EQ(p_ptr->chp, 0);
+             EXPECT_EQ(p_ptr->csp, 5);
+             EXPECT_FALSE(death);
+         }},
+        {"an expanded mind contracts again", MUTA2_EXPANDING_MIND, [] { p_ptr->tim_esp = 10; },
+         [] { EXPECT_EQ(p_ptr->tim_esp, 0); }},
+        {"a yawn slows the character", MUTA2_CONTAGIOUS_YAWN, [] {}, [] { EXPECT_EQ(p_ptr->slow, 50); }},
+        {"a yawn does not slow one with free action", MUTA2_CONTAGIOUS_YAWN, [] { p_ptr->free_act = true; },
+         [] { EXPECT_EQ(p_ptr->slow, 0); }},
+        {"feeding on light halves a lantern's fuel", MUTA2_FEED_ON_LIGHT,
+         [=] { lantern(1000, 0, SVAL_LITE_LANTERN); }, [] { EXPECT_EQ(inventory[INVEN_LITE].pval, 500); }},
+        {"feeding on light spares an artifact", MUTA2_FEED_ON_LIGHT,
+         [=] { lantern(1000, 1, SVAL_LITE_LANTERN); }, [] { EXPECT_EQ(inventory[INVEN_LITE].pval, 1000); }},
+        {"feeding on light spares an eternal light", MUTA2_FEED_ON_LIGHT,
+         [=] { lantern(1000, 0, SVAL_LITE_ETERNAL); }, [] { EXPECT_EQ(inventory[INVEN_LITE].pval, 1000); }},
+    };
+    ItemStage stage;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.rule);
+        stage.set();
+        add_mutation(row.mutation);
+        row.prepare();
+        ASSERT_THAT(await_fit(stage), Not(IsEmpty())) << "the fit never came";
+        row.check();
     }
 }
 

@@ -70,6 +70,42 @@ TEST(Mutations, WithNothingToGainOrLoseNothingHappens) {
     EXPECT_THAT(scene.messages(), ElementsAre("You feel quite ordinary."));
 }
 
+TEST(Mutations, ARandomChangeSearchesUntilItFindsAMutationToGainOrLose) {
+    // Fire breath answers to three numbers of 181, so one draw seldom finds it; fifty draws mostly
+    // do, and five hundred always.
+    Scene scene;
+    scene.terminal.record_waits = false;
+    Scene::reseed();
+    int gains = 0;
+    int losses = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        p_ptr->muta1 = p_ptr->muta2 = p_ptr->muta3 = p_ptr->muta4 = ~u32b{0};
+        remove_mutation(MUTA1_FIRE_BREATH);
+        gains += gain_random_mutation(0);
+        remove_all_mutations();
+        add_mutation(MUTA1_FIRE_BREATH);
+        losses += lose_mutation(0);
+    }
+    EXPECT_GE(gains, 12) << "a random gain makes fifty draws to find the one mutation missing, of 40 trials";
+    EXPECT_GE(losses, 38)
+        << "a random loss makes five hundred draws to find the one mutation held, of 40 trials";
+}
+
+TEST(Mutations, TheInertiaBallAndWaterBreathAreGrantedOnHalfTheirDraws) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    for (const Mutation rare : {Mutation{MUTA1_INERTIA_BALL}, Mutation{MUTA1_WATER_BREATH}}) {
+        SCOPED_TRACE(testing::Message() << "number " << number_of(rare));
+        Scene::reseed();
+        int gains = 0;
+        for (int trial = 0; trial < 100; ++trial) {
+            remove_all_mutations();
+            gains += gain_random_mutation(number_of(rare));
+        }
+        EXPECT_NEAR(gains, 50, 20) << "gains of 100 draws of its number";
+    }
+}
+
 TEST(Mutations, AVampireTendsToTheGazeAndGrowsNoSecondFangs) {
     Scene scene;
     scene.terminal.record_waits = false;
