@@ -28,6 +28,7 @@
 #include "model/store.hpp"
 #include "play/command/items.hpp"
 #include "play/command/movement.hpp"
+#include "play/store/haggle.hpp"
 #include "play/store/prices.hpp"
 #include "play/store/store_command.hpp"
 #include "play/store/store_screen.hpp"
@@ -104,7 +105,12 @@ protected:
     void visit(const std::string& keys) {
         scene.type(keys);
         do_cmd_store();
-        EXPECT_FALSE(scene.terminal.has_keys());
+        if (scene.terminal.has_keys()) {
+            ADD_FAILURE()
+                << (store_is_locked(*st_ptr)
+                        ? "the store closed early: the owner ran out of patience before the keys did"
+                        : "the store was left before all the keys were read");
+        }
         EXPECT_FALSE(character_icky);
     }
 
