@@ -9,6 +9,7 @@
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
+#include "model/artifact.hpp"
 #include "model/game_state.hpp"
 #include "model/object.hpp"
 #include "model/options.hpp"
@@ -81,6 +82,19 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     dagger.ident |= IDENT_CURSED;
     EXPECT_EQ(object_full_name(dagger), "a Dagger (1d4)");
     EXPECT_EQ(object_full_name(known(dagger)), "The Dagger 'Thorn' (1d4) (-2,+0) (+2 attacks) {cursed}");
+
+    // Knowing the kind of a ring tells its bonus only for the kinds that hide nothing.
+    const object_type ring = with_pval(Scene::make(TVAL_RING, SVAL_RING_SPEED), 5);
+    for (const bool easy : {false, true}) {
+        kind_of(ring).flags3 =
+            easy ? kind_of(ring).flags3 | OBJ_F3_EASY_KNOW : kind_of(ring).flags3 & ~OBJ_F3_EASY_KNOW;
+        flavor_init();
+        object_aware(ring);
+        const std::string named = object_desc(ring, NO_ARTICLE, DESC_CHARGES);
+        EXPECT_EQ(named.find("(+5") != std::string::npos, easy)
+            << named
+            << (easy ? ": a kind that hides nothing is known" : ": a ring is known only once identified");
+    }
 }
 
 TEST(ObjectNames, AChestTellsItsTrapsWhateverItsNumber) {
@@ -156,6 +170,10 @@ TEST(ObjectValue, ItFollowsKnowledgeEnchantmentAndDiscount) {
     EXPECT_EQ(object_value(ring), 45);
     ring.ident |= IDENT_SENSE;
     EXPECT_EQ(object_value(ring), 0);
+    object_type unsensed = Scene::make(TVAL_RING, SVAL_RING_SPEED);
+    kind_of(unsensed).cost = 1234;
+    object_aware(unsensed);
+    EXPECT_EQ(object_value(unsensed), 1234) << "once the kind is known, so is its price";
 
     object_type wand = known(with_pval(Scene::make(TVAL_WAND, SVAL_WAND_WONDER), 5));
     kind_of(wand).cost = 200;
@@ -192,6 +210,13 @@ TEST(ObjectFlags, ExtraPowersStayHiddenUntilFullyIdentified) {
     EXPECT_FALSE(has_any(object_flags_known(dagger), telepathy));
     dagger.ident |= IDENT_FULLY;
     EXPECT_EQ(object_flags_known(dagger), object_flags(dagger));
+
+    object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    blade.name1 = ART_HOBBIT_BLADE;
+    kind_of(blade).flags3 |= OBJ_F3_AGGRAVATE;
+    a_info[blade.name1].flags3 &= ~OBJ_F3_AGGRAVATE;
+    EXPECT_FALSE(has_any(object_flags(blade), {.flags3 = OBJ_F3_AGGRAVATE}))
+        << "an artifact's own flags take the place of those of its kind";
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST(Stacking, OnlyWhatThePlayerCanTellIsAlikeStacks) {
     const object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
     const object_type wand = Scene::make(TVAL_WAND, SVAL_WAND_WONDER);
     const object_type arrow = Scene::make(TVAL_ARROW, 0);
+    const object_type book = Scene::make(TVAL_ARCANE_BOOK, 0);
+    const object_type flask = Scene::make(TVAL_FLASK, 0);
     const object_type average = inscribed(dagger(), "average", IDENT_SENSE);
     object_type sharper = known(dagger());
     sharper.to_d = 1;
@@ -58,6 +60,8 @@ TEST(Stacking, OnlyWhatThePlayerCanTellIsAlikeStacks) {
     };
     const Case cases[] = {
         {potion, potion, true},
+        {book, book, true},
+        {flask, flask, true},
         {arrow, arrow, true},
         {arrow, known(arrow), false},
         {wand, wand, false},
