@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
+#include "model/activation.hpp"
 #include "model/artifact.hpp"
+#include "model/ego_item.hpp"
 #include "model/game_state.hpp"
 #include "model/object.hpp"
 #include "model/options.hpp"
@@ -19,6 +22,7 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/knowledge.hpp"
 #include "rules/object/value.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -192,6 +196,90 @@ TEST(ObjectValue, ItFollowsKnowledgeEnchantmentAndDiscount) {
     EXPECT_EQ(flag_cost(dagger, -2), -2000 + 3000);
     dagger.to_d = -4;
     EXPECT_EQ(object_value(dagger), 0);
+}
+
+TEST(ObjectValue, PowersAndFlawsOfAKnownObjectSetItsWorth) {
+    Scene scene;
+    constexpr int KIND_COST = 100;
+    constexpr int KIND_AND_FLAGS = -1;
+    struct Case {
+        std::string_view rule;
+        int tval;
+        std::function<void(object_type&)> change;
+        int worth;
+    };
+    const Case cases[] = {
+        {"extra flags add their cost to the kind's", TVAL_SWORD,
+         [](object_type& o) { o.art_flags3 = OBJ_F3_SLOW_DIGEST; }, KIND_AND_FLAGS},
+        {"a fixed artifact is worth its own price", TVAL_SWORD,
+         [](object_type& o) {
+             o.name1 = ART_HOBBIT_BLADE;
+             a_info[o.name1].cost = 5000;
+         },
+         5000},
+        {"an artifact without a price is worthless, whatever its bonuses", TVAL_SWORD,
+         [](object_type& o) {
+             o.name1 = ART_HOBBIT_BLADE;
+             a_info[o.name1].cost = 0;
+             o.to_h = 3;
+         },
+         0},
+        {"an ego type adds its price", TVAL_SWORD,
+         [](object_type& o) {
+             o.name2 = EGO_SLAY_ORC;
+             e_info[o.name2].cost = 700;
+         },
+         KIND_COST + 700},
+        {"an ego type without a price makes it worthless", TVAL_SWORD,
+         [](object_type& o) {
+             o.name2 = EGO_SLAY_ORC;
+             e_info[o.name2].cost = 0;
+         },
+         0},
+        {"a kind without a price is worthless, whatever its bonuses", TVAL_SWORD,
+         [](object_type& o) {
+             kind_of(o).cost = 0;
+             o.to_h = 3;
+         },
+         0},
+        {"a broken object is worthless", TVAL_SWORD, [](object_type& o) { o.ident |= IDENT_BROKEN; }, 0},
+        {"a negative pval makes a ring worthless", TVAL_RING, [](object_type& o) { o.pval = -1; }, 0},
+        {"a negative bonus to hit makes a ring worthless", TVAL_RING, [](object_type& o) { o.to_h = -1; }, 0},
+        {"a negative armour bonus makes armour worthless", TVAL_SOFT_ARMOR,
+         [](object_type& o) { o.to_a = -1; }, 0},
+        {"a weapon's armour bonus counts", TVAL_SWORD, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
+        {"armour's bonus counts", TVAL_SOFT_ARMOR, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
+        {"a ring's armour bonus counts", TVAL_RING, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
+        {"a missile's bonuses count a twentieth as much", TVAL_ARROW, [](object_type& o) { o.to_h = 3; },
+         KIND_COST + 15},
+    };
+    for (const Case& c : cases) {
+        object_type object = make_gear({.tval = c.tval});
+        kind_of(object).cost = KIND_COST;
+        c.change(object);
+        const int worth = c.worth == KIND_AND_FLAGS ? KIND_COST + flag_cost(object, object.pval) : c.worth;
+        EXPECT_EQ(object_value(object), worth) << c.rule;
+    }
+
+    // A bonus of the kind's own is worth so much a point.
+    object_type ring = make_gear({.tval = TVAL_RING});
+    kind_of(ring).cost = KIND_COST;
+    kind_of(ring).flags1 = OBJ_F1_SPEED;
+    const auto worth_at = [&](int pval) {
+        ring.pval = pval;
+        return object_value(ring) - KIND_COST;
+    };
+    EXPECT_EQ(worth_at(0), 0) << "a bonus of no points is worth nothing";
+    EXPECT_GT(worth_at(1), 0) << "a point of a bonus on a ring is worth something";
+    EXPECT_EQ(worth_at(2), 2 * worth_at(1)) << "each point of a bonus is worth the same";
+
+    // A random artifact's activation is part of its worth.
+    ring.art_name = quark_add("'Test'");
+    ring.art_flags3 = OBJ_F3_ACTIVATE;
+    ring.xtra2 = ACTIVATION_NONE;
+    const int inert = object_value(ring);
+    ring.xtra2 = ACTIVATION_MAGIC_MISSILE;
+    EXPECT_GT(object_value(ring), inert) << "an activation adds to a random artifact's worth";
 }
 
 TEST(ObjectFlags, ExtraPowersStayHiddenUntilFullyIdentified) {

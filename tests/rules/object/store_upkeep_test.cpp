@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/grid.hpp"
+#include "model/magic.hpp"
 #include "model/object.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/store.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/knowledge.hpp"
@@ -63,6 +68,104 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
         EXPECT_EQ(stack.discount, 35);
         EXPECT_EQ(inscription_of(stack), "on sale");
     }
+}
+
+object_type priced(object_type object) {
+    kind_of(object).cost = 100;
+    object_known(object);
+    return object;
+}
+
+TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
+    Scene scene;
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type marked_down = dagger;
+    marked_down.discount = 10;
+    object_type slaying = dagger;
+    slaying.art_flags1 = OBJ_F1_SLAY_ORC;
+    const object_type chest = priced(Scene::make(TVAL_CHEST, 1));
+    const object_type sixty = part_of(dagger, 60);
+
+    struct Case {
+        object_type first;
+        object_type second;
+        int stacks;  // the stacks that the two make
+        int number;  // of the first stack
+    };
+    const Case cases[] = {
+        {dagger, dagger, 1, 2}, {dagger, marked_down, 2, 1}, {dagger, slaying, 2, 1},
+        {chest, chest, 2, 1},   {sixty, sixty, 1, 99},
+    };
+    for (const auto& [first, second, stacks, number] : cases) {
+        store_init(STORE_GENERAL);
+        store_carry(first);
+        store_carry(second);
+        EXPECT_EQ(st_ptr->stock_num, stacks)
+            << object_full_name(first) << " and " << object_full_name(second);
+        EXPECT_EQ(st_ptr->stock[0].number, number)
+            << object_full_name(first) << " and " << object_full_name(second);
+    }
+}
+
+TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {
+    Scene scene;
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const auto marked_down = [&](int discount) {
+        object_type object = dagger;
+        object.discount = discount;
+        return object;
+    };
+
+    store_init(STORE_GENERAL);
+    for (int discount = 0; discount < STORE_STOCK_SIZE; ++discount) store_carry(marked_down(discount));
+    ASSERT_EQ(st_ptr->stock_num, STORE_STOCK_SIZE);
+    EXPECT_TRUE(store_check_num(marked_down(3))) << "a full store has room for what joins a stack";
+    EXPECT_TRUE(store_carry(marked_down(3)));
+    EXPECT_FALSE(store_check_num(marked_down(50))) << "a full store has no room for a new stack";
+    EXPECT_FALSE(store_carry(marked_down(50)));
+    EXPECT_EQ(st_ptr->stock_num, STORE_STOCK_SIZE);
+
+    // The home stacks as the pack does, and unknown weapons never stack there.
+    store_init(STORE_HOME);
+    const object_type unknown = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    for (int i = 0; i < STORE_HOME_STOCK_SIZE; ++i) home_carry(unknown);
+    ASSERT_EQ(st_ptr->stock_num, STORE_HOME_STOCK_SIZE);
+    EXPECT_FALSE(store_check_num(unknown)) << "a full home has no room for an unknown weapon";
+}
+
+TEST(StoreStock, IsSortedByClassThenKindThenRechargeThenWorth) {
+    Scene scene;
+    int longer_sword = 0;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer_sword = kind.sval;
+    }
+    ASSERT_NE(longer_sword, 0);
+
+    const object_type rod = priced(Scene::make(TVAL_ROD, 0));
+    object_type charging = rod;
+    charging.pval = 10;
+    object_type keen = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const object_type dull = keen;
+    keen.to_h = 5;
+    const object_type sword = priced(Scene::make(TVAL_SWORD, longer_sword));
+
+    store_init(STORE_GENERAL);
+    for (const object_type& object : {sword, dull, charging, keen, rod}) store_carry(object);
+    std::vector<std::string> order;
+    for (const object_type& stack : stock_of(*st_ptr)) order.push_back(object_full_name(stack));
+    EXPECT_THAT(order, ElementsAre(object_full_name(rod), object_full_name(charging), object_full_name(keen),
+                                   object_full_name(dull), object_full_name(sword)))
+        << "higher classes first, then lower kinds, shorter recharges and greater worth";
+
+    // At home the books of the player's own magic come first.
+    scene.become(RACE_HUMAN, CLASS_PRIEST);
+    store_init(STORE_HOME);
+    const object_type own = Scene::make(mp_ptr->spell_book, 0);
+    const object_type other =
+        Scene::make(mp_ptr->spell_book == TVAL_LIFE_BOOK ? TVAL_SORCERY_BOOK : TVAL_LIFE_BOOK, 0);
+    home_carry(other);
+    home_carry(own);
+    EXPECT_EQ(st_ptr->stock[0].tval, own.tval) << "the books of one's own realm lead the home";
 }
 
 TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
