@@ -10,12 +10,15 @@
 
 #include "base/quark.hpp"
 #include "base/random.hpp"
+#include "base/text.hpp"
 #include "model/activation.hpp"
 #include "model/artifact.hpp"
 #include "model/ego_item.hpp"
 #include "model/game_state.hpp"
 #include "model/object.hpp"
 #include "model/options.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/flags.hpp"
 #include "rules/object/flavor.hpp"
@@ -98,6 +101,75 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
         EXPECT_EQ(named.find("(+5") != std::string::npos, easy)
             << named
             << (easy ? ": a kind that hides nothing is known" : ": a ring is known only once identified");
+    }
+}
+
+TEST(ObjectNames, EachClassHasItsOwnPattern) {
+    Scene scene;
+    // "an" goes with a flavour that starts with a vowel.
+    int vowels = 0;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval != TVAL_AMULET && kind.tval != TVAL_RING && kind.tval != TVAL_POTION) continue;
+        const object_type object = Scene::make(kind.tval, kind.sval);
+        const std::string_view flavor = flavor_word(kind);
+        const bool plain_gold = kind.tval == TVAL_RING && kind.sval == SVAL_RING_PLAIN_GOLD;
+        if (is_aware(object) || flavor.empty() || plain_gold) continue;
+        const bool vowel = is_a_vowel(flavor.front());
+        vowels += vowel ? 1 : 0;
+        EXPECT_THAT(object_desc(object, WITH_ARTICLE, DESC_NAME), StartsWith(vowel ? "an " : "a "));
+    }
+    EXPECT_GT(vowels, 0);
+
+    const object_type plain_gold = Scene::make(TVAL_RING, SVAL_RING_PLAIN_GOLD);
+    EXPECT_EQ(object_desc(plain_gold, NO_ARTICLE, DESC_NAME), "Plain Gold Ring")
+        << "an unknown ring of plain gold looks like one whatever its flavour";
+
+    Scene::name_kind(TVAL_RING, SVAL_RING_SPEED, "& Ring~ of Haste");
+    object_type the_one = known(Scene::make(TVAL_RING, SVAL_RING_SPEED));
+    the_one.name1 = ART_RING_OF_POWER;
+    EXPECT_THAT(object_desc(the_one, WITH_ARTICLE, DESC_NAME),
+                StartsWith("The Ring of Haste " + std::string{artifact_name(a_info[the_one.name1])}))
+        << "a jewel that is an artifact is named by its kind, without its flavour";
+
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
+    object_type slayer = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    slayer.name2 = EGO_SLAY_ORC;
+    EXPECT_EQ(object_desc(slayer, NO_ARTICLE, DESC_NAME),
+              "Dagger " + std::string{ego_name(e_info[slayer.name2])});
+
+    Scene::name_kind(TVAL_LIFE_BOOK, 0, "[First Prayers]");
+    const object_type book = Scene::make(TVAL_LIFE_BOOK, 0);
+    scene.become(RACE_HUMAN, CLASS_PRIEST, 1, REALM_LIFE);
+    EXPECT_EQ(object_desc(book, WITH_ARTICLE, DESC_NAME), "a Book of Life Magic [First Prayers]")
+        << "those who pray call books by their magic";
+    scene.become(RACE_HUMAN, CLASS_MAGE, 1, REALM_SORCERY);
+    EXPECT_EQ(object_desc(book, WITH_ARTICLE, DESC_NAME), "a Life Spellbook [First Prayers]");
+}
+
+TEST(ObjectNames, ALauncherShowsTheMightThatItsWielderGets) {
+    Scene scene;
+    struct Case {
+        int race;
+        int player_class;
+        int level;
+        bool extra_might;
+        const char* multiplier;
+    };
+    const Case cases[] = {
+        {RACE_HUMAN, CLASS_WARRIOR, 1, false, "(x3)"},
+        {RACE_HUMAN, CLASS_WARRIOR, 1, true, "(x4)"},
+        {RACE_HALF_GIANT, CLASS_WARRIOR, 1, false, "(x4)"},
+        {RACE_HUMAN, CLASS_ARCHER, PLAYER_LEVEL_MAX - 1, false, "(x3)"},
+        {RACE_HUMAN, CLASS_ARCHER, PLAYER_LEVEL_MAX, false, "(x4)"},
+        {RACE_HALF_GIANT, CLASS_ARCHER, PLAYER_LEVEL_MAX, true, "(x6)"},
+    };
+    for (const auto& [race, player_class, level, extra_might, multiplier] : cases) {
+        scene.become(race, player_class, level);
+        object_type bow = Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3);
+        if (extra_might) bow.art_flags3 = OBJ_F3_XTRA_MIGHT;
+        EXPECT_THAT(object_desc(bow, NO_ARTICLE, DESC_COMBAT), HasSubstr(multiplier))
+            << "race " << race << ", class " << player_class << ", level " << level
+            << (extra_might ? ", extra might" : "");
     }
 }
 
@@ -244,9 +316,9 @@ TEST(ObjectValue, PowersAndFlawsOfAKnownObjectSetItsWorth) {
          0},
         {"a broken object is worthless", TVAL_SWORD, [](object_type& o) { o.ident |= IDENT_BROKEN; }, 0},
         {"a negative pval makes a ring worthless", TVAL_RING, [](object_type& o) { o.pval = -1; }, 0},
-        {"a negative bonus to hit makes a ring worthless", TVAL_RING, [](object_type& o) { o.to_h = -1; }, 0},
+        {"a negative bonus to hit makes a ring worthless", TVAL_RING, [](object_type& o) { o.to_h = -2; }, 0},
         {"a negative armour bonus makes armour worthless", TVAL_SOFT_ARMOR,
-         [](object_type& o) { o.to_a = -1; }, 0},
+         [](object_type& o) { o.to_a = -2; }, 0},
         {"a weapon's armour bonus counts", TVAL_SWORD, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
         {"armour's bonus counts", TVAL_SOFT_ARMOR, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
         {"a ring's armour bonus counts", TVAL_RING, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/quark.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/object.hpp"
@@ -105,6 +106,12 @@ TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
         EXPECT_EQ(st_ptr->stock[0].number, number)
             << object_full_name(first) << " and " << object_full_name(second);
     }
+
+    object_type named = dagger;
+    named.note = quark_add("mine");
+    store_init(STORE_GENERAL);
+    store_carry(named);
+    EXPECT_EQ(inscription_of(st_ptr->stock[0]), "") << "a store rubs off the inscription of what it takes";
 }
 
 TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {
