@@ -173,6 +173,31 @@ TEST(ObjectNames, ALauncherShowsTheMightThatItsWielderGets) {
     }
 }
 
+TEST(ObjectNames, BonusesShowAsTheirKindOfObjectAndKnowledgeAllow) {
+    Scene scene;
+    struct Case {
+        Gear gear;
+        std::string_view shown;
+        std::string_view hidden;
+    };
+    const Case cases[] = {
+        {{.tval = TVAL_RING, .to_d = 3}, " (+3)", ","},
+        {{.tval = TVAL_RING, .flags = {.flags3 = OBJ_F3_SHOW_MODS}}, " (+0,+0)", "[+"},
+        {{.tval = TVAL_RING, .to_a = 2}, " [+2]", "("},
+        {{.tval = TVAL_SOFT_ARMOR, .ac = 2, .to_a = 3, .known = false}, " [2]", "+3"},
+        {{.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED}}, " (+10 speed)", "attack"},
+        {{.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED, .flags3 = OBJ_F3_HIDE_TYPE}},
+         " (+10)",
+         "speed"},
+        {{.tval = TVAL_SWORD, .pval = 1, .flags = {.flags1 = OBJ_F1_BLOWS}}, " (+1 attack)", "attacks"},
+        {{.tval = TVAL_SWORD, .pval = 2, .flags = {.flags1 = OBJ_F1_BLOWS}}, " (+2 attacks)", "speed"},
+    };
+    for (const auto& [gear, shown, hidden] : cases) {
+        const std::string name = object_desc(make_gear(gear), NO_ARTICLE, DESC_CHARGES);
+        EXPECT_THAT(name, AllOf(HasSubstr(shown), Not(HasSubstr(hidden))));
+    }
+}
+
 TEST(ObjectNames, AChestTellsItsTrapsWhateverItsNumber) {
     Scene scene;
     const std::pair<int, const char*> states[] = {
@@ -272,7 +297,7 @@ TEST(ObjectValue, ItFollowsKnowledgeEnchantmentAndDiscount) {
 
 TEST(ObjectValue, PowersAndFlawsOfAKnownObjectSetItsWorth) {
     Scene scene;
-    constexpr int KIND_COST = 100;
+    constexpr int KIND_COST = 1000;
     constexpr int KIND_AND_FLAGS = -1;
     struct Case {
         std::string_view rule;
@@ -316,9 +341,9 @@ TEST(ObjectValue, PowersAndFlawsOfAKnownObjectSetItsWorth) {
          0},
         {"a broken object is worthless", TVAL_SWORD, [](object_type& o) { o.ident |= IDENT_BROKEN; }, 0},
         {"a negative pval makes a ring worthless", TVAL_RING, [](object_type& o) { o.pval = -1; }, 0},
-        {"a negative bonus to hit makes a ring worthless", TVAL_RING, [](object_type& o) { o.to_h = -2; }, 0},
+        {"a negative bonus to hit makes a ring worthless", TVAL_RING, [](object_type& o) { o.to_h = -1; }, 0},
         {"a negative armour bonus makes armour worthless", TVAL_SOFT_ARMOR,
-         [](object_type& o) { o.to_a = -2; }, 0},
+         [](object_type& o) { o.to_a = -1; }, 0},
         {"a weapon's armour bonus counts", TVAL_SWORD, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
         {"armour's bonus counts", TVAL_SOFT_ARMOR, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},
         {"a ring's armour bonus counts", TVAL_RING, [](object_type& o) { o.to_a = 2; }, KIND_COST + 200},

@@ -16,6 +16,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/object/store_stock.hpp"
 #include "rules/object/store_upkeep.hpp"
+#include "rules/object/value.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -27,6 +28,7 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     Scene scene;
     rating = 3;
     for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    int torches = 0;
 
     for (int round = 0; round < 40; ++round) {
         for (int which = 0; which < MAX_STORES; ++which) {
@@ -38,11 +40,29 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
             for (const object_type& stack : stock_of(store[which])) {
                 EXPECT_TRUE(store_will_buy(stack)) << object_full_name(stack) << " in store " << which;
                 EXPECT_TRUE(stack.number > 0 && (stack.ident & IDENT_FULLY));
+                EXPECT_TRUE(is_known(stack)) << object_full_name(stack) << " is known in store " << which;
+                EXPECT_NE(stack.tval, TVAL_CHEST) << "no store sells chests";
+
+                object_type undiscounted = stack;
+                undiscounted.discount = 0;
+                if (stack.discount != 0) {
+                    EXPECT_GE(object_value(undiscounted), 5)
+                        << object_full_name(stack) << ": cheap wares have no sale";
+                }
+                if (which == STORE_BLACK_MARKET) {
+                    EXPECT_GE(object_value(undiscounted), 10)
+                        << object_full_name(stack) << " is too cheap for the black market";
+                }
+                if (stack.tval == TVAL_LITE && stack.sval == SVAL_LITE_TORCH) {
+                    EXPECT_EQ(stack.pval, FUEL_TORCH / 2) << "a torch from a store is half full";
+                    ++torches;
+                }
             }
         }
     }
     EXPECT_EQ(store[STORE_HOME].stock_num, 0);
     EXPECT_EQ(rating, 3);
+    EXPECT_GT(torches, 0);
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
