@@ -24,6 +24,12 @@ namespace {
 
 using namespace testing;
 
+object_type priced(object_type object) {
+    kind_of(object).cost = 100;
+    object_known(object);
+    return object;
+}
+
 TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     Scene scene;
     rating = 3;
@@ -81,20 +87,24 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     store_maint(STORE_ARMORY);
     const int old_owner = st_ptr->owner;
     st_ptr->store_open = 99999;
+    st_ptr->good_buy = st_ptr->bad_buy = 5;
+    for (object_type& stack : stock_of(*st_ptr)) stack.ident |= IDENT_FIXED;
+    object_type named = priced(Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+    named.art_name = quark_add("'Old'");
+    named.discount = 10;
+    const int artifact_slot = *store_carry(named);
 
     store_shuffle(STORE_ARMORY);
     EXPECT_NE(st_ptr->owner, old_owner);
     EXPECT_EQ(st_ptr->store_open, 0);
+    EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "a new owner remembers no bargains";
     for (const object_type& stack : stock_of(*st_ptr)) {
-        EXPECT_EQ(stack.discount, 35);
+        EXPECT_EQ(stack.discount, stack.art_name != 0 ? 10 : 35) << object_full_name(stack);
         EXPECT_EQ(inscription_of(stack), "on sale");
+        EXPECT_FALSE(stack.ident & IDENT_FIXED)
+            << "a new owner haggles anew over " << object_full_name(stack);
     }
-}
-
-object_type priced(object_type object) {
-    kind_of(object).cost = 100;
-    object_known(object);
-    return object;
+    EXPECT_NE(st_ptr->stock[artifact_slot].art_name, 0);
 }
 
 TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
@@ -193,6 +203,42 @@ TEST(StoreStock, IsSortedByClassThenKindThenRechargeThenWorth) {
     home_carry(other);
     home_carry(own);
     EXPECT_EQ(st_ptr->stock[0].tval, own.tval) << "the books of one's own realm lead the home";
+}
+
+TEST(StoreUpkeep, MaintenanceForgivesInsultsAndClearsOutWhatAStoreDoesNotKeep) {
+    Scene scene;
+    for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    const auto in_stock = [](int which, const object_type& object) {
+        return std::ranges::any_of(stock_of(store[which]), [&](const object_type& stack) {
+            return stack.k_idx == object.k_idx && stack.to_h == object.to_h &&
+                   stack.art_name == object.art_name;
+        });
+    };
+
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type keen = dagger;
+    keen.to_h = 1;
+    select_store(STORE_WEAPONSMITH);
+    store_carry(dagger);
+    select_store(STORE_BLACK_MARKET);
+    store_carry(dagger);
+    store_carry(keen);
+    st_ptr->insult_cur = 3;
+    store_maint(STORE_BLACK_MARKET);
+    EXPECT_EQ(st_ptr->insult_cur, 0) << "maintenance forgives insults";
+    EXPECT_FALSE(in_stock(STORE_BLACK_MARKET, dagger))
+        << "the black market drops a plain ware of another store";
+    EXPECT_TRUE(in_stock(STORE_BLACK_MARKET, keen)) << "an enchanted ware is no common one";
+
+    object_type bow = priced(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
+    object_type ring = priced(Scene::make(TVAL_RING, SVAL_RING_SPEED));
+    bow.art_name = ring.art_name = quark_add("'Old'");
+    select_store(STORE_ANTIQUES);
+    store_carry(bow);
+    store_carry(ring);
+    store_maint(STORE_ANTIQUES);
+    EXPECT_TRUE(in_stock(STORE_ANTIQUES, bow)) << "the antiques store keeps launchers";
+    EXPECT_FALSE(in_stock(STORE_ANTIQUES, ring)) << "the antiques store keeps no jewels";
 }
 
 TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
