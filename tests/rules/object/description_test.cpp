@@ -196,6 +196,17 @@ TEST(ObjectNames, BonusesShowAsTheirKindOfObjectAndKnowledgeAllow) {
         const std::string name = object_desc(make_gear(gear), NO_ARTICLE, DESC_CHARGES);
         EXPECT_THAT(name, AllOf(HasSubstr(shown), Not(HasSubstr(hidden))));
     }
+
+    const auto charges = [](const object_type& object) {
+        return object_desc(object, NO_ARTICLE, DESC_CHARGES);
+    };
+    EXPECT_THAT(charges(make_gear({.tval = TVAL_ROD, .pval = 5})), EndsWith(" (5 turns)"))
+        << "a rod recharging";
+    object_type ring = make_gear({.tval = TVAL_RING});
+    ring.timeout = 7;
+    EXPECT_THAT(charges(ring), EndsWith(" (7 turns)")) << "an activation recharging";
+    EXPECT_THAT(charges(Scene::make(TVAL_LITE, SVAL_LITE_ETERNAL)), Not(HasSubstr("turns of light")))
+        << "an everlasting light needs no fuel";
 }
 
 TEST(ObjectNames, AChestTellsItsTrapsWhateverItsNumber) {
