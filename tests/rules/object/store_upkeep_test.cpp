@@ -105,6 +105,12 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
             << "a new owner haggles anew over " << object_full_name(stack);
     }
     EXPECT_NE(st_ptr->stock[artifact_slot].art_name, 0);
+
+    store_init(STORE_HOME);
+    home_carry(named);
+    store_shuffle(STORE_HOME);
+    EXPECT_EQ(store[STORE_HOME].stock[0].discount, 10) << "the home has no owner to hold a sale";
+    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), "");
 }
 
 TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
