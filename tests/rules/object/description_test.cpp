@@ -176,25 +176,42 @@ TEST(ObjectNames, ALauncherShowsTheMightThatItsWielderGets) {
 TEST(ObjectNames, BonusesShowAsTheirKindOfObjectAndKnowledgeAllow) {
     Scene scene;
     struct Case {
+        std::string_view rule;
         Gear gear;
         std::string_view shown;
         std::string_view hidden;
     };
     const Case cases[] = {
-        {{.tval = TVAL_RING, .to_d = 3}, " (+3)", ","},
-        {{.tval = TVAL_RING, .flags = {.flags3 = OBJ_F3_SHOW_MODS}}, " (+0,+0)", "[+"},
-        {{.tval = TVAL_RING, .to_a = 2}, " [+2]", "("},
-        {{.tval = TVAL_SOFT_ARMOR, .ac = 2, .to_a = 3, .known = false}, " [2]", "+3"},
-        {{.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED}}, " (+10 speed)", "attack"},
-        {{.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED, .flags3 = OBJ_F3_HIDE_TYPE}},
+        {"a lone bonus to damage shows alone", {.tval = TVAL_RING, .to_d = 3}, " (+3)", ","},
+        {"a flag shows both bonuses",
+         {.tval = TVAL_RING, .flags = {.flags3 = OBJ_F3_SHOW_MODS}},
+         " (+0,+0)",
+         "[+"},
+        {"an armour bonus shows without a base", {.tval = TVAL_RING, .to_a = 2}, " [+2]", "("},
+        {"unknown armour shows its base alone",
+         {.tval = TVAL_SOFT_ARMOR, .ac = 2, .to_a = 3, .known = false},
+         " [2]",
+         "+3"},
+        {"speed names its bonus",
+         {.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED}},
+         " (+10 speed)",
+         "attack"},
+        {"a hidden type shows the bare bonus",
+         {.tval = TVAL_RING, .pval = 10, .flags = {.flags1 = OBJ_F1_SPEED, .flags3 = OBJ_F3_HIDE_TYPE}},
          " (+10)",
          "speed"},
-        {{.tval = TVAL_SWORD, .pval = 1, .flags = {.flags1 = OBJ_F1_BLOWS}}, " (+1 attack)", "attacks"},
-        {{.tval = TVAL_SWORD, .pval = 2, .flags = {.flags1 = OBJ_F1_BLOWS}}, " (+2 attacks)", "speed"},
+        {"one attack is singular",
+         {.tval = TVAL_SWORD, .pval = 1, .flags = {.flags1 = OBJ_F1_BLOWS}},
+         " (+1 attack)",
+         "attacks"},
+        {"two attacks are plural",
+         {.tval = TVAL_SWORD, .pval = 2, .flags = {.flags1 = OBJ_F1_BLOWS}},
+         " (+2 attacks)",
+         "speed"},
     };
-    for (const auto& [gear, shown, hidden] : cases) {
+    for (const auto& [rule, gear, shown, hidden] : cases) {
         const std::string name = object_desc(make_gear(gear), NO_ARTICLE, DESC_CHARGES);
-        EXPECT_THAT(name, AllOf(HasSubstr(shown), Not(HasSubstr(hidden))));
+        EXPECT_THAT(name, AllOf(HasSubstr(shown), Not(HasSubstr(hidden)))) << rule;
     }
 
     const auto charges = [](const object_type& object) {
