@@ -90,6 +90,13 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     EXPECT_EQ(object_full_name(dagger), "a Dagger (1d4)");
     EXPECT_EQ(object_full_name(known(dagger)), "The Dagger 'Thorn' (1d4) (-2,+0) (+2 attacks) {cursed}");
 
+    object_type felt = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    felt.ident |= IDENT_SENSE | IDENT_CURSED;
+    EXPECT_THAT(object_full_name(felt), EndsWith("{cursed}")) << "a curse once felt is named";
+    object_type marked_down = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    marked_down.discount = 25;
+    EXPECT_THAT(object_full_name(marked_down), EndsWith("{25% off}"));
+
     // Knowing the kind of a ring tells its bonus only for the kinds that hide nothing.
     const object_type ring = with_pval(Scene::make(TVAL_RING, SVAL_RING_SPEED), 5);
     for (const bool easy : {false, true}) {
