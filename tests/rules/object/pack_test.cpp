@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/quark.hpp"
@@ -16,6 +17,7 @@
 #include "rules/object/pack.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/object/stacking.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -122,6 +124,37 @@ TEST(Pack, AHugeLoadStaysHeavy) {
     anvils.weight = 400;
     inven_carry(anvils);
     EXPECT_EQ(total_weight, 39600);
+}
+
+TEST(Pack, TakingOffSaysHowTheThingWasUsed) {
+    Scene scene;
+    const std::pair<object_type, std::string_view> cases[] = {
+        {dagger(), "You were wielding "},
+        {make_gear({.tval = TVAL_BOW}), "You were holding "},
+        {Scene::make(TVAL_LITE, SVAL_LITE_TORCH), "You were holding "},
+        {make_gear({.tval = TVAL_RING}), "You were wearing "},
+        {make_gear({.tval = TVAL_CLOAK}), "You were wearing "},
+    };
+    for (const auto& [object, words] : cases) {
+        inven_takeoff(slot_of(scene.wear(object)), 1);
+        EXPECT_THAT(scene.messages(), ElementsAre(StartsWith(words))) << object_full_name(object);
+        take_everything_away();
+    }
+}
+
+TEST(Pack, AWeaponTooHeavyToWieldIsOnlyLifted) {
+    Scene scene;
+    set_all_stats(3);
+    scene.refresh();
+    scene.wear(make_gear({.tval = TVAL_SWORD, .weight = 5000}));
+    scene.wear(make_gear({.tval = TVAL_BOW, .weight = 5000}));
+    EXPECT_EQ(mention_use(INVEN_WIELD), "Just lifting");
+    EXPECT_EQ(describe_use(INVEN_WIELD), "just lifting");
+    EXPECT_EQ(mention_use(INVEN_BOW), "Just holding");
+
+    take_everything_away();
+    scene.wear(make_gear({.tval = TVAL_SWORD, .weight = 10}));
+    EXPECT_EQ(mention_use(INVEN_WIELD), "Wielding");
 }
 
 TEST(TrackedItem, ItIsFoundAfterSortingAndMergingButNotAfterItsEnd) {
