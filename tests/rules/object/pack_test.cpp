@@ -109,6 +109,7 @@ TEST(Pack, AFullPackOverflowsOnceAndThenLosesNothing) {
     while (inven_cnt < INVEN_PACK) inven_carry(dagger());
 
     EXPECT_FALSE(inven_carry_okay(dagger()));
+    EXPECT_TRUE(inven_carry_okay(rations())) << "a full pack has room for what joins a stack";
     EXPECT_EQ(inven_carry(rations()), 0);
     EXPECT_EQ(inven_carry(dagger()), INVEN_PACK);
 
@@ -140,6 +141,14 @@ TEST(Pack, TakingOffSaysHowTheThingWasUsed) {
         EXPECT_THAT(scene.messages(), ElementsAre(StartsWith(words))) << object_full_name(object);
         take_everything_away();
     }
+
+    // Dropping what is worn takes it off first.
+    scene.wear(dagger());
+    inven_drop(INVEN_WIELD, 1);
+    EXPECT_THAT(scene.messages(), ElementsAre(StartsWith("You were wielding "), StartsWith("You drop "),
+                                              StartsWith("You have no more ")));
+    EXPECT_EQ(equip_cnt + inven_cnt, 0);
+    EXPECT_EQ(o_list[cave[py][px].o_idx].tval, TVAL_SWORD);
 }
 
 TEST(Pack, AWeaponTooHeavyToWieldIsOnlyLifted) {
