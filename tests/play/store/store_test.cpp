@@ -184,14 +184,71 @@ TEST_F(Shopping, InsultsEndInLockedDoors) {
     store_carry(flasks());
     std::string keys = "pa";
     for (int i = 0; i <= ot_ptr->insult_max; ++i) keys += "1\r";
+    st_ptr->good_buy = st_ptr->bad_buy = 3;
     visit(keys);
 
     EXPECT_EQ(p_ptr->au, GOLD);
     EXPECT_EQ(inven_cnt, 0);
     EXPECT_GT(st_ptr->store_open, turn + 25000);
+    EXPECT_EQ(st_ptr->insult_cur, 0) << "locking up the owner forgets the insults";
+    EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "and the bargains";
     scene.messages();
     visit("");
     EXPECT_THAT(scene.messages(), ElementsAre("The doors are locked."));
+}
+
+TEST_F(Shopping, PricesFollowTheOwnersRaceAndNeverFavourThePlayer) {
+    owner_type owner = *ot_ptr;
+    const Scoped local{ot_ptr, &owner};
+    const object_type flask = flasks();
+    const auto asking = [&](int owner_race, int player_race) {
+        owner.owner_race = owner_race;
+        p_ptr->prace = player_race;
+        return price_item(flask, owner.max_inflate, Trade::buying);
+    };
+    EXPECT_GT(asking(RACE_NHADRAGH, RACE_HUMAN), asking(RACE_HUMAN, RACE_NHADRAGH))
+        << "the owner's race picks the row of the table, the player's the column";
+
+    // The most charming player before an owner without greed.
+    owner.owner_race = p_ptr->prace = RACE_HUMAN;
+    set_stat(STAT_CHR, 18 + 100);
+    scene.refresh();
+    EXPECT_EQ(price_item(flask, 100, Trade::buying), 100) << "a store never sells below the value";
+    EXPECT_EQ(price_item(flask, 100, Trade::selling), 100) << "a store never buys above the value";
+
+    object_type broken = flasks();
+    broken.ident |= IDENT_KNOWN | IDENT_BROKEN;
+    EXPECT_EQ(price_item(broken, owner.max_inflate, Trade::buying), 0) << "what is worthless has no price";
+
+    // The least charming player before the greediest owner.
+    set_stat(STAT_CHR, 3);
+    scene.refresh();
+    owner.owner_race = RACE_YEEK;
+    object_type spike = Scene::make(TVAL_SPIKE, 0);
+    kind_of(spike).cost = 1;
+    EXPECT_EQ(price_item(spike, 250, Trade::selling), 1) << "anything of value fetches a coin at least";
+}
+
+TEST_F(Shopping, AGoodRecordOfBargainsEndsHaggling) {
+    const auto no_need = [](int good, int bad, Price minprice) {
+        st_ptr->good_buy = good;
+        st_ptr->bad_buy = bad;
+        return noneedtobargain(minprice);
+    };
+    EXPECT_TRUE(no_need(0, 0, 9)) << "nobody haggles over less than 10 gold";
+    EXPECT_FALSE(no_need(0, 0, 10));
+    EXPECT_TRUE(no_need(6, 0, 10)) << "six good bargains are enough for cheap goods";
+    EXPECT_FALSE(no_need(6, 0, 50)) << "dearer goods need a longer record";
+    EXPECT_FALSE(no_need(7, 1, 10)) << "a bad bargain outweighs three good ones";
+    EXPECT_TRUE(no_need(32767, 32767, 10)) << "a full record of good bargains";
+
+    auto_haggle = false;
+    st_ptr->good_buy = st_ptr->bad_buy = 0;
+    updatebargain(20, 10);
+    EXPECT_EQ(st_ptr->good_buy, 0);
+    EXPECT_EQ(st_ptr->bad_buy, 1) << "a deal above the final price is a bad bargain";
+    updatebargain(10, 10);
+    EXPECT_EQ(st_ptr->good_buy, 1) << "a deal at the final price is a good one";
 }
 
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
