@@ -177,6 +177,15 @@ TEST_F(Shopping, ThePurseCapsEachItemSold) {
     visit("sa2\r\r\033");
     EXPECT_THAT(scene.messages(), Contains("You instantly agree upon the price."));
     EXPECT_EQ(p_ptr->au, GOLD + 2 * ot_ptr->max_cost);
+
+    // A price that just reaches the purse is agreed at once too.
+    owner_type owner = *ot_ptr;
+    const Scoped local{ot_ptr, &owner};
+    owner.max_cost = static_cast<s16b>(final_price(flasks(), Trade::selling));
+    scene.messages();
+    scene.type("\r");
+    EXPECT_EQ(sell_haggle(flasks()), owner.max_cost);
+    EXPECT_THAT(scene.messages(), Contains("You instantly agree upon the price.")) << "the purse is reached";
 }
 
 TEST_F(Shopping, InsultsEndInLockedDoors) {
@@ -249,6 +258,21 @@ TEST_F(Shopping, AGoodRecordOfBargainsEndsHaggling) {
     EXPECT_EQ(st_ptr->bad_buy, 1) << "a deal above the final price is a bad bargain";
     updatebargain(10, 10);
     EXPECT_EQ(st_ptr->good_buy, 1) << "a deal at the final price is a good one";
+}
+
+TEST_F(Shopping, AnOfferThatGivesTooLittleOrGoesBackIsAnInsult) {
+    auto_haggle = false;
+    store_carry(flasks(5));
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"31\r", "a first step of less than the owner's least concession"},
+        {"50\r40\r", "an offer below the one before"},
+    };
+    for (const auto& [offers, insult] : cases) {
+        st_ptr->insult_cur = 0;
+        visit("pa1\r" + offers + "\033\033");
+        EXPECT_EQ(st_ptr->insult_cur, 1) << insult;
+        EXPECT_EQ(p_ptr->au, GOLD);
+    }
 }
 
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
