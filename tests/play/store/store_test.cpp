@@ -35,6 +35,7 @@
 #include "play/store/trading.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
 #include "rules/object/pack.hpp"
 #include "rules/object/store_stock.hpp"
 #include "rules/object/store_upkeep.hpp"
@@ -273,6 +274,55 @@ TEST_F(Shopping, AnOfferThatGivesTooLittleOrGoesBackIsAnInsult) {
         EXPECT_EQ(st_ptr->insult_cur, 1) << insult;
         EXPECT_EQ(p_ptr->au, GOLD);
     }
+}
+
+TEST_F(Shopping, WhatIsBoughtIsTheBuyersOwnAndWhatIsSoldIsKnown) {
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    kind_of(potion).cost = 100;
+    store_carry(part_of(potion, 2));
+    st_ptr->stock[0].note = quark_add("on sale");
+    st_ptr->stock[0].ident |= IDENT_FIXED;
+    st_ptr->insult_cur = 2;
+    visit("pa1\r\033");
+    ASSERT_EQ(inventory[0].k_idx, potion.k_idx);
+    EXPECT_TRUE(is_aware(inventory[0])) << "buying teaches the kind";
+    EXPECT_FALSE(inventory[0].ident & IDENT_FIXED) << "the haggled price stays with the store";
+    EXPECT_EQ(inventory[0].note, 0) << "the store's note stays with the store";
+    EXPECT_EQ(st_ptr->insult_cur, 1) << "a deal makes up for an insult";
+
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    kind_of(dagger).cost = 100;
+    stand_at(STORE_WEAPONSMITH);
+    scene.give(dagger);
+    visit("sb\r\033");
+    ASSERT_EQ(st_ptr->stock_num, 1);
+    EXPECT_TRUE(is_known(st_ptr->stock[0])) << "the owner identifies what is sold";
+}
+
+TEST_F(Shopping, ExaminingTellsOnlyWhatTheOwnerMayTell) {
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    stand_at(STORE_HOME);
+    visit("da\033");
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("You have no special knowledge about that item."));
+
+    stand_at(STORE_GENERAL);
+    store_carry(flasks());
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("You see nothing special.")) << "a flask has no powers to show";
+
+    stand_at(STORE_ANTIQUES);
+    object_type relic = flasks();
+    relic.art_name = quark_add("'Old'");
+    store_carry(relic);
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("It appears to be a wonderous ancient treasure."));
+
+    // A full pack has no room for another stack.
+    stand_at(STORE_GENERAL);
+    while (inven_cnt < INVEN_PACK) scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    visit("pa\033");
+    EXPECT_THAT(scene.messages(), Contains("You cannot carry that many different items."));
 }
 
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
