@@ -10,6 +10,7 @@
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
+#include "model/options.hpp"
 #include "model/player_tables.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/item.hpp"
@@ -80,6 +81,68 @@ TEST(Stacking, OnlyWhatThePlayerCanTellIsAlikeStacks) {
     for (const auto& [a, b, stacks] : cases) {
         EXPECT_EQ(object_similar(a, b), stacks) << object_full_name(a) << " and " << object_full_name(b);
     }
+}
+
+TEST(Stacking, HiddenDifferencesAndTheOptionsKeepStacksApart) {
+    Scene scene;
+    const object_type rod = Scene::make(TVAL_ROD, 0);
+    object_type charging = rod;
+    charging.pval = 5;
+    const object_type wand = known(Scene::make(TVAL_WAND, SVAL_WAND_WONDER));
+    const object_type average = inscribed(dagger(), "average", IDENT_SENSE);
+    const object_type chest = known(Scene::make(TVAL_CHEST, 1));
+    const object_type gold = Scene::make(TVAL_GOLD, 0);
+    object_type cursed = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    cursed.ident |= IDENT_CURSED;
+    object_type flagged = Scene::make(TVAL_ARROW, 0);
+    flagged.art_flags1 = OBJ_F1_SLAY_ORC;
+    object_type marked_down = rations();
+    marked_down.discount = 10;
+    const object_type ring = make_gear({.tval = TVAL_RING});
+    object_type recharging = ring;
+    recharging.timeout = 5;
+
+    struct Case {
+        std::string_view rule;
+        object_type a;
+        object_type b;
+        bool stacks;
+        bool wands = true;
+        bool items = true;
+        bool costs = true;
+    };
+    const Case cases[] = {
+        {"rods that recharge alike", rod, rod, true},
+        {"a rod still recharging", rod, charging, false},
+        {"wands when the option forbids it", wand, wand, false, false},
+        {"weapons when the option forbids it", average, average, false, true, false},
+        {"chests", chest, chest, false},
+        {"money", Scene::make(TVAL_GOLD, gold.sval), gold, false},
+        {"a cursed potion and another", cursed, Scene::make(TVAL_POTION, SVAL_POTION_SPEED), false},
+        {"arrows with powers of their own", flagged, Scene::make(TVAL_ARROW, 0), false},
+        {"different discounts unless merged", rations(), marked_down, false, true, true, false},
+        {"different discounts merged", rations(), marked_down, true},
+        {"a ring still recharging", ring, recharging, false},
+        {"rings alike", ring, ring, true},
+    };
+    for (const auto& [rule, a, b, stacks, wands, items, costs] : cases) {
+        stack_allow_wands = wands;
+        stack_allow_items = items;
+        stack_force_costs = costs;
+        EXPECT_EQ(object_similar(a, b), stacks) << rule;
+    }
+
+    // A merged stack keeps what either half tells.
+    stack_force_costs = true;
+    object_type found = rations();
+    object_type bought = inscribed(known(rations()), "lunch", IDENT_STORE);
+    bought.discount = 10;
+    bought.ident |= IDENT_FULLY;
+    object_absorb(found, bought);
+    EXPECT_FALSE(found.ident & IDENT_STORE) << "a stack with something found is no longer all from a store";
+    EXPECT_TRUE(found.ident & IDENT_FULLY);
+    EXPECT_EQ(inscription_of(found), "lunch");
+    EXPECT_EQ(found.discount, 10);
 }
 
 TEST(Pack, OwnBooksComeFirstAndStacksMergeOnceKnown) {
