@@ -274,6 +274,7 @@ TEST_F(Shopping, AnOfferThatGivesTooLittleOrGoesBackIsAnInsult) {
         EXPECT_EQ(st_ptr->insult_cur, 1) << insult;
         EXPECT_EQ(p_ptr->au, GOLD);
     }
+    EXPECT_FALSE(scene.terminal.has_shown("Your last offer: 40")) << "an offer taken back does not count";
 }
 
 TEST_F(Shopping, WhatIsBoughtIsTheBuyersOwnAndWhatIsSoldIsKnown) {
