@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -143,6 +144,37 @@ TEST(Stacking, HiddenDifferencesAndTheOptionsKeepStacksApart) {
     EXPECT_TRUE(found.ident & IDENT_FULLY);
     EXPECT_EQ(inscription_of(found), "lunch");
     EXPECT_EQ(found.discount, 10);
+
+    object_type from_store = rations();
+    from_store.ident |= IDENT_STORE;
+    object_absorb(from_store, rations());
+    EXPECT_FALSE(from_store.ident & IDENT_STORE) << "a store's stack that takes in something found is mixed";
+}
+
+TEST(Pack, ItIsSortedByKindKnowledgeRechargeAndWorth) {
+    Scene scene;
+    int longer_sword = 0;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer_sword = kind.sval;
+    }
+    ASSERT_NE(longer_sword, 0);
+    const object_type rod = Scene::make(TVAL_ROD, 0);
+    object_aware(rod);
+    object_type charging = rod;
+    charging.pval = 10;
+    object_type keen = known(dagger());
+    keen.to_h = 5;
+    const object_type plain = known(dagger());
+    const object_type unknown = dagger();
+    const object_type sword = known(Scene::make(TVAL_SWORD, longer_sword));
+
+    for (const object_type& object : {sword, unknown, charging, plain, keen, rod}) inven_carry(object);
+    std::vector<std::string> order;
+    for (const object_type& object : pack_items()) order.push_back(object_full_name(object));
+    EXPECT_THAT(order,
+                ElementsAre(object_full_name(rod), object_full_name(charging), object_full_name(keen),
+                            object_full_name(plain), object_full_name(unknown), object_full_name(sword)))
+        << "lower kinds first, then what is known, shorter recharges and greater worth";
 }
 
 TEST(Pack, OwnBooksComeFirstAndStacksMergeOnceKnown) {
