@@ -175,6 +175,12 @@ TEST(Pack, ItIsSortedByKindKnowledgeRechargeAndWorth) {
                 ElementsAre(object_full_name(rod), object_full_name(charging), object_full_name(keen),
                             object_full_name(plain), object_full_name(unknown), object_full_name(sword)))
         << "lower kinds first, then what is known, shorter recharges and greater worth";
+
+    std::swap(inventory[0], inventory[4]);
+    scene.messages();
+    reorder_pack();
+    EXPECT_THAT(scene.messages(), ElementsAre("You reorder some items in your pack."));
+    EXPECT_EQ(object_full_name(inventory[0]), order[0]);
 }
 
 TEST(Pack, OwnBooksComeFirstAndStacksMergeOnceKnown) {
@@ -192,7 +198,9 @@ TEST(Pack, OwnBooksComeFirstAndStacksMergeOnceKnown) {
     EXPECT_THAT(tvals, ElementsAre(TVAL_LIFE_BOOK, TVAL_NATURE_BOOK, TVAL_ARCANE_BOOK, TVAL_FOOD, TVAL_SWORD,
                                    TVAL_SWORD));
 
+    scene.messages();
     combine_pack();
+    EXPECT_THAT(scene.messages(), ElementsAre("You combine some items in your pack."));
     EXPECT_EQ(inven_cnt, 5);
     EXPECT_EQ(inventory[4].number, 2);
 }
