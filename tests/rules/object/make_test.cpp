@@ -79,6 +79,49 @@ TEST(Making, EveryDepthAndQualityGivesSoundObjects) {
     EXPECT_THAT(scene.messages(), IsEmpty());
 }
 
+TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
+    Scene scene;
+    dun_level = object_level = 1;
+    Scene::reseed();
+    constexpr int DRAWS = 600;
+    int from_below = 0;
+    for (int i = 0; i < DRAWS; ++i) from_below += k_info[get_obj_num(1)].level > 5 ? 1 : 0;
+    EXPECT_THAT(from_below, AllOf(Gt(0), Lt(DRAWS / 6)))
+        << "about one kind in twelve is drawn from deeper down";
+
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<object_type> object = make_object(QUALITY_GOOD);
+        ASSERT_TRUE(object);
+        const int tval = object->tval;
+        ASSERT_TRUE(is_weapon(tval) || is_armor(tval) || is_jewel(tval) || is_book(tval))
+            << object_name(*object) << " is no good object";
+    }
+}
+
+TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
+    Scene scene;
+    struct Case {
+        int level;
+        int good_at_least;
+        int bad_at_least;
+    };
+    for (const auto& [level, good_at_least, bad_at_least] : {Case{0, 0, 0}, Case{50, 40, 10}}) {
+        Scene::reseed();
+        int good = 0;
+        int bad = 0;
+        constexpr int MADE = 200;
+        for (int i = 0; i < MADE; ++i) {
+            object_type dagger = make_dagger();
+            apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
+            good += dagger.to_h > 0 ? 1 : 0;
+            bad += dagger.to_h < 0 ? 1 : 0;
+        }
+        EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
+        EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
+        EXPECT_GE(bad * 100, bad_at_least * MADE) << "per cent cursed at level " << level;
+    }
+}
+
 TEST(Making, AChestHoldsNoChest) {
     Scene scene;
     opening_chest = true;
