@@ -14,6 +14,7 @@
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -55,6 +56,21 @@ TEST(Wielding, ACurseHoldsFast) {
     EXPECT_EQ(scene.press("tad/awa"), 0);
     EXPECT_THAT(scene.messages(), ElementsAre("Hmmm, it seems to be cursed.", "Hmmm, it seems to be cursed.",
                                               EndsWith("appears to be cursed.")));
+}
+
+TEST(Wielding, ASecondRingGoesOnTheLeftHandAndTheFirstStaysOn) {
+    Scene scene;
+    for (const int to_a : {1, 2}) {
+        object_type ring = make_gear({.tval = TVAL_RING, .to_a = to_a});
+        scene.give(ring);
+    }
+    scene.press("wa");
+    ASSERT_EQ(inventory[INVEN_RIGHT].to_a, 1) << "the first ring goes on the right hand";
+    scene.press("wa");
+    EXPECT_EQ(inventory[INVEN_RIGHT].to_a, 1) << "the first ring stays on the right hand";
+    EXPECT_EQ(inventory[INVEN_LEFT].to_a, 2) << "the second ring goes on the free left hand";
+    EXPECT_EQ(inven_cnt, 0) << "neither ring is back in the pack";
+    EXPECT_EQ(equip_cnt, 2);
 }
 
 TEST(ItemLists, TheKeyThatEndsTheListIsTheNextCommand) {

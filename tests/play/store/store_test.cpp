@@ -28,12 +28,14 @@
 #include "model/store.hpp"
 #include "play/command/items.hpp"
 #include "play/command/movement.hpp"
+#include "play/store/haggle.hpp"
 #include "play/store/prices.hpp"
 #include "play/store/store_command.hpp"
 #include "play/store/store_screen.hpp"
 #include "play/store/trading.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
 #include "rules/object/pack.hpp"
 #include "rules/object/store_stock.hpp"
 #include "rules/object/store_upkeep.hpp"
@@ -104,7 +106,12 @@ protected:
     void visit(const std::string& keys) {
         scene.type(keys);
         do_cmd_store();
-        EXPECT_FALSE(scene.terminal.has_keys());
+        if (scene.terminal.has_keys()) {
+            ADD_FAILURE()
+                << (store_is_locked(*st_ptr)
+                        ? "the store closed early: the owner ran out of patience before the keys did"
+                        : "the store was left before all the keys were read");
+        }
         EXPECT_FALSE(character_icky);
     }
 
@@ -171,6 +178,15 @@ TEST_F(Shopping, ThePurseCapsEachItemSold) {
     visit("sa2\r\r\033");
     EXPECT_THAT(scene.messages(), Contains("You instantly agree upon the price."));
     EXPECT_EQ(p_ptr->au, GOLD + 2 * ot_ptr->max_cost);
+
+    // A price that just reaches the purse is agreed at once too.
+    owner_type owner = *ot_ptr;
+    const Scoped local{ot_ptr, &owner};
+    owner.max_cost = static_cast<s16b>(final_price(flasks(), Trade::selling));
+    scene.messages();
+    scene.type("\r");
+    EXPECT_EQ(sell_haggle(flasks()), owner.max_cost);
+    EXPECT_THAT(scene.messages(), Contains("You instantly agree upon the price.")) << "the purse is reached";
 }
 
 TEST_F(Shopping, InsultsEndInLockedDoors) {
@@ -178,14 +194,136 @@ TEST_F(Shopping, InsultsEndInLockedDoors) {
     store_carry(flasks());
     std::string keys = "pa";
     for (int i = 0; i <= ot_ptr->insult_max; ++i) keys += "1\r";
+    st_ptr->good_buy = st_ptr->bad_buy = 3;
     visit(keys);
 
     EXPECT_EQ(p_ptr->au, GOLD);
     EXPECT_EQ(inven_cnt, 0);
     EXPECT_GT(st_ptr->store_open, turn + 25000);
+    EXPECT_EQ(st_ptr->insult_cur, 0) << "locking up the owner forgets the insults";
+    EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "and the bargains";
     scene.messages();
     visit("");
     EXPECT_THAT(scene.messages(), ElementsAre("The doors are locked."));
+}
+
+TEST_F(Shopping, PricesFollowTheOwnersRaceAndNeverFavourThePlayer) {
+    owner_type owner = *ot_ptr;
+    const Scoped local{ot_ptr, &owner};
+    const object_type flask = flasks();
+    const auto asking = [&](int owner_race, int player_race) {
+        owner.owner_race = owner_race;
+        p_ptr->prace = player_race;
+        return price_item(flask, owner.max_inflate, Trade::buying);
+    };
+    EXPECT_GT(asking(RACE_NHADRAGH, RACE_HUMAN), asking(RACE_HUMAN, RACE_NHADRAGH))
+        << "the owner's race picks the row of the table, the player's the column";
+
+    // The most charming player before an owner without greed.
+    owner.owner_race = p_ptr->prace = RACE_HUMAN;
+    set_stat(STAT_CHR, 18 + 100);
+    scene.refresh();
+    EXPECT_EQ(price_item(flask, 100, Trade::buying), 100) << "a store never sells below the value";
+    EXPECT_EQ(price_item(flask, 100, Trade::selling), 100) << "a store never buys above the value";
+
+    object_type broken = flasks();
+    broken.ident |= IDENT_KNOWN | IDENT_BROKEN;
+    EXPECT_EQ(price_item(broken, owner.max_inflate, Trade::buying), 0) << "what is worthless has no price";
+
+    // The least charming player before the greediest owner.
+    set_stat(STAT_CHR, 3);
+    scene.refresh();
+    owner.owner_race = RACE_YEEK;
+    object_type spike = Scene::make(TVAL_SPIKE, 0);
+    kind_of(spike).cost = 1;
+    EXPECT_EQ(price_item(spike, 250, Trade::selling), 1) << "anything of value fetches a coin at least";
+}
+
+TEST_F(Shopping, AGoodRecordOfBargainsEndsHaggling) {
+    const auto no_need = [](int good, int bad, Price minprice) {
+        st_ptr->good_buy = good;
+        st_ptr->bad_buy = bad;
+        return noneedtobargain(minprice);
+    };
+    EXPECT_TRUE(no_need(0, 0, 9)) << "nobody haggles over less than 10 gold";
+    EXPECT_FALSE(no_need(0, 0, 10));
+    EXPECT_TRUE(no_need(6, 0, 10)) << "six good bargains are enough for cheap goods";
+    EXPECT_FALSE(no_need(6, 0, 50)) << "dearer goods need a longer record";
+    EXPECT_FALSE(no_need(7, 1, 10)) << "a bad bargain outweighs three good ones";
+    EXPECT_TRUE(no_need(32767, 32767, 10)) << "a full record of good bargains";
+
+    auto_haggle = false;
+    st_ptr->good_buy = st_ptr->bad_buy = 0;
+    updatebargain(20, 10);
+    EXPECT_EQ(st_ptr->good_buy, 0);
+    EXPECT_EQ(st_ptr->bad_buy, 1) << "a deal above the final price is a bad bargain";
+    updatebargain(10, 10);
+    EXPECT_EQ(st_ptr->good_buy, 1) << "a deal at the final price is a good one";
+}
+
+TEST_F(Shopping, AnOfferThatGivesTooLittleOrGoesBackIsAnInsult) {
+    auto_haggle = false;
+    store_carry(flasks(5));
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"31\r", "a first step of less than the owner's least concession"},
+        {"50\r40\r", "an offer below the one before"},
+    };
+    for (const auto& [offers, insult] : cases) {
+        st_ptr->insult_cur = 0;
+        visit("pa1\r" + offers + "\033\033");
+        EXPECT_EQ(st_ptr->insult_cur, 1) << insult;
+        EXPECT_EQ(p_ptr->au, GOLD);
+    }
+    EXPECT_FALSE(scene.terminal.has_shown("Your last offer: 40")) << "an offer taken back does not count";
+}
+
+TEST_F(Shopping, WhatIsBoughtIsTheBuyersOwnAndWhatIsSoldIsKnown) {
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    kind_of(potion).cost = 100;
+    store_carry(part_of(potion, 2));
+    st_ptr->stock[0].note = quark_add("on sale");
+    st_ptr->stock[0].ident |= IDENT_FIXED;
+    st_ptr->insult_cur = 2;
+    visit("pa1\r\033");
+    ASSERT_EQ(inventory[0].k_idx, potion.k_idx);
+    EXPECT_TRUE(is_aware(inventory[0])) << "buying teaches the kind";
+    EXPECT_FALSE(inventory[0].ident & IDENT_FIXED) << "the haggled price stays with the store";
+    EXPECT_EQ(inventory[0].note, 0) << "the store's note stays with the store";
+    EXPECT_EQ(st_ptr->insult_cur, 1) << "a deal makes up for an insult";
+
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    kind_of(dagger).cost = 100;
+    stand_at(STORE_WEAPONSMITH);
+    scene.give(dagger);
+    visit("sb\r\033");
+    ASSERT_EQ(st_ptr->stock_num, 1);
+    EXPECT_TRUE(is_known(st_ptr->stock[0])) << "the owner identifies what is sold";
+}
+
+TEST_F(Shopping, ExaminingTellsOnlyWhatTheOwnerMayTell) {
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    stand_at(STORE_HOME);
+    visit("da\033");
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("You have no special knowledge about that item."));
+
+    stand_at(STORE_GENERAL);
+    store_carry(flasks());
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("You see nothing special.")) << "a flask has no powers to show";
+
+    stand_at(STORE_ANTIQUES);
+    object_type relic = flasks();
+    relic.art_name = quark_add("'Old'");
+    store_carry(relic);
+    visit("xa\033");
+    EXPECT_THAT(scene.messages(), Contains("It appears to be a wonderous ancient treasure."));
+
+    // A full pack has no room for another stack.
+    stand_at(STORE_GENERAL);
+    while (inven_cnt < INVEN_PACK) scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    visit("pa\033");
+    EXPECT_THAT(scene.messages(), Contains("You cannot carry that many different items."));
 }
 
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {

@@ -70,6 +70,38 @@ TEST(ObjectPool, CompactionKeepsPilesLoadsAndArtifacts) {
     expect_chains_intact();
 }
 
+// Each pass of compaction reaches a little deeper and a little nearer to the player, and a monster
+// mostly keeps hold of what it carries.
+TEST(ObjectPool, CompactionTakesShallowLooseObjectsFarFromThePlayerFirst) {
+    Scene scene;
+    constexpr int EACH = 40;
+    object_type shallow = dagger();
+    kind_of(shallow).level = 0;
+    object_type deep = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    kind_of(deep).level = 100;
+
+    const Grid far{py, px - 29};
+    const Grid near{py, px + 1};
+    const int m_idx = monster_index(scene.add_monster({py, px - 27}));
+    for (int i = 0; i < EACH; ++i) {
+        add_to_pile(shallow, far.y, far.x);
+        add_to_pile(shallow, near.y, near.x);
+        add_to_pile(deep, far.y, far.x + 1);
+        add_to_load(shallow, m_idx);
+    }
+    const auto count = [](auto&& objects) { return static_cast<int>(std::ranges::distance(objects)); };
+
+    Scene::reseed();
+    compact_objects(10);
+    const int far_lost = EACH - count(objects_at(far.y, far.x));
+    const int carried_lost = EACH - count(objects_held_by(m_list[m_idx]));
+    EXPECT_GE(far_lost + carried_lost, 10) << "a pass that starts goes through the whole pool";
+    EXPECT_EQ(count(objects_at(near.y, near.x)), EACH) << "nearness to the player keeps an object longer";
+    EXPECT_EQ(count(objects_at(far.y, far.x + 1)), EACH) << "a deep kind outlasts a shallow one";
+    EXPECT_LT(3 * carried_lost, far_lost) << "a monster holds on to what it carries nine times in ten";
+    expect_chains_intact();
+}
+
 TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
     Scene scene;
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
@@ -85,11 +117,20 @@ TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
 
 TEST(ObjectPool, OnlyPreservationBringsBackAnUnknownArtifact) {
     Scene scene;
-    for (const bool preserve : {false, true}) {
+    struct Case {
+        bool preserve;
+        bool known;
+        int cur_num;
+    };
+    for (const auto& [preserve, known, cur_num] :
+         {Case{false, false, 1}, Case{true, false, 0}, Case{true, true, 1}}) {
         p_ptr->preserve = preserve;
-        add_to_pile(artifact(), 2, 2);
+        object_type left = artifact();
+        if (known) left.ident |= IDENT_KNOWN;
+        add_to_pile(left, 2, 2);
         wipe_o_list();
-        EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, preserve ? 0 : 1);
+        EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, cur_num)
+            << (preserve ? "preserving" : "not preserving") << ", left " << (known ? "known" : "unknown");
         expect_chains_intact();
     }
 }

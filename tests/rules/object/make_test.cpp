@@ -79,6 +79,49 @@ TEST(Making, EveryDepthAndQualityGivesSoundObjects) {
     EXPECT_THAT(scene.messages(), IsEmpty());
 }
 
+TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
+    Scene scene;
+    dun_level = object_level = 1;
+    Scene::reseed();
+    constexpr int DRAWS = 600;
+    int from_below = 0;
+    for (int i = 0; i < DRAWS; ++i) from_below += k_info[get_obj_num(1)].level > 5 ? 1 : 0;
+    EXPECT_THAT(from_below, AllOf(Gt(0), Lt(DRAWS / 6)))
+        << "about one kind in twelve is drawn from deeper down";
+
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<object_type> object = make_object(QUALITY_GOOD);
+        ASSERT_TRUE(object);
+        const int tval = object->tval;
+        ASSERT_TRUE(is_weapon(tval) || is_armor(tval) || is_jewel(tval) || is_book(tval))
+            << object_name(*object) << " is no good object";
+    }
+}
+
+TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
+    Scene scene;
+    struct Case {
+        int level;
+        int good_at_least;
+        int bad_at_least;
+    };
+    for (const auto& [level, good_at_least, bad_at_least] : {Case{0, 0, 0}, Case{50, 40, 10}}) {
+        Scene::reseed();
+        int good = 0;
+        int bad = 0;
+        constexpr int MADE = 200;
+        for (int i = 0; i < MADE; ++i) {
+            object_type dagger = make_dagger();
+            apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
+            good += dagger.to_h > 0 ? 1 : 0;
+            bad += dagger.to_h < 0 ? 1 : 0;
+        }
+        EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
+        EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
+        EXPECT_GE(bad * 100, bad_at_least * MADE) << "per cent cursed at level " << level;
+    }
+}
+
 TEST(Making, AChestHoldsNoChest) {
     Scene scene;
     opening_chest = true;
@@ -249,6 +292,74 @@ TEST(RandomArtifacts, PowersSuitTheObject) {
                 ASSERT_EQ(sign(object.pval), is_cursed(object) ? -1 : 1);
             }
         }
+    }
+}
+
+TEST(RandomArtifacts, EachIsProofAgainstTheElementsWithBonusesOfItsSort) {
+    Scene scene;
+    constexpr int MADE = 300;
+    const object_type plain_cloak = make_gear({.tval = TVAL_CLOAK, .known = false});
+    Scene::reseed();
+    int pval_powers = 0;
+    int beyond_four = 0;
+    for (int i = 0; i < MADE; ++i) {
+        for (const bool weapon : {true, false}) {
+            object_type object = weapon ? make_dagger() : plain_cloak;
+            create_artifact(object, false);
+            const std::string name = object_name(object);
+            ASSERT_TRUE(has_all(own_flags(object), {.flags3 = OBJ_F3_IGNORE_ELEMENTS})) << name;
+            if (is_cursed(object)) {
+                ASSERT_FALSE(object.art_flags3 & OBJ_F3_ACTIVATE)
+                    << name << ": a cursed artifact has no activation";
+                continue;
+            }
+            if (weapon) {
+                ASSERT_TRUE(object.to_h > 0 && object.to_d > 0)
+                    << name << ": a weapon gains to hit and damage";
+            } else {
+                ASSERT_GT(object.to_a, 0) << name << ": armour gains armour";
+            }
+            if (object.art_flags1 & OBJ_F1_PVAL_MASK) {
+                ASSERT_TRUE(object.art_flags3 & OBJ_F3_HIDE_TYPE) << name;
+                if (object.art_flags1 & OBJ_F1_BLOWS) ASSERT_THAT(object.pval, AllOf(Ge(2), Le(3))) << name;
+                ++pval_powers;
+                beyond_four += object.pval > 4 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_LT(beyond_four * 8, pval_powers) << "a bonus above 4 is kept only one time in twelve";
+}
+
+TEST(RandomArtifacts, ACursedKindMakesACursedArtifactThatSparesAMagesMagic) {
+    Scene scene;
+    object_type dagger = make_dagger();
+    kind_of(dagger).flags3 |= OBJ_F3_CURSED;
+    int without_magic[2] = {};
+    for (const int player_class : {CLASS_MAGE, CLASS_WARRIOR}) {
+        scene.become(RACE_HUMAN, player_class);
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) {
+            object_type object = dagger;
+            create_artifact(object, false);
+            ASSERT_TRUE(is_cursed(object)) << "an artifact of a cursed kind is cursed";
+            without_magic[player_class == CLASS_MAGE] += (object.art_flags3 & OBJ_F3_NO_MAGIC) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(2 * without_magic[1], without_magic[0])
+        << "the curse takes away the magic of all but a mage: " << without_magic[1] << " for a mage, "
+        << without_magic[0] << " for a warrior in 100";
+}
+
+TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
+    Scene scene;
+    scene.terminal.key_source = [&] {
+        return scene.row(0).starts_with("What do you want to call") ? "\033" : " ";
+    };
+    Scene::reseed();
+    for (int i = 0; i < 100; ++i) {
+        object_type object = make_dagger();
+        create_artifact(object, true);
+        ASSERT_FALSE(is_cursed(object)) << object_name(object);
     }
 }
 

@@ -2,14 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "base/quark.hpp"
 #include "model/grid.hpp"
+#include "model/magic.hpp"
 #include "model/object.hpp"
+#include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/store.hpp"
 #include "rules/object/description.hpp"
 #include "rules/object/knowledge.hpp"
 #include "rules/object/store_stock.hpp"
 #include "rules/object/store_upkeep.hpp"
+#include "rules/object/value.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -17,10 +24,17 @@ namespace {
 
 using namespace testing;
 
+object_type priced(object_type object) {
+    kind_of(object).cost = 100;
+    object_known(object);
+    return object;
+}
+
 TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     Scene scene;
     rating = 3;
     for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    int torches = 0;
 
     for (int round = 0; round < 40; ++round) {
         for (int which = 0; which < MAX_STORES; ++which) {
@@ -32,11 +46,29 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
             for (const object_type& stack : stock_of(store[which])) {
                 EXPECT_TRUE(store_will_buy(stack)) << object_full_name(stack) << " in store " << which;
                 EXPECT_TRUE(stack.number > 0 && (stack.ident & IDENT_FULLY));
+                EXPECT_TRUE(is_known(stack)) << object_full_name(stack) << " is known in store " << which;
+                EXPECT_NE(stack.tval, TVAL_CHEST) << "no store sells chests";
+
+                object_type undiscounted = stack;
+                undiscounted.discount = 0;
+                if (stack.discount != 0) {
+                    EXPECT_GE(object_value(undiscounted), 5)
+                        << object_full_name(stack) << ": cheap wares have no sale";
+                }
+                if (which == STORE_BLACK_MARKET) {
+                    EXPECT_GE(object_value(undiscounted), 10)
+                        << object_full_name(stack) << " is too cheap for the black market";
+                }
+                if (stack.tval == TVAL_LITE && stack.sval == SVAL_LITE_TORCH) {
+                    EXPECT_EQ(stack.pval, FUEL_TORCH / 2) << "a torch from a store is half full";
+                    ++torches;
+                }
             }
         }
     }
     EXPECT_EQ(store[STORE_HOME].stock_num, 0);
     EXPECT_EQ(rating, 3);
+    EXPECT_GT(torches, 0);
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
@@ -55,14 +87,164 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     store_maint(STORE_ARMORY);
     const int old_owner = st_ptr->owner;
     st_ptr->store_open = 99999;
+    st_ptr->good_buy = st_ptr->bad_buy = 5;
+    for (object_type& stack : stock_of(*st_ptr)) stack.ident |= IDENT_FIXED;
+    object_type named = priced(Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+    named.art_name = quark_add("'Old'");
+    named.discount = 10;
+    const int artifact_slot = *store_carry(named);
 
     store_shuffle(STORE_ARMORY);
     EXPECT_NE(st_ptr->owner, old_owner);
     EXPECT_EQ(st_ptr->store_open, 0);
+    EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "a new owner remembers no bargains";
     for (const object_type& stack : stock_of(*st_ptr)) {
-        EXPECT_EQ(stack.discount, 35);
+        EXPECT_EQ(stack.discount, stack.art_name != 0 ? 10 : 35) << object_full_name(stack);
         EXPECT_EQ(inscription_of(stack), "on sale");
+        EXPECT_FALSE(stack.ident & IDENT_FIXED)
+            << "a new owner haggles anew over " << object_full_name(stack);
     }
+    EXPECT_NE(st_ptr->stock[artifact_slot].art_name, 0);
+
+    store_init(STORE_HOME);
+    home_carry(named);
+    store_shuffle(STORE_HOME);
+    EXPECT_EQ(store[STORE_HOME].stock[0].discount, 10) << "the home has no owner to hold a sale";
+    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), "");
+}
+
+TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
+    Scene scene;
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type marked_down = dagger;
+    marked_down.discount = 10;
+    object_type slaying = dagger;
+    slaying.art_flags1 = OBJ_F1_SLAY_ORC;
+    const object_type chest = priced(Scene::make(TVAL_CHEST, 1));
+    const object_type sixty = part_of(dagger, 60);
+
+    struct Case {
+        object_type first;
+        object_type second;
+        int stacks;  // the stacks that the two make
+        int number;  // of the first stack
+    };
+    const Case cases[] = {
+        {dagger, dagger, 1, 2}, {dagger, marked_down, 2, 1}, {dagger, slaying, 2, 1},
+        {chest, chest, 2, 1},   {sixty, sixty, 1, 99},
+    };
+    for (const auto& [first, second, stacks, number] : cases) {
+        store_init(STORE_GENERAL);
+        store_carry(first);
+        store_carry(second);
+        EXPECT_EQ(st_ptr->stock_num, stacks)
+            << object_full_name(first) << " and " << object_full_name(second);
+        EXPECT_EQ(st_ptr->stock[0].number, number)
+            << object_full_name(first) << " and " << object_full_name(second);
+    }
+
+    object_type named = dagger;
+    named.note = quark_add("mine");
+    store_init(STORE_GENERAL);
+    store_carry(named);
+    EXPECT_EQ(inscription_of(st_ptr->stock[0]), "") << "a store rubs off the inscription of what it takes";
+}
+
+TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {
+    Scene scene;
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const auto marked_down = [&](int discount) {
+        object_type object = dagger;
+        object.discount = discount;
+        return object;
+    };
+
+    store_init(STORE_GENERAL);
+    for (int discount = 0; discount < STORE_STOCK_SIZE; ++discount) store_carry(marked_down(discount));
+    ASSERT_EQ(st_ptr->stock_num, STORE_STOCK_SIZE);
+    EXPECT_TRUE(store_check_num(marked_down(3))) << "a full store has room for what joins a stack";
+    EXPECT_TRUE(store_carry(marked_down(3)));
+    EXPECT_FALSE(store_check_num(marked_down(50))) << "a full store has no room for a new stack";
+    EXPECT_FALSE(store_carry(marked_down(50)));
+    EXPECT_EQ(st_ptr->stock_num, STORE_STOCK_SIZE);
+
+    // The home stacks as the pack does, and unknown weapons never stack there.
+    store_init(STORE_HOME);
+    const object_type unknown = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    for (int i = 0; i < STORE_HOME_STOCK_SIZE; ++i) home_carry(unknown);
+    ASSERT_EQ(st_ptr->stock_num, STORE_HOME_STOCK_SIZE);
+    EXPECT_FALSE(store_check_num(unknown)) << "a full home has no room for an unknown weapon";
+}
+
+TEST(StoreStock, IsSortedByClassThenKindThenRechargeThenWorth) {
+    Scene scene;
+    int longer_sword = 0;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer_sword = kind.sval;
+    }
+    ASSERT_NE(longer_sword, 0);
+
+    const object_type rod = priced(Scene::make(TVAL_ROD, 0));
+    object_type charging = rod;
+    charging.pval = 10;
+    object_type keen = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const object_type dull = keen;
+    keen.to_h = 5;
+    const object_type sword = priced(Scene::make(TVAL_SWORD, longer_sword));
+
+    store_init(STORE_GENERAL);
+    for (const object_type& object : {sword, dull, charging, keen, rod}) store_carry(object);
+    std::vector<std::string> order;
+    for (const object_type& stack : stock_of(*st_ptr)) order.push_back(object_full_name(stack));
+    EXPECT_THAT(order, ElementsAre(object_full_name(rod), object_full_name(charging), object_full_name(keen),
+                                   object_full_name(dull), object_full_name(sword)))
+        << "higher classes first, then lower kinds, shorter recharges and greater worth";
+
+    // At home the books of the player's own magic come first.
+    scene.become(RACE_HUMAN, CLASS_PRIEST);
+    store_init(STORE_HOME);
+    const object_type own = Scene::make(mp_ptr->spell_book, 0);
+    const object_type other =
+        Scene::make(mp_ptr->spell_book == TVAL_LIFE_BOOK ? TVAL_SORCERY_BOOK : TVAL_LIFE_BOOK, 0);
+    home_carry(other);
+    home_carry(own);
+    EXPECT_EQ(st_ptr->stock[0].tval, own.tval) << "the books of one's own realm lead the home";
+}
+
+TEST(StoreUpkeep, MaintenanceForgivesInsultsAndClearsOutWhatAStoreDoesNotKeep) {
+    Scene scene;
+    for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    const auto in_stock = [](int which, const object_type& object) {
+        return std::ranges::any_of(stock_of(store[which]), [&](const object_type& stack) {
+            return stack.k_idx == object.k_idx && stack.to_h == object.to_h &&
+                   stack.art_name == object.art_name;
+        });
+    };
+
+    const object_type dagger = priced(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type keen = dagger;
+    keen.to_h = 1;
+    select_store(STORE_WEAPONSMITH);
+    store_carry(dagger);
+    select_store(STORE_BLACK_MARKET);
+    store_carry(dagger);
+    store_carry(keen);
+    st_ptr->insult_cur = 3;
+    store_maint(STORE_BLACK_MARKET);
+    EXPECT_EQ(st_ptr->insult_cur, 0) << "maintenance forgives insults";
+    EXPECT_FALSE(in_stock(STORE_BLACK_MARKET, dagger))
+        << "the black market drops a plain ware of another store";
+    EXPECT_TRUE(in_stock(STORE_BLACK_MARKET, keen)) << "an enchanted ware is no common one";
+
+    object_type bow = priced(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3));
+    object_type ring = priced(Scene::make(TVAL_RING, SVAL_RING_SPEED));
+    bow.art_name = ring.art_name = quark_add("'Old'");
+    select_store(STORE_ANTIQUES);
+    store_carry(bow);
+    store_carry(ring);
+    store_maint(STORE_ANTIQUES);
+    EXPECT_TRUE(in_stock(STORE_ANTIQUES, bow)) << "the antiques store keeps launchers";
+    EXPECT_FALSE(in_stock(STORE_ANTIQUES, ring)) << "the antiques store keeps no jewels";
 }
 
 TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
