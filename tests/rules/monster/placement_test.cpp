@@ -97,11 +97,14 @@ TEST(Placement, ALeaderBringsLesserKinAndAGroupLeavesTheFeelingAlone) {
     dun_level = 20;
     const int leader = scene.add_race({.symbol = 'o', .level = 23, .flags1 = MON_F1_UNIQUE | MON_F1_ESCORT});
     const int follower = scene.add_race({.symbol = 'o', .level = 5});
-    scene.add_race({.symbol = 'o', .level = 24});
-    scene.add_race({.symbol = 'k', .level = 5});
+    const int deeper_kin = scene.add_race({.symbol = 'o', .level = 24});
+    const int other_symbol = scene.add_race({.symbol = 'k', .level = 5});
+    const int lesser_unique = scene.add_race({.symbol = 'o', .level = 5, .flags1 = MON_F1_UNIQUE});
 
     ASSERT_TRUE(place_monster_aux(10, 10, leader, false, true, false));
-    EXPECT_THAT(races_present(), ElementsAre(follower, leader));
+    EXPECT_THAT(races_present(), ElementsAre(follower, leader))
+        << "the escort should be the lesser kin " << follower << ", never the deeper kin " << deeper_kin
+        << ", the other symbol " << other_symbol << " or the lesser unique " << lesser_unique;
     EXPECT_EQ(rating, 6);
 
     wipe_m_list();
