@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string_view>
 
 #include "model/energy.hpp"
 #include "model/grid.hpp"
@@ -47,6 +49,45 @@ TEST(RaceChoice, DrawsOnlyWhatMayAppearAtThisDepth) {
         EXPECT_EQ(get_mon_num(10), 0);
     }
     EXPECT_NE(get_mon_num(10), 0);
+}
+
+TEST(RaceChoice, ReachesDeeperNowAndThenAndFavoursTheDeeperOfSeveralDraws) {
+    // One call in 40 takes a single draw, one in 50 the deeper of two and one in 10 the deepest of three.
+    // The depth of a draw below the town is raised by a quarter and 2, at most 5, one time in 35, and a
+    // second time in 35 on top of that.
+    const auto deepest_of = [](double one) {
+        const auto missed = [&](int draws) { return std::pow(1 - one, draws); };
+        return 0.4 * (1 - missed(1)) + 0.5 * (1 - missed(2)) + 0.1 * (1 - missed(3));
+    };
+    const double boosted = 1 - (34.0 / 35) * (34.0 / 35);
+    const struct {
+        std::string_view what;
+        int depth;
+        int shallow;
+        int shallow_races;
+        int deep;
+        double share;
+        int draws;
+    } cases[] = {
+        {"one race of the depth against two lesser", 10, 5, 2, 10, deepest_of(1 / 3.0), 80000},
+        {"a race one level down", 10, 10, 1, 11, boosted * deepest_of(1 / 2.0), 20000},
+        {"a race five levels down", 20, 20, 1, 25, boosted * deepest_of(1 / 2.0), 20000},
+        {"a race seven levels down", 20, 20, 1, 27, 1 / (35.0 * 35) * deepest_of(1 / 2.0), 20000},
+        {"a race two levels down from the town", 0, 0, 1, 2, 0, 2000},
+    };
+    Scene scene;
+    for (const auto& [what, depth, shallow, shallow_races, deep, share, draws] : cases) {
+        scene.forget_shipped_races();
+        for (int i = 0; i < shallow_races; ++i) scene.add_race({.level = shallow});
+        const int deeper = scene.add_race({.level = deep});
+
+        Scene::reseed();
+        int drawn = 0;
+        for (int i = 0; i < draws; ++i) drawn += get_mon_num(depth) == deeper;
+        const double four_deviations = 4 * std::sqrt(share * (1 - share) / draws);
+        EXPECT_NEAR(drawn / double(draws), share, four_deviations)
+            << "the share of " << what << " at depth " << depth;
+    }
 }
 
 TEST(Placement, NeedsAnOpenGridWithoutARune) {
@@ -97,11 +138,14 @@ TEST(Placement, ALeaderBringsLesserKinAndAGroupLeavesTheFeelingAlone) {
     dun_level = 20;
     const int leader = scene.add_race({.symbol = 'o', .level = 23, .flags1 = MON_F1_UNIQUE | MON_F1_ESCORT});
     const int follower = scene.add_race({.symbol = 'o', .level = 5});
-    scene.add_race({.symbol = 'o', .level = 24});
-    scene.add_race({.symbol = 'k', .level = 5});
+    const int deeper_kin = scene.add_race({.symbol = 'o', .level = 24});
+    const int other_symbol = scene.add_race({.symbol = 'k', .level = 5});
+    const int lesser_unique = scene.add_race({.symbol = 'o', .level = 5, .flags1 = MON_F1_UNIQUE});
 
     ASSERT_TRUE(place_monster_aux(10, 10, leader, false, true, false));
-    EXPECT_THAT(races_present(), ElementsAre(follower, leader));
+    EXPECT_THAT(races_present(), ElementsAre(follower, leader))
+        << "the escort should be the lesser kin " << follower << ", never the deeper kin " << deeper_kin
+        << ", the other symbol " << other_symbol << " or the lesser unique " << lesser_unique;
     EXPECT_EQ(rating, 6);
 
     wipe_m_list();

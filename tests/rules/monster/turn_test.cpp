@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/terrain.hpp"
 #include "rules/display/map.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
@@ -99,27 +103,35 @@ TEST(MonsterTurn, SoundLeadsAMonsterRoundAWall) {
     }
 }
 
+// A terrain as a failure reads it: its name, then its number.
+std::string terrain_named(int feat) {
+    return std::string{feature_name(f_info[feat])} + " (" + std::to_string(feat) + ")";
+}
+
 TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
     constexpr int LOCKED = TERRAIN_LOCKED_DOOR_FIRST;
     const struct {
+        std::string_view obstacle;
         u32b ability;
         int before;
         int after;
         bool enters;
     } cases[] = {
-        {0, TERRAIN_CLOSED_DOOR, TERRAIN_CLOSED_DOOR, false},
-        {MON_F2_OPEN_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_OPEN_DOOR, false},
-        {MON_F2_OPEN_DOOR, LOCKED, TERRAIN_CLOSED_DOOR, false},
-        {MON_F2_OPEN_DOOR, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, false},
-        {MON_F2_BASH_DOOR, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_OPEN_DOOR, true},
-        {MON_F2_PASS_WALL, TERRAIN_GRANITE, TERRAIN_GRANITE, true},
-        {MON_F2_KILL_WALL, TERRAIN_RUBBLE, TERRAIN_FLOOR, true},
-        {MON_F2_KILL_WALL | MON_F2_PASS_WALL, TERRAIN_PERMANENT, TERRAIN_PERMANENT, false},
-        {0, TERRAIN_GLYPH, TERRAIN_GLYPH, false},
+        {"a closed door, to one who cannot open it", 0, TERRAIN_CLOSED_DOOR, TERRAIN_CLOSED_DOOR, false},
+        {"a secret door", MON_F2_OPEN_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_OPEN_DOOR, false},
+        {"a locked door", MON_F2_OPEN_DOOR, LOCKED, TERRAIN_CLOSED_DOOR, false},
+        {"a jammed door, to one who only opens", MON_F2_OPEN_DOOR, TERRAIN_JAMMED_DOOR_FIRST,
+         TERRAIN_JAMMED_DOOR_FIRST, false},
+        {"a jammed door, to a basher", MON_F2_BASH_DOOR, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_OPEN_DOOR, true},
+        {"granite, to one who passes walls", MON_F2_PASS_WALL, TERRAIN_GRANITE, TERRAIN_GRANITE, true},
+        {"rubble, to one who bores", MON_F2_KILL_WALL, TERRAIN_RUBBLE, TERRAIN_FLOOR, true},
+        {"a permanent wall", MON_F2_KILL_WALL | MON_F2_PASS_WALL, TERRAIN_PERMANENT, TERRAIN_PERMANENT,
+         false},
+        {"a glyph of warding", 0, TERRAIN_GLYPH, TERRAIN_GLYPH, false},
     };
     Scene scene{"XXXXXX", "X@.baX", "XXXXXX"};
-    for (const auto& [ability, before, after, enters] : cases) {
-        SCOPED_TRACE(before);
+    for (const auto& [obstacle, ability, before, after, enters] : cases) {
+        SCOPED_TRACE(obstacle);
         wipe_m_list();
         byte_hack& feat = cave_at(scene.at('b')).feat;
         feat = before;
@@ -127,8 +139,9 @@ TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
             scene.add_monster(scene.at('a'), {.hit_points = 30000, .flags2 = ability});
         let_monsters_act();
 
-        EXPECT_EQ(feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat, after);
-        EXPECT_EQ(grid_of(monster) == scene.at('b'), enters);
+        const int left = feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat;
+        EXPECT_EQ(terrain_named(left), terrain_named(after)) << "the terrain that the monster leaves behind";
+        EXPECT_EQ(grid_of(monster) == scene.at('b'), enters) << "whether the monster steps in";
     }
 }
 

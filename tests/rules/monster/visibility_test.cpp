@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
@@ -19,8 +24,34 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 
+enum Sense { LIGHT = 1, INFRAVISION = 2, SEE_INVISIBLE = 4, TELEPATHY = 8 };
+
+// What a failure reads of a case: the player's senses and the monster's nature, by name.
+std::string named(int bits, std::initializer_list<std::pair<u32b, std::string_view>> names) {
+    std::string text;
+    for (const auto& [bit, name] : names) {
+        if (bits & bit) text += (text.empty() ? "" : " and ") + std::string{name};
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string senses_named(int senses) {
+    return named(senses, {{LIGHT, "light"},
+                          {INFRAVISION, "infravision"},
+                          {SEE_INVISIBLE, "see invisible"},
+                          {TELEPATHY, "telepathy"}});
+}
+
+std::string nature_named(u32b flags2) {
+    return named(flags2, {{MON_F2_COLD_BLOOD, "cold blooded"},
+                          {MON_F2_INVISIBLE, "invisible"},
+                          {MON_F2_EMPTY_MIND, "empty minded"},
+                          {MON_F2_WEIRD_MIND, "weird minded"},
+                          {MON_F2_SMART, "smart"},
+                          {MON_F2_STUPID, "stupid"}});
+}
+
 TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
-    enum Sense { LIGHT = 1, INFRAVISION = 2, SEE_INVISIBLE = 4, TELEPATHY = 8 };
     const struct {
         u32b flags2;
         int senses;
@@ -49,8 +80,12 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
         p_ptr->telepathy = senses & TELEPATHY;
         update_monsters(false);
 
-        EXPECT_EQ(monster.ml, seen) << flags2 << ' ' << senses;
-        EXPECT_EQ(race_of(monster).r_flags2, learned) << flags2 << ' ' << senses;
+        SCOPED_TRACE("a monster that is " + nature_named(flags2) + ", before a player of senses " +
+                     senses_named(senses));
+        EXPECT_EQ(monster.ml, seen) << "whether the monster is seen";
+        EXPECT_EQ(race_of(monster).r_flags2, learned)
+            << "the recall learns " << nature_named(race_of(monster).r_flags2) << " in place of "
+            << nature_named(learned);
         wipe_m_list();
         p_ptr->see_infra = p_ptr->telepathy = false;
     }
