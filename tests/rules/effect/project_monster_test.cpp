@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {

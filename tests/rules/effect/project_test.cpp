@@ -15,6 +15,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
+#include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 
@@ -194,13 +195,13 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
     };
     Scene scene;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " on " << c.before);
+        SCOPED_TRACE(testing::Message() << c.type << " on " << Terrain{c.before});
         cave_type& grid = cave[py][px + 1];
         grid.feat = c.before;
         grid.info |= GRID_REMEMBERED;
         EXPECT_EQ(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, c.type, PROJECT_GRID, false),
                   !c.message.empty());
-        EXPECT_EQ(grid.feat, c.after);
+        EXPECT_EQ(Terrain{grid.feat}, Terrain{c.after});
         const auto said = scene.messages();
         EXPECT_EQ(said.empty() ? "" : said.front(), c.message);
     }
