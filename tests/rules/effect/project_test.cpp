@@ -91,6 +91,23 @@ TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
 }
 
+TEST(Projection, ABallSentAtAWallBurstsInFrontOfIt) {
+    Scene scene{"######", "#..a.#", "#@...#", "######"};
+    const monster_type& beside = scene.add_monster(scene.at('a'));
+
+    fire_ball(PT_MANA, EAST, 60, 2);
+    EXPECT_EQ(100 - beside.hp, 30) << "one grid from a burst in front of the wall, two from the wall";
+}
+
+TEST(Projection, ABeamStartsOnTheCastersOwnGrid) {
+    Scene scene{"######", "#@...#", "######"};
+    scene.darken();
+
+    lite_line(EAST);
+    for (int x = 1; x <= 4; ++x)
+        EXPECT_TRUE(cave[1][x].info & GRID_PERMA_LIT) << "column " << x << " left dark";
+}
+
 TEST(Projection, TheLargestBallReachesEveryGridOfItsRadius) {
     Scene scene;
     std::vector<std::string> rows(44, std::string(66, '.'));
