@@ -78,6 +78,31 @@ TEST(Projection, ABoltStopsAtTheFirstMonsterAndTracksItWhileABeamGoesOn) {
     EXPECT_FALSE(fire_bolt(PT_MISSILE, 4, 10));
 }
 
+// The health bar follows the one monster that the player's own aim hit, and only if it can be seen.
+TEST(Projection, TracksTheSoleVisibleMonsterThatThePlayersAimHit) {
+    Scene scene{"#######", "#@.ab.#", "#######"};
+    monster_type& first = scene.add_monster(scene.at('a'));
+    scene.add_monster(scene.at('b'));
+    const struct {
+        const char* row;
+        bool (*attack)();
+        bool invisible;
+        bool tracked;
+    } cases[] = {
+        {"a bolt", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, false, true},
+        {"a bolt at an unseen monster", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, true, false},
+        {"a ball that hits two", [] { return fire_ball(PT_MISSILE, EAST, 1, 1); }, false, false},
+        {"an effect on each monster in view", [] { return dispel_monsters(1); }, false, false},
+    };
+    for (const auto& row : cases) {
+        race_of(first).flags2 = row.invisible ? MON_F2_INVISIBLE : 0;
+        scene.refresh();
+        health_who = 0;
+        row.attack();
+        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0) << row.row;
+    }
+}
+
 TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     Scene scene{"##########", "#...b....#", "#@a.t.c#d#", "#........#", "##########"};
     std::vector<const monster_type*> monsters;
