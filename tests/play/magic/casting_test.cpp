@@ -104,6 +104,31 @@ TEST(Browsing, TheSubWindowsListOnlyTheCharactersOwnRealms) {
     EXPECT_THAT(scene.screen(), Not(HasSubstr("Mana")));
 }
 
+// A store's entrance is lit enough to browse by, though not to study or cast; blindness stops all three.
+TEST(Browsing, AStoreEntranceLendsLightToBrowsingAloneAndBlindnessStopsAll) {
+    const struct {
+        const char* keys;
+        bool blind;  // or else in the dark
+        bool sees;
+    } cases[] = {
+        {"ba\x1b", false, true}, {"Ga\x1b", false, false}, {"ma\x1b", false, false},
+        {"ba\x1b", true, false}, {"Ga\x1b", true, false},  {"ma\x1b", true, false},
+    };
+    for (const auto& [keys, blind, sees] : cases) {
+        Study scene{CLASS_MAGE, 5, REALM_SORCERY};
+        scene.know({0});
+        cave[py][px].feat = TERRAIN_STORE_ENTRANCE_FIRST;
+        if (blind) {
+            p_ptr->blind = 5;
+        } else {
+            scene.darken();
+        }
+        scene.press(keys);
+        EXPECT_EQ(!std::ranges::count(scene.messages(), "You cannot see!"), sees)
+            << "'" << keys[0] << "' on a store entrance " << (blind ? "while blind" : "in the dark");
+    }
+}
+
 TEST(Casting, TheFirstSuccessAloneEarnsExperienceAndACancelIsFree) {
     Study scene{CLASS_HIGH_MAGE, 30, REALM_CHAOS};
     Study::never_fail();
@@ -140,6 +165,17 @@ TEST(Casting, ARepeatDoesNotCastFromABookThatIsGone) {
     inventory[0] = Scene::make(realm_book_tval(REALM_SORCERY), 1);
     const Grid start = player_grid();
     EXPECT_EQ(scene.press("n\x1b"), 0);
+    EXPECT_EQ(player_grid(), start);
+}
+
+TEST(Casting, ARepeatAsksAgainOnceTheSpellIsForgotten) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+    Study::never_fail();
+    scene.know({1, 2});
+    scene.press("mac");
+    spell_forgotten1 = 1U << 2;
+    const Grid start = player_grid();
+    EXPECT_EQ(scene.press("n\x1b"), 0) << "a forgotten phase door was cast again";
     EXPECT_EQ(player_grid(), start);
 }
 

@@ -6,13 +6,17 @@
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 bool strike(Grid grid, projection_type type, int dam, int who = SOURCE_PLAYER, bool pet_attack = false) {
     return project(who, pet_attack, 0, grid.y, grid.x, dam, type, PROJECT_JUMP | PROJECT_KILL | PROJECT_HIDE,
@@ -27,6 +31,7 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         int damage;  // of 90
         std::string note;
         bool learned = true;
+        std::string_view name = "Test beast";
     };
     const Case cases[] = {
         {PT_ACID, MON_F3_IM_ACID, 0, 30, "resists."},
@@ -37,6 +42,8 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_LITE_WEAK, MON_F3_HURT_LITE, 0, 90, "cringes from the light!"},
         {PT_LITE_WEAK, 0, 0, 0, ""},
         {PT_DARK, MON_F3_ORC, 0, 45, "resists.", false},
+        {PT_DARK, MON_F3_HURT_LITE, 0, 45, "resists.", false},
+        {PT_WATER, 0, 0, 10, "is barely affected.", false, "Water spirit"},
         {PT_SOUND, 0, 0, 90, "is dazed."},
         {PT_SOUND, 0, MON_F4_BR_SOUN, 30, "resists."},
         {PT_CONFUSION, MON_F3_NO_CONF, 0, 45, "resists somewhat.", false},
@@ -62,15 +69,16 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
     const Grid grid{py, px + 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        monster_type& monster =
-            scene.add_monster(grid, {.hit_points = 1000, .flags3 = c.flags3, .flags4 = c.flags4});
+        monster_type& monster = scene.add_monster(
+            grid, {.name = c.name, .hit_points = 1000, .flags3 = c.flags3, .flags4 = c.flags4});
         scene.messages();
         strike(grid, c.type, 90);
 
         EXPECT_EQ(1000 - monster.hp, c.damage);
         EXPECT_EQ(race_of(monster).r_flags3, c.learned ? c.flags3 : 0);
         const auto said = scene.messages();
-        EXPECT_EQ(said.empty() ? "" : said.front(), c.note.empty() ? "" : "The Test beast " + c.note);
+        EXPECT_EQ(said.empty() ? "" : said.front(),
+                  c.note.empty() ? "" : "The " + std::string(c.name) + " " + c.note);
         delete_monster_idx(monster_index(monster));
     }
 }
@@ -105,16 +113,66 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
         std::string row;
         int column;
         int damage;
+        u32b flags4 = 0;
     };
     Scene scene;
-    for (const Case& c : {Case{"#@a..#", 4, 20}, {"#@a#.#", 4, 20}, {"#@a.;#", 3, 26}, {"#@a###", 2, 30}}) {
-        SCOPED_TRACE(c.row);
+    for (const Case& c : {Case{"#@a..#", 4, 20},
+                          {"#@a#.#", 4, 20},
+                          {"#@a.;#", 3, 26},
+                          {"#@a###", 2, 30},
+                          {"#@a..#", 2, 6, MON_F4_BR_WALL}}) {
+        SCOPED_TRACE(testing::Message() << c.row << (c.flags4 ? " breathing force" : ""));
         scene.draw({"######", c.row, "######"});
-        const monster_type& monster = scene.add_monster(scene.at('a'));
+        const monster_type& monster = scene.add_monster(scene.at('a'), {.flags4 = c.flags4});
         strike(scene.at('a'), PT_FORCE, 20);
         EXPECT_EQ(cave[1][c.column].m_idx, monster_index(monster));
         EXPECT_EQ(100 - monster.hp, c.damage);
     }
+}
+
+TEST(ProjectionOnMonsters, NexusAndGravityTeleportWhatDoesNotResist) {
+    constexpr int STRIKES = 45;
+    const struct {
+        projection_type type;
+        u32b flags3;
+        int least;
+        int most;  // of the strikes that moved the monster
+    } cases[] = {
+        {PT_NEXUS, 0, 7, 23},  // one time in three
+        {PT_NEXUS, MON_F3_RES_TELE, 0, 0},
+        {PT_GRAVITY, 0, STRIKES, STRIKES},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& [type, flags3, least, most] : cases) {
+        scene.reseed();
+        int moved = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int m_idx = monster_index(scene.add_monster(grid, {.hit_points = 1000, .flags3 = flags3}));
+            strike(grid, type, 100);
+            if (cave_at(grid).m_idx != m_idx) ++moved;
+            delete_monster_idx(m_idx);
+        }
+        EXPECT_THAT(moved, AllOf(Ge(least), Le(most)))
+            << type << (flags3 ? " at a monster that resists teleportation" : "") << ", of " << STRIKES;
+    }
+}
+
+// A demon's nature stands against chaos one time in three; then it neither changes nor takes the full blow.
+TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
+    constexpr int STRIKES = 60;
+    Scene scene;
+    const Grid grid{py, px + 2};
+    const monster_type& demon =
+        scene.add_monster(grid, {.level = 95, .hit_points = 30000, .flags3 = MON_F3_DEMON});
+    scene.reseed();
+    int withstood = 0;
+    for (int strikes = 0; strikes < STRIKES; ++strikes) {
+        const int before = demon.hp;
+        strike(grid, PT_CHAOS, 30);
+        if (before - demon.hp == 10) ++withstood;
+    }
+    EXPECT_THAT(withstood, AllOf(Ge(10), Le(32))) << "of " << STRIKES << " strikes of chaos at a demon";
 }
 
 TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {

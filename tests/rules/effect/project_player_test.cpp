@@ -5,6 +5,7 @@
 #include "model/grid.hpp"
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {

@@ -15,6 +15,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
+#include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 
@@ -77,6 +78,31 @@ TEST(Projection, ABoltStopsAtTheFirstMonsterAndTracksItWhileABeamGoesOn) {
     EXPECT_FALSE(fire_bolt(PT_MISSILE, 4, 10));
 }
 
+// The health bar follows the one monster that the player's own aim hit, and only if it can be seen.
+TEST(Projection, TracksTheSoleVisibleMonsterThatThePlayersAimHit) {
+    Scene scene{"#######", "#@.ab.#", "#######"};
+    monster_type& first = scene.add_monster(scene.at('a'));
+    scene.add_monster(scene.at('b'));
+    const struct {
+        const char* row;
+        bool (*attack)();
+        bool invisible;
+        bool tracked;
+    } cases[] = {
+        {"a bolt", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, false, true},
+        {"a bolt at an unseen monster", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, true, false},
+        {"a ball that hits two", [] { return fire_ball(PT_MISSILE, EAST, 1, 1); }, false, false},
+        {"an effect on each monster in view", [] { return dispel_monsters(1); }, false, false},
+    };
+    for (const auto& row : cases) {
+        race_of(first).flags2 = row.invisible ? MON_F2_INVISIBLE : 0;
+        scene.refresh();
+        health_who = 0;
+        row.attack();
+        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0) << row.row;
+    }
+}
+
 TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     Scene scene{"##########", "#...b....#", "#@a.t.c#d#", "#........#", "##########"};
     std::vector<const monster_type*> monsters;
@@ -88,6 +114,23 @@ TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     for (const monster_type* monster : monsters) damage.push_back(100 - monster->hp);
     EXPECT_THAT(damage, ElementsAre(60, 30, 20, 20, 0));
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+}
+
+TEST(Projection, ABallSentAtAWallBurstsInFrontOfIt) {
+    Scene scene{"######", "#..a.#", "#@...#", "######"};
+    const monster_type& beside = scene.add_monster(scene.at('a'));
+
+    fire_ball(PT_MANA, EAST, 60, 2);
+    EXPECT_EQ(100 - beside.hp, 30) << "one grid from a burst in front of the wall, two from the wall";
+}
+
+TEST(Projection, ABeamStartsOnTheCastersOwnGrid) {
+    Scene scene{"######", "#@...#", "######"};
+    scene.darken();
+
+    lite_line(EAST);
+    for (int x = 1; x <= 4; ++x)
+        EXPECT_TRUE(cave[1][x].info & GRID_PERMA_LIT) << "column " << x << " left dark";
 }
 
 TEST(Projection, TheLargestBallReachesEveryGridOfItsRadius) {
@@ -194,13 +237,13 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
     };
     Scene scene;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " on " << c.before);
+        SCOPED_TRACE(testing::Message() << c.type << " on " << Terrain{c.before});
         cave_type& grid = cave[py][px + 1];
         grid.feat = c.before;
         grid.info |= GRID_REMEMBERED;
         EXPECT_EQ(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, c.type, PROJECT_GRID, false),
                   !c.message.empty());
-        EXPECT_EQ(grid.feat, c.after);
+        EXPECT_EQ(Terrain{grid.feat}, Terrain{c.after});
         const auto said = scene.messages();
         EXPECT_EQ(said.empty() ? "" : said.front(), c.message);
     }
