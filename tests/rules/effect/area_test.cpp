@@ -123,14 +123,21 @@ TEST(Destruction, ItsBlastBlindsOnlyAPlayerWithinItsReachWhoResistsNeitherLightN
 }
 
 TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
-    Scene scene{"XXXXXXXX", "X@XaXbXX", "XXXXXXXX"};
+    Scene scene{"XXXXXXXXXX", "X@XaXbXcXX", "XXXXXXXXXX"};
     scene.make_sturdy();
     const MonsterRef trapped{scene.add_monster(scene.at('a'))};
-    const monster_type& ghost = scene.add_monster(scene.at('b'), {.flags2 = MON_F2_PASS_WALL});
+    // Who passes or digs through walls is never hurt. They are held by `MonsterRef`, since the slot of
+    // one crushed would be wiped, and read as untouched.
+    const MonsterRef ghost{scene.add_monster(scene.at('b'), {.flags2 = MON_F2_PASS_WALL})};
+    const MonsterRef digger{scene.add_monster(scene.at('c'), {.flags2 = MON_F2_KILL_WALL})};
 
     for (int i = 0; i < 60; ++i) earthquake(1, 2, 20);
     EXPECT_FALSE(trapped.exists());
-    EXPECT_EQ(ghost.hp, ghost.maxhp);
+    for (const auto& [who, spared] :
+         {std::pair{"a monster that passes walls", ghost}, {"a digger", digger}}) {
+        ASSERT_TRUE(spared.exists()) << who << " was crushed";
+        EXPECT_EQ(spared->hp, spared->maxhp) << who << " was hurt";
+    }
     EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp,
               300 * std::ranges::count(scene.messages(), "You are severely crushed!"));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "base/quark.hpp"
 #include "model/ego_item.hpp"
 #include "model/game_state.hpp"
@@ -75,6 +77,30 @@ TEST(Identify, TheWholeLevelMeansWhatLiesOnItNotWhatMonstersCarry) {
     EXPECT_TRUE(ident_level());
     EXPECT_TRUE(is_known(lying)) << "what lies on the level is identified";
     EXPECT_FALSE(is_known(carried)) << "what a monster carries is not";
+}
+
+TEST(Identify, TeachesTheKindSoThatTheNextOfItsFlavourIsKnownToo) {
+    const struct {
+        std::string_view way;
+        bool (*identify)();
+        bool on_floor;  // where the one identified lies
+    } cases[] = {
+        {"one item", ident_spell, false},
+        {"one item fully", identify_fully, false},
+        {"the pack", [] { return identify_pack(), true; }, false},
+        {"the level", ident_level, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.way);
+        Scene scene;
+        const object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+        object_type& seen = row.on_floor ? scene.put(player_grid(), potion) : inventory[scene.give(potion)];
+        object_type& next = row.on_floor ? inventory[scene.give(potion)] : scene.put(player_grid(), potion);
+        scene.type("a  ");
+        EXPECT_TRUE(row.identify());
+        EXPECT_TRUE(is_known(seen)) << "the one identified";
+        EXPECT_TRUE(is_aware(next)) << "another of its flavour, never identified itself";
+    }
 }
 
 TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
