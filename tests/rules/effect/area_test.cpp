@@ -28,6 +28,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Ge;
 using testing::Le;
 
@@ -202,6 +203,45 @@ TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {
     EXPECT_EQ(p_ptr->chp, hit_points);
     EXPECT_TRUE(probing());
     EXPECT_THAT(scene.messages(), ElementsAre("Probing...", "Test beast has 100 hit points.", "That's all."));
+}
+
+TEST(Genocide, SparesAQuestMonsterAndTheMassOneReachesTwentyGrids) {
+    std::string row = "#@ab" + std::string(18, '.') + "#";
+    row[21] = 'c';
+    row[22] = 'd';
+    Scene scene{std::string(row.size(), '#'), row, std::string(row.size(), '#')};
+    scene.make_sturdy();
+    const MonsterRef quarry{scene.add_monster(scene.at('a'), {.symbol = 'o', .flags1 = MON_F1_QUESTOR})};
+    const MonsterRef near{scene.add_monster(scene.at('b'), {.symbol = 'o'})};
+    const MonsterRef at_twenty{scene.add_monster(scene.at('c'))};
+    const MonsterRef at_twenty_one{scene.add_monster(scene.at('d'))};
+    ASSERT_EQ(at_twenty->cdis, 20);
+
+    scene.type("o");
+    EXPECT_TRUE(genocide(false));
+    EXPECT_TRUE(quarry.exists()) << "a quest monster of the symbol";
+    EXPECT_FALSE(near.exists()) << "an ordinary monster of the symbol";
+
+    const int hit_points = p_ptr->chp;
+    EXPECT_TRUE(mass_genocide(true));
+    EXPECT_TRUE(quarry.exists()) << "a quest monster next to the player";
+    EXPECT_FALSE(at_twenty.exists()) << "a monster 20 grids away";
+    EXPECT_TRUE(at_twenty_one.exists()) << "a monster 21 grids away";
+    EXPECT_THAT(hit_points - p_ptr->chp, AllOf(Ge(1), Le(3))) << "the strain of one removal";
+}
+
+TEST(Probing, TellsOfTheMonstersInViewThatThePlayerSeesAndTeachesAllAboutThem) {
+    Scene scene{"#########", "#@.a.#.b#", "#########"};
+    const monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
+    scene.add_monster(scene.at('b'), {.name = "Walled beast"});
+    const monster_type& unseen =
+        scene.add_monster({1, 2}, {.name = "Unseen beast", .flags2 = MON_F2_INVISIBLE});
+    ASSERT_FALSE(unseen.ml);
+
+    EXPECT_TRUE(probing());
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("Probing...", EndsWith("Test beast has 30 hit points."), "That's all."));
+    EXPECT_TRUE(race_of(seen).r_flags3 & MON_F3_EVIL) << "what probing teaches of the race";
 }
 
 TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
