@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -18,6 +20,7 @@
 #include "rules/effect/unaimed.hpp"
 #include "rules/effect/underfoot.hpp"
 #include "rules/effect/upheaval.hpp"
+#include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
@@ -81,6 +84,87 @@ TEST(Detection, MagicIsSensedByItsBonuses) {
     dagger.to_h = 4;
     EXPECT_TRUE(detect_objects_magic());
     EXPECT_TRUE(dagger.marked);
+}
+
+TEST(Detection, EachSenseFindsWhatItIsFor) {
+    const struct {
+        std::string_view what;
+        void (*stage)(Scene&);
+        bool (*detect)();
+        std::vector<std::string> said;  // and so it finds something exactly when this is not empty
+        bool (*shown)(Scene&);
+    } cases[] = {
+        {"doors that stand open or are broken",
+         [](Scene& scene) {
+             cave_at(scene.at('a')).feat = TERRAIN_OPEN_DOOR;
+             cave_at(scene.at('b')).feat = TERRAIN_BROKEN_DOOR;
+         },
+         detect_doors,
+         {"You sense the presence of doors!"},
+         [](Scene& scene) {
+             return (cave_at(scene.at('a')).info & cave_at(scene.at('b')).info & GRID_REMEMBERED) != 0;
+         }},
+        {"a vein with treasure hidden in it",
+         [](Scene& scene) { cave_at(scene.at('a')).feat = TERRAIN_MAGMA_HIDDEN_TREASURE; },
+         detect_treasure,
+         {"You sense the presence of buried treasure!"},
+         [](Scene& scene) { return cave_at(scene.at('a')).feat == TERRAIN_MAGMA_TREASURE; }},
+        {"stairs and a monster that looks like them, told of once",
+         [](Scene& scene) {
+             cave_at(scene.at('b')).feat = TERRAIN_DOWN_STAIRS;
+             scene.add_monster(scene.at('a'), {.symbol = '>'});
+         },
+         detect_stairs,
+         {"You sense the presence of stairs!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"gold, by a sense for objects",
+         [](Scene& scene) {
+             scene.put(
+                 scene.at('a'),
+                 Scene::make(TVAL_GOLD, std::ranges::find(k_info, TVAL_GOLD, &object_kind::tval)->sval));
+         },
+         detect_objects_normal,
+         {},
+         [](Scene&) { return true; }},
+        {"what a monster carries",
+         [](Scene& scene) {
+             add_to_load(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER),
+                         monster_index(scene.add_monster(scene.at('b'))));
+         },
+         detect_objects_normal,
+         {},
+         [](Scene&) { return true; }},
+        {"armour with a bonus to armour class, by a sense for magic",
+         [](Scene& scene) {
+             scene.put(scene.at('a'), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE)).to_a = 1;
+         },
+         detect_objects_magic,
+         {"You sense the presence of magic objects!"},
+         [](Scene& scene) { return o_list[cave_at(scene.at('a')).o_idx].marked != 0; }},
+        {"a potion, by a sense for magic",
+         [](Scene& scene) { scene.put(scene.at('a'), Scene::make(TVAL_POTION, SVAL_POTION_SPEED)); },
+         detect_objects_magic,
+         {"You sense the presence of magic objects!"},
+         [](Scene& scene) { return o_list[cave_at(scene.at('a')).o_idx].marked != 0; }},
+        {"an invisible monster, by one who sees the invisible for a while",
+         [](Scene& scene) {
+             p_ptr->tim_invis = 10;
+             scene.add_monster(scene.at('a'), {.flags2 = MON_F2_INVISIBLE});
+         },
+         detect_monsters_normal,
+         {"You sense the presence of monsters!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene{"#######", "#@#a#b#", "#######"};
+        row.stage(scene);
+        scene.darken();
+        scene.messages();
+        EXPECT_EQ(row.detect(), !row.said.empty()) << "whether it found something";
+        EXPECT_EQ(scene.messages(), row.said);
+        EXPECT_TRUE(row.shown(scene)) << "what it found is shown";
+    }
 }
 
 TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {

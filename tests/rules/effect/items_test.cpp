@@ -12,6 +12,7 @@
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "rules/effect/curses.hpp"
 #include "rules/effect/enchant.hpp"
@@ -103,6 +104,34 @@ TEST(Identify, TeachesTheKindSoThatTheNextOfItsFlavourIsKnownToo) {
     }
 }
 
+TEST(Identify, ThePackTakesInWhatIsWornAndFullKnowledgeIsKept) {
+    Scene scene;
+    const object_type& worn = scene.wear(dagger());
+    identify_pack();
+    EXPECT_TRUE(is_known(worn)) << "what is worn, after identifying the pack";
+
+    const object_type& studied = inventory[scene.give(robe())];
+    scene.type("a ");
+    EXPECT_TRUE(identify_fully());
+    EXPECT_TRUE(studied.ident & IDENT_FULLY) << "the mark of full knowledge";
+}
+
+TEST(Identify, TheFilterOffersOnlyWhatIsNotYetKnown) {
+    Scene scene;
+    filter_identify = true;
+    object_type known = dagger();
+    object_known(known);
+    scene.give(known);
+    object_type obvious = robe();
+    kind_of(obvious).easy_know = true;
+    object_aware(obvious);
+    scene.give(obvious);
+
+    scene.type("a");
+    EXPECT_FALSE(ident_spell());
+    EXPECT_THAT(scene.messages(), ElementsAre("You have nothing to identify."));
+}
+
 TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
     Scene scene;
     object_type& sensed = scene.wear(dagger());
@@ -114,8 +143,10 @@ TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
     inscribed.ident = IDENT_KNOWN | IDENT_SENSE;
     inscribed.note = quark_add("good one");
 
+    cave[py][px + 1].info |= GRID_REMEMBERED;
     lose_all_info();
     EXPECT_EQ(sensed.ident + sensed.note + inscribed.ident, 0);
+    EXPECT_FALSE(cave[py][px + 1].info & GRID_REMEMBERED) << "the map is forgotten too";
     EXPECT_EQ(inscription_of(inscribed), "good one");
     EXPECT_TRUE(is_known(studied));
 }
@@ -129,6 +160,7 @@ TEST(Curses, EachRemovalLiftsOnlyTheCursesItIsStrongEnoughFor) {
     EXPECT_TRUE(remove_curse());
     EXPECT_FALSE(remove_curse());
     EXPECT_EQ(inscription_of(light), "uncursed");
+    EXPECT_FALSE(light.art_flags3 & OBJ_F3_CURSED) << "the curse itself is gone, not only its mark";
     EXPECT_TRUE(is_cursed(heavy));
     EXPECT_EQ(remove_curse_aux(true), 1);
     EXPECT_TRUE(is_cursed(permanent));
@@ -167,6 +199,54 @@ TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
     };
     EXPECT_EQ(successes(any_of_class(TVAL_ARROW, 20)), 200);
     EXPECT_THAT(successes(dagger(4)), AllOf(Ge(30), Le(70)));
+}
+
+TEST(Enchant, AnArtifactRisesHalfAsOftenAndAnEnchantmentToZeroMayBreakACurse) {
+    const struct {
+        std::string_view what;
+        int to_h;
+        bool artifact;
+        u32b curse;                                            // 0 for none
+        int least_risen, most_risen, least_freed, most_freed;  // of 400 tries
+    } cases[] = {
+        {"a plain dagger at -3", -3, false, 0, 400, 400, 0, 0},
+        {"an artifact at +0", 0, true, 0, 160, 240, 0, 0},
+        {"a cursed dagger at -1", -1, false, OBJ_F3_CURSED, 400, 400, 65, 135},
+        {"a cursed dagger at -2", -2, false, OBJ_F3_CURSED, 400, 400, 0, 0},
+        {"a dagger perma-cursed at -1", -1, false, OBJ_F3_PERMA_CURSE, 400, 400, 0, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        object_type weapon = row.curse ? cursed(dagger(), row.curse) : dagger();
+        weapon.to_h = static_cast<s16b>(row.to_h);
+        if (row.artifact) weapon.art_name = quark_add("'Proof'");
+        Scene::reseed();
+        int risen = 0;
+        int freed = 0;
+        for (int i = 0; i < 400; ++i) {
+            object_type copy = weapon;
+            risen += enchant(copy, 1, ENCH_TOHIT);
+            freed += row.curse && !is_cursed(copy);
+        }
+        EXPECT_THAT(risen, AllOf(Ge(row.least_risen), Le(row.most_risen))) << "tries that raised the bonus";
+        EXPECT_THAT(freed, AllOf(Ge(row.least_freed), Le(row.most_freed))) << "tries that broke the curse";
+    }
+}
+
+TEST(Enchant, TheArmourScrollOffersOnlyArmourAndSaysWhenNothingTook) {
+    Scene scene;
+    scene.give(dagger());
+    scene.type("a");
+    EXPECT_FALSE(enchant_spell(0, 0, 1));
+    EXPECT_THAT(scene.messages(), ElementsAre("You have nothing to enchant."));
+
+    object_type armour = robe();
+    armour.to_a = 20;  // as high as enchantment goes
+    scene.give(armour);
+    scene.type("b");
+    EXPECT_TRUE(enchant_spell(0, 0, 1));
+    EXPECT_THAT(scene.messages(), ElementsAre(HasSubstr("glows brightly!"), "The enchantment failed."));
 }
 
 TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
@@ -222,13 +302,27 @@ TEST(Recharging, AddsChargesUntilTheWholeStackExplodes) {
     object_type& wands = inventory[scene.give(any_of_class(TVAL_WAND, 3))];
     scene.type("aa");
     wands.pval = 0;
+    wands.ident |= IDENT_EMPTY;
     recharge(30000);
     EXPECT_GE(wands.pval, 3);
+    EXPECT_FALSE(wands.ident & IDENT_EMPTY) << "a recharged wand is no longer known to be empty";
 
     wands.pval = 30;
     recharge(60);
     EXPECT_EQ(inven_cnt, 0);
     EXPECT_THAT(scene.messages(), Contains("There is a bright flash of light."));
+}
+
+TEST(Recharging, ARodThatBackfiresWaitsLongerButNeverPastItsLimit) {
+    Scene scene;
+    object_type& rod = inventory[scene.give(any_of_class(TVAL_ROD))];
+    for (const auto [before, after] : {std::pair{100, 400}, {20000, 20000}}) {
+        rod.pval = static_cast<s16b>(before);
+        scene.type("a");
+        recharge(-1000);  // too weak to take, ever
+        EXPECT_EQ(rod.pval, after) << "the time left after a backfire from " << before;
+    }
+    EXPECT_THAT(scene.messages(), Contains("The recharge backfires, draining the rod further!"));
 }
 
 TEST(Alchemy, PaysHalfTheValueForWhatWasConfirmedAndFailsOnAnArtifact) {
