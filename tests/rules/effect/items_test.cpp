@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "base/quark.hpp"
 #include "model/ego_item.hpp"
@@ -23,6 +25,7 @@
 #include "rules/object/pool.hpp"
 #include "rules/object/value.hpp"
 #include "rules/player/requests.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -373,6 +376,65 @@ TEST(SelfKnowledge, PagesThroughPowersMutationsAndEquipment) {
     }
     EXPECT_FALSE(scene.terminal.has_shown("Your strength is affected"));
     EXPECT_EQ(scene.screen(), map);
+}
+
+TEST(SelfKnowledge, EachLineStandsForWhatHoldsNow) {
+    const auto wear_ring = [](Scene& scene, ObjectFlags flags) { scene.wear(make_gear({.flags = flags})); };
+    const struct {
+        std::string_view what;
+        std::function<void(Scene&)> prepare;
+        std::vector<std::string_view> shown, hidden;
+    } cases[] = {
+        {"a Mindflayer of level 14",
+         [](Scene& scene) { scene.become(RACE_MINDFLAYER, CLASS_WARRIOR, 14); },
+         {},
+         {"You can mind blast"}},
+        {"a Mindflayer of level 15",
+         [](Scene& scene) { scene.become(RACE_MINDFLAYER, CLASS_WARRIOR, 15); },
+         {"You can mind blast your enemies, dam 30."},
+         {}},
+        {"immunity above resistance",
+         [&](Scene& scene) { wear_ring(scene, {.flags2 = OBJ_F2_IM_FIRE | OBJ_F2_RES_FIRE}); },
+         {"You are completely immune to fire."},
+         {"You resist fire exceptionally well.", "You are resistant to fire."}},
+        {"a lasting resistance and a passing one together",
+         [&](Scene& scene) {
+             wear_ring(scene, {.flags2 = OBJ_F2_RES_COLD});
+             p_ptr->oppose_cold = 5;
+         },
+         {"You resist cold exceptionally well."},
+         {"You are resistant to cold."}},
+        {"a passing resistance alone",
+         [](Scene&) { p_ptr->oppose_acid = 5; },
+         {"You are resistant to acid."},
+         {}},
+        {"every sustain",
+         [&](Scene& scene) { wear_ring(scene, {.flags2 = OBJ_F2_ALL_SUSTAINS}); },
+         {"All of your attributes are sustained."},
+         {"Your strength is sustained."}},
+        {"every sustain but charisma",
+         [&](Scene& scene) { wear_ring(scene, {.flags2 = OBJ_F2_ALL_SUSTAINS & ~OBJ_F2_SUST_CHR}); },
+         {"Your strength is sustained.", "Your dexterity is sustained."},
+         {"All of your attributes are sustained.", "Your charisma is sustained."}},
+        {"equipment that changes every stat but charisma",
+         [&](Scene& scene) { wear_ring(scene, {.flags1 = OBJ_F1_ALL_STATS & ~OBJ_F1_CHR}); },
+         {"Your strength is affected by your equipment."},
+         {"All of your stats are affected by equipment.", "Your charisma is affected by your equipment."}},
+        {"a branding ring and no weapon",
+         [&](Scene& scene) { wear_ring(scene, {.flags1 = OBJ_F1_BRAND_FIRE}); },
+         {},
+         {"Your weapon burns your foes."}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        row.prepare(scene);
+        update_stuff();
+        scene.type("    ");
+        self_knowledge();
+        for (const std::string_view text : row.shown) EXPECT_TRUE(scene.terminal.has_shown(text)) << text;
+        for (const std::string_view text : row.hidden) EXPECT_FALSE(scene.terminal.has_shown(text)) << text;
+    }
 }
 
 }  // namespace
