@@ -154,6 +154,28 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
          detect_monsters_normal,
          {"You sense the presence of monsters!"},
          [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"a mimic among evil monsters, by a sense for evil",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.symbol = '!', .flags3 = MON_F3_EVIL}); },
+         detect_monsters_evil,
+         {},
+         [](Scene&) { return true; }},
+        {"an evil monster, which the sense tells to be evil",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL}); },
+         detect_monsters_evil,
+         {"You sense the presence of evil creatures!"},
+         [](Scene& scene) {
+             return (race_of(m_list[cave_at(scene.at('a')).m_idx]).r_flags3 & MON_F3_EVIL) != 0;
+         }},
+        {"the undead, by a sense for the unnatural",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags3 = MON_F3_UNDEAD}); },
+         detect_monsters_nonliving,
+         {"You sense the presence of unnatural beings!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"an empty mind, by a sense for minds",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags2 = MON_F2_EMPTY_MIND}); },
+         detect_monsters_mental,
+         {},
+         [](Scene&) { return true; }},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -165,6 +187,16 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
         EXPECT_EQ(scene.messages(), row.said);
         EXPECT_TRUE(row.shown(scene)) << "what it found is shown";
     }
+}
+
+TEST(Detection, AStupidMindIsReadByTwiceTheLevelInAHundred) {
+    Scene scene{"#####", "#@#a#", "#####"};
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
+    scene.add_monster(scene.at('a'), {.flags2 = MON_F2_STUPID});
+    Scene::reseed();
+    int read = 0;
+    for (int i = 0; i < 400; ++i) read += detect_monsters_mental();
+    EXPECT_THAT(read, AllOf(Ge(160), Le(240))) << "minds read in 400 tries at level 25, about 200";
 }
 
 TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
