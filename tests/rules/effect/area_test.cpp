@@ -171,6 +171,14 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
          detect_monsters_nonliving,
          {"You sense the presence of unnatural beings!"},
          [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"mimics of treasure and of stairs, named after the last",
+         [](Scene& scene) {
+             scene.add_monster(scene.at('a'), {.symbol = '$'});
+             scene.add_monster(scene.at('b'), {.symbol = '>'});
+         },
+         [] { return detect_monsters_string("$>"); },
+         {"You sense the presence of stairs!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
         {"an empty mind, by a sense for minds",
          [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags2 = MON_F2_EMPTY_MIND}); },
          detect_monsters_mental,

@@ -273,6 +273,84 @@ TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
     EXPECT_TRUE(p_ptr->teleport);
 }
 
+TEST(Branding, TakesOnlyASingleOrdinaryMeleeWeaponWithoutTheBrand) {
+    const auto chaos_blade = [] {
+        object_type blade = dagger();
+        blade.sval = SVAL_SWORD_CHAOS_BLADE;
+        return blade;
+    };
+    const auto artifact = [] {
+        object_type blade = dagger();
+        blade.art_name = quark_add("'Proof'");
+        return blade;
+    };
+    const struct {
+        std::string_view what;
+        object_type weapon;
+        WeaponBrand brand;
+        bool takes;
+    } cases[] = {
+        {"a plain dagger", dagger(), BRAND_CHAOS, true},
+        {"a stack of two daggers", dagger(2), BRAND_CHAOS, false},
+        {"an arrow", any_of_class(TVAL_ARROW), BRAND_CHAOS, false},
+        {"a bow", any_of_class(TVAL_BOW), BRAND_CHAOS, false},
+        {"a cursed dagger", cursed(dagger(), 0), BRAND_CHAOS, false},
+        {"an artifact", artifact(), BRAND_CHAOS, false},
+        {"a blade of chaos, by chaos", chaos_blade(), BRAND_CHAOS, false},
+        {"a blade of chaos, by poison", chaos_blade(), BRAND_POISON, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        const object_type& weapon = inventory[scene.give(row.weapon)];
+        scene.type("a");
+        EXPECT_EQ(brand_weapon(row.brand), row.takes);
+        if (row.takes) {
+            EXPECT_EQ(weapon.name2, row.brand == BRAND_CHAOS ? EGO_CHAOTIC : EGO_BRAND_POIS)
+                << "a weapon without an ego takes that of its brand";
+            EXPECT_EQ(inscription_of(weapon), "!k");
+        } else {
+            EXPECT_THAT(scene.messages(), ElementsAre("The Branding failed."));
+        }
+    }
+}
+
+TEST(Blessing, AnArtifactResistsTwoTimesInThreeAndLosesABonusOrTwo) {
+    Scene scene;
+    object_type& weapon = scene.wear(dagger());
+    weapon.art_name = quark_add("'Proof'");
+    Scene::reseed();
+    int blessed = 0;
+    int drops[3] = {};  // by points lost from +8
+    for (int i = 0; i < 150; ++i) {
+        weapon.art_flags3 = 0;
+        weapon.to_h = 8;
+        scene.type("/a");
+        EXPECT_TRUE(bless_weapon());
+        if (weapon.art_flags3 & OBJ_F3_BLESSED) {
+            ++blessed;
+            EXPECT_EQ(weapon.to_h, 8) << "a blessing that took costs nothing";
+        } else {
+            ASSERT_THAT(8 - weapon.to_h, AllOf(Ge(1), Le(2))) << "points that a resisted blessing took";
+            ++drops[8 - weapon.to_h];
+        }
+    }
+    EXPECT_THAT(blessed, AllOf(Ge(30), Le(70))) << "blessings that took, of 150, about 50";
+    EXPECT_THAT(drops[2], AllOf(Ge(15), Le(51))) << "resisted blessings that took two points, about a third";
+}
+
+TEST(Rustproofing, LeavesTheDamageOfACursedPieceButProtectsIt) {
+    Scene scene;
+    object_type corroded = cursed(robe(), 0);
+    corroded.to_a = -2;
+    const object_type& armour = inventory[scene.give(corroded)];
+    scene.type("a");
+    EXPECT_TRUE(rustproof());
+    EXPECT_EQ(armour.to_a, -2);
+    EXPECT_TRUE(armour.art_flags3 & OBJ_F3_IGNORE_ACID);
+    EXPECT_THAT(scene.messages(), ElementsAre(HasSubstr("now protected against corrosion.")));
+}
+
 TEST(Blessing, LiftsACurseUnlessItIsPermanent) {
     Scene scene;
     object_type& weapon = scene.wear(cursed(dagger(), OBJ_F3_PERMA_CURSE));
@@ -355,6 +433,41 @@ TEST(Phlogiston, HalfFillsALanternUpToTheBrim) {
     EXPECT_EQ(lantern.pval, 8500);
     phlogiston();
     EXPECT_EQ(lantern.pval, FUEL_LANTERN);
+}
+
+TEST(Phlogiston, FillsOnlyWhatBurnsFuelAndNoFurtherThanItHolds) {
+    const struct {
+        std::string_view what;
+        int sval;
+        int before, after;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a torch nearly full",
+         SVAL_LITE_TORCH,
+         FUEL_TORCH - 1,
+         FUEL_TORCH,
+         {"You add phlogiston to your light item.", "Your light item is full."}},
+        {"a full lantern",
+         SVAL_LITE_LANTERN,
+         FUEL_LANTERN,
+         FUEL_LANTERN,
+         {"No more phlogiston can be put in this item."}},
+        {"a light that burns nothing",
+         SVAL_LITE_ETERNAL,
+         0,
+         0,
+         {"You are not wielding anything which uses phlogiston."}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        object_type& light = scene.wear(Scene::make(TVAL_LITE, row.sval));
+        light.pval = static_cast<s16b>(row.before);
+        scene.messages();
+        phlogiston();
+        EXPECT_EQ(light.pval, row.after);
+        EXPECT_EQ(scene.messages(), row.said);
+    }
 }
 
 TEST(SelfKnowledge, PagesThroughPowersMutationsAndEquipment) {
