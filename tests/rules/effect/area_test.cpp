@@ -222,6 +222,17 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     EXPECT_THAT(p_ptr->blind, AllOf(Ge(11), Le(20)));
 }
 
+TEST(Destruction, LeavesItsCentreAlone) {
+    Scene scene;
+    const Grid centre{py, px + 6};
+    const MonsterRef at_centre{scene.add_monster(centre)};
+    const MonsterRef beside{scene.add_monster(centre + Grid{0, 1})};
+    destroy_area(centre.y, centre.x, 3);
+    EXPECT_TRUE(at_centre.exists()) << "the monster on the centre";
+    EXPECT_EQ(cave_at(centre).feat, TERRAIN_FLOOR) << "the centre's floor";
+    EXPECT_FALSE(beside.exists()) << "the monster beside the centre";
+}
+
 TEST(Destruction, ItsBlastBlindsOnlyAPlayerWithinItsReachWhoResistsNeitherLightNorBlindness) {
     const struct {
         std::string_view where;
@@ -391,6 +402,66 @@ TEST(CallTheVoid, BringsTheDungeonDownOnACasterNextToAWall) {
     call_the_();
     EXPECT_THAT(p_ptr->mhp - p_ptr->chp, AllOf(Ge(101), Le(250)));
     EXPECT_THAT(scene.messages(), Contains("You cast the spell too close to a wall!"));
+}
+
+TEST(WildMagic, TheLeastSpellOnlyMovesTheCasterOrPutsOutTheLight) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    int darkened = 0;
+    int far = 0;
+    for (u32b seed = 1; seed <= 40; ++seed) {
+        scene.move_player_to(home);
+        scene.messages();
+        Scene::reseed(seed);
+        wild_magic(1);
+        const std::vector<std::string> said = scene.messages();
+        const bool dark = std::ranges::count(said, "Darkness surrounds you.") == 1;
+        EXPECT_TRUE(dark || player_grid() != home) << "a failed spell of level 1 did something else";
+        EXPECT_THAT(said, testing::Each(testing::StrEq("Darkness surrounds you."))) << "after seed " << seed;
+        EXPECT_EQ(m_cnt, 0) << "after seed " << seed;
+        darkened += dark;
+        far += distance(home, player_grid()) > 10;
+    }
+    EXPECT_GT(darkened, 0) << "darkness is one of its effects";
+    EXPECT_GT(far, 0) << "a long teleport is one of its effects";
+}
+
+TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    Scene::reseed();
+    for (const bool free : {false, true}) {
+        if (free) scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT}}));
+        int statues = 0;
+        for (int i = 0; i < 600; ++i) {
+            p_ptr->paralyzed = 0;
+            scene.messages();
+            activate_qel_curse();
+            const auto made = std::ranges::count(scene.messages(), "You feel like a statue!");
+            EXPECT_LE(made, 1) << "statues made by one curse";
+            EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
+            statues += static_cast<int>(made);
+        }
+        EXPECT_GT(statues, 0) << (free ? "with" : "without") << " free action";
+    }
+}
+
+TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    for (const int depth : {65, 66}) {
+        dun_level = depth;
+        Scene::reseed();
+        int worst = 0;
+        for (int i = 0; i < 200; ++i) {
+            scene.messages();
+            activate_qel_curse();
+            worst += static_cast<int>(std::ranges::count(
+                scene.messages(), "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!"));
+        }
+        EXPECT_EQ(worst > 0, depth > 65) << "the worst of the curse at depth " << depth;
+    }
 }
 
 TEST(WildMagic, LeavesAConsistentLevelEvenInACorner) {
