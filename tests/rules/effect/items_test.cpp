@@ -52,6 +52,13 @@ object_type cursed(object_type object, u32b strength) {
     return object;
 }
 
+// A dagger that the game takes for a blade of chaos.
+object_type chaos_blade() {
+    object_type blade = dagger();
+    blade.sval = SVAL_SWORD_CHAOS_BLADE;
+    return blade;
+}
+
 // Some kind of the class.
 object_type any_of_class(int tval, int number = 1) {
     return Scene::make(tval, std::ranges::find(k_info, tval, &object_kind::tval)->sval, number);
@@ -274,35 +281,31 @@ TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
 }
 
 TEST(Branding, TakesOnlyASingleOrdinaryMeleeWeaponWithoutTheBrand) {
-    const auto chaos_blade = [] {
-        object_type blade = dagger();
-        blade.sval = SVAL_SWORD_CHAOS_BLADE;
-        return blade;
-    };
-    const auto artifact = [] {
-        object_type blade = dagger();
-        blade.art_name = quark_add("'Proof'");
-        return blade;
-    };
     const struct {
         std::string_view what;
-        object_type weapon;
+        object_type (*weapon)();
         WeaponBrand brand;
         bool takes;
     } cases[] = {
-        {"a plain dagger", dagger(), BRAND_CHAOS, true},
-        {"a stack of two daggers", dagger(2), BRAND_CHAOS, false},
-        {"an arrow", any_of_class(TVAL_ARROW), BRAND_CHAOS, false},
-        {"a bow", any_of_class(TVAL_BOW), BRAND_CHAOS, false},
-        {"a cursed dagger", cursed(dagger(), 0), BRAND_CHAOS, false},
-        {"an artifact", artifact(), BRAND_CHAOS, false},
-        {"a blade of chaos, by chaos", chaos_blade(), BRAND_CHAOS, false},
-        {"a blade of chaos, by poison", chaos_blade(), BRAND_POISON, true},
+        {"a plain dagger", [] { return dagger(); }, BRAND_CHAOS, true},
+        {"a stack of two daggers", [] { return dagger(2); }, BRAND_CHAOS, false},
+        {"an arrow", [] { return any_of_class(TVAL_ARROW); }, BRAND_CHAOS, false},
+        {"a bow", [] { return any_of_class(TVAL_BOW); }, BRAND_CHAOS, false},
+        {"a cursed dagger", [] { return cursed(dagger(), 0); }, BRAND_CHAOS, false},
+        {"an artifact",
+         [] {
+             object_type blade = dagger();
+             blade.art_name = quark_add("'Proof'");
+             return blade;
+         },
+         BRAND_CHAOS, false},
+        {"a blade of chaos, by chaos", chaos_blade, BRAND_CHAOS, false},
+        {"a blade of chaos, by poison", chaos_blade, BRAND_POISON, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         Scene scene;
-        const object_type& weapon = inventory[scene.give(row.weapon)];
+        const object_type& weapon = inventory[scene.give(row.weapon())];
         scene.type("a");
         EXPECT_EQ(brand_weapon(row.brand), row.takes);
         if (row.takes) {
