@@ -7,6 +7,8 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/format.hpp"
@@ -18,6 +20,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/item_stage.hpp"
+#include "support/outfit.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -652,6 +655,65 @@ TEST(UsingItems, AnUnnoticedEffectUsesTheItemUpAndLeavesItsKindOnlyTried) {
     EXPECT_EQ(inventory[0].number, 2);
     EXPECT_TRUE(kind_of(potion).tried);
     EXPECT_FALSE(is_aware(potion));
+}
+
+TEST(UsingItems, EachDefenceWardsOffItsHarmAndTeachesNothing) {
+    const auto lasts = [](PlayerNumber number) {
+        return [=](const ItemStage& stage) { return p_ptr->*number == stage.before.*number; };
+    };
+    const struct {
+        int tval, sval;
+        ObjectFlags defence;
+        std::string_view named;
+        std::function<bool(const ItemStage&)> spared;
+    } cases[] = {
+        {TVAL_FOOD, SVAL_FOOD_POISON, {.flags2 = OBJ_F2_RES_POIS}, "poison", lasts(&P::poisoned)},
+        {TVAL_FOOD, SVAL_FOOD_BLINDNESS, {.flags2 = OBJ_F2_RES_BLIND}, "blindness", lasts(&P::blind)},
+        {TVAL_FOOD, SVAL_FOOD_FEAR, {.flags2 = OBJ_F2_RES_FEAR}, "fear", lasts(&P::afraid)},
+        {TVAL_FOOD, SVAL_FOOD_CONFUSION, {.flags2 = OBJ_F2_RES_CONF}, "confusion", lasts(&P::confused)},
+        {TVAL_FOOD, SVAL_FOOD_HALLUCINATION, {.flags2 = OBJ_F2_RES_CHAOS}, "chaos", lasts(&P::image)},
+        {TVAL_FOOD, SVAL_FOOD_PARALYSIS, {.flags2 = OBJ_F2_FREE_ACT}, "free action", lasts(&P::paralyzed)},
+        {TVAL_POTION, SVAL_POTION_SLOW, {.flags2 = OBJ_F2_FREE_ACT}, "free action", lasts(&P::slow)},
+        {TVAL_POTION, SVAL_POTION_POISON, {.flags2 = OBJ_F2_RES_POIS}, "poison", lasts(&P::poisoned)},
+        {TVAL_POTION, SVAL_POTION_BLINDNESS, {.flags2 = OBJ_F2_RES_BLIND}, "blindness", lasts(&P::blind)},
+        {TVAL_POTION,
+         SVAL_POTION_CONFUSION,
+         {.flags2 = OBJ_F2_RES_CONF},
+         "confusion",
+         [](const ItemStage& stage) { return p_ptr->confused + p_ptr->image == stage.before.confused; }},
+        {TVAL_POTION,
+         SVAL_POTION_PARALYSIS,
+         {.flags2 = OBJ_F2_FREE_ACT},
+         "free action",
+         lasts(&P::paralyzed)},
+        {TVAL_POTION,
+         SVAL_POTION_LOSE_MEMORIES,
+         {.flags2 = OBJ_F2_HOLD_LIFE},
+         "a hold on life",
+         [](const ItemStage& stage) { return p_ptr->exp == stage.before.exp; }},
+    };
+    ItemStage stage;
+    for (const auto& row : cases) {
+        const object_type item = Scene::make(row.tval, row.sval);
+        SCOPED_TRACE(format("%s against %s", kind_name(kind_of(item)), std::string{row.named}));
+        stage.set();
+        stage.wear(make_gear({.flags = row.defence}));
+        kind_of(item).aware = false;
+        stage.give(item);
+        Scene::reseed();
+        EXPECT_EQ(stage.use(row.tval == TVAL_FOOD ? "Ea" : "qa"), 100);
+        EXPECT_TRUE(row.spared(stage)) << testing::PrintToString(stage.said);
+        EXPECT_FALSE(is_aware(item)) << "a harm warded off teaches nothing";
+    }
+}
+
+TEST(UsingItems, AHoldOnLifeTurnsDeathAside) {
+    ItemStage stage;
+    stage.wear(make_gear({.flags = {.flags2 = OBJ_F2_HOLD_LIFE}}));
+    stage.give(Scene::make(TVAL_POTION, SVAL_POTION_DEATH));
+    stage.use("qa");
+    EXPECT_EQ(p_ptr->chp, stage.before.chp);
+    EXPECT_THAT(stage.said, Contains("but you feel fine."));
 }
 
 TEST(UsingItems, OnlyTheFirstDiscoveryOfAKindGivesExperience) {
