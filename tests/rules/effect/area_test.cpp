@@ -280,6 +280,60 @@ TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
 }
 
+TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    for (int y = py - 5; y < py; ++y) {
+        for (int x = px - 5; x <= px + 5; ++x) cave[y][x].feat = TERRAIN_GRANITE;
+    }
+    std::vector<int> before;
+    for (const Grid grid : level_grids()) before.push_back(cave_at(grid).feat);
+
+    earthquake(py, px, 5);
+    EXPECT_EQ(player_grid(), home) << "the player on the centre";
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre";
+    int closed = 0;
+    int opened = 0;
+    auto was = before.begin();
+    for (const Grid grid : level_grids()) {
+        const int feat = cave_at(grid).feat;
+        if (feat != *was) {
+            EXPECT_NE(is_wall_like(feat), is_wall_like(*was)) << "(" << grid.y << ", " << grid.x << ")";
+            (is_wall_like(feat) ? closed : opened) += 1;
+        }
+        ++was;
+    }
+    EXPECT_GT(closed, 0) << "floor grids that closed";
+    EXPECT_GT(opened, 0) << "rock grids that opened";
+}
+
+TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
+    Scene scene;
+    scene.make_sturdy();
+    const MonsterRef runner{scene.add_monster({py + 2, px - 2}, {.name = "Runner"})};
+    const MonsterRef rooted{
+        scene.add_monster({py + 2, px + 2}, {.name = "Rooted", .flags1 = MON_F1_NEVER_MOVE})};
+    bool runner_hit = false;
+    bool rooted_hit = false;
+    for (int i = 0; i < 40 && !(runner_hit && rooted_hit); ++i) {
+        const Grid runner_was = grid_of(*runner);
+        earthquake(py, px, 3);
+        const std::vector<std::string> said = scene.messages();
+        if (!runner_hit && std::ranges::count(said, "The Runner wails out in pain!")) {
+            runner_hit = true;
+            ASSERT_TRUE(runner.exists()) << "the Runner, hit once";
+            EXPECT_THAT(runner->hp, AllOf(Ge(100 - 32), Le(100 - 4))) << "the Runner, hit once";
+            EXPECT_NE(grid_of(*runner), runner_was) << "the Runner steps aside";
+        }
+        if (std::ranges::count(said, "The Rooted wails out in pain!")) {
+            rooted_hit = true;
+            EXPECT_FALSE(rooted.exists()) << "the Rooted, once hit";
+        }
+    }
+    EXPECT_TRUE(runner_hit && rooted_hit);
+}
+
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     Scene scene{"#########", "#@..a#.b#", "#########"};
     scene.darken();
@@ -367,15 +421,17 @@ TEST(Genocide, SparesAQuestMonsterAndTheMassOneReachesTwentyGrids) {
 
 TEST(Probing, TellsOfTheMonstersInViewThatThePlayerSeesAndTeachesAllAboutThem) {
     Scene scene{"#########", "#@.a.#.b#", "#########"};
-    const monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
-    scene.add_monster(scene.at('b'), {.name = "Walled beast"});
+    monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
+    seen.hp = 20;
+    // Out of view, though detected.
+    scene.add_monster(scene.at('b'), {.name = "Walled beast"}).ml = true;
     const monster_type& unseen =
         scene.add_monster({1, 2}, {.name = "Unseen beast", .flags2 = MON_F2_INVISIBLE});
     ASSERT_FALSE(unseen.ml);
 
     EXPECT_TRUE(probing());
     EXPECT_THAT(scene.messages(),
-                ElementsAre("Probing...", EndsWith("Test beast has 30 hit points."), "That's all."));
+                ElementsAre("Probing...", EndsWith("Test beast has 20 hit points."), "That's all."));
     EXPECT_TRUE(race_of(seen).r_flags3 & MON_F3_EVIL) << "what probing teaches of the race";
 }
 

@@ -36,15 +36,20 @@ TEST(Teleport, LandsInTheRingOnBareFloorOutsideVaults) {
     }
 }
 
-TEST(Teleport, WidensTheRingWhenItHoldsNoFloor) {
-    // The farthest floor is 4 grids away, so a jump of 5 to 10 must become one of 2 to 20.
+TEST(Teleport, WidensTheRingWhenItHoldsNoBareFloor) {
+    // The only bare floor is 3 grids away, so a jump of 5 to 10 must become one of 2 to 20. The rest of
+    // the room is strewn with objects.
     Scene scene{"#########", "#.......#", "#.......#", "#.......#", "#...@...#",
                 "#.......#", "#.......#", "#.......#", "#########"};
     const Grid home = player_grid();
-    for (int i = 0; i < 10; ++i) {
+    const Grid bare = home + Grid{0, 3};
+    for (const Grid grid : Rectangle{1, 1, 7, 7}) {
+        if (grid != home && grid != bare) scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    }
+    for (int i = 0; i < 5; ++i) {
         scene.move_player_to(home);
         teleport_player(10);
-        EXPECT_THAT(distance(home, player_grid()), AllOf(Ge(2), Le(4)));
+        EXPECT_EQ(player_grid(), bare) << "(" << py << ", " << px << ")";
     }
 }
 
