@@ -207,6 +207,26 @@ TEST(Detection, AStupidMindIsReadByTwiceTheLevelInAHundred) {
     EXPECT_THAT(read, AllOf(Ge(160), Le(240))) << "minds read in 400 tries at level 25, about 200";
 }
 
+TEST(Detection, AGlimpseOfRandomThingsShowsEachMoreOftenAtAHigherLevel) {
+    Scene scene{"#####", "#@#a#", "#####"};
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    monster_type& monster = scene.add_monster(scene.at('a'));
+    object_type& object = scene.put(scene.at('a'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    Scene::reseed();
+    int monsters = 0;
+    int objects = 0;
+    for (int i = 0; i < 400; ++i) {
+        monster.ml = false;
+        object.marked = false;
+        detect_random();
+        monsters += monster.ml;
+        objects += object.marked;
+    }
+    // At level 50 each is shown 74 times in 100.
+    EXPECT_THAT(monsters, AllOf(Ge(266), Le(326))) << "monsters shown in 400 glimpses, about 296";
+    EXPECT_THAT(objects, AllOf(Ge(266), Le(326))) << "objects shown in 400 glimpses, about 296";
+}
+
 TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     Scene scene{"########", "#@ab>.c#", "########"};
     scene.add_monster(scene.at('a'), {.flags1 = MON_F1_UNIQUE});
