@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "model/game_state.hpp"
@@ -369,6 +370,22 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     EXPECT_FALSE(sage.ml);
     EXPECT_FALSE(cave[1][3].info & (GRID_REMEMBERED | GRID_PERMA_LIT | GRID_TEMP));
     EXPECT_TRUE(cave[1][5].info & GRID_REMEMBERED);
+}
+
+TEST(RoomLight, WakesAQuarterOfTheOrdinaryAndATenthOfTheStupid) {
+    for (const auto& [what, flags2, least, most] :
+         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60}}) {
+        Scene scene{"#####", "#@.a#", "#####"};
+        monster_type& sleeper = scene.add_monster(scene.at('a'), {.flags2 = flags2});
+        Scene::reseed();
+        int woken = 0;
+        for (int i = 0; i < 400; ++i) {
+            sleeper.csleep = 100;
+            lite_room(py, px);
+            woken += sleeper.csleep == 0;
+        }
+        EXPECT_THAT(woken, AllOf(Ge(least), Le(most))) << what << " sleepers woken by 400 lightings";
+    }
 }
 
 TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
