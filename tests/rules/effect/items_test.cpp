@@ -149,12 +149,16 @@ TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
     sensed.note = quark_add("good");
     object_type& studied = scene.wear(robe());
     studied.ident = IDENT_KNOWN | IDENT_FULLY;
+    object_type& emptied = inventory[scene.give(any_of_class(TVAL_WAND))];
+    emptied.ident = IDENT_EMPTY;
     object_type& inscribed = inventory[scene.give(dagger())];
     inscribed.ident = IDENT_KNOWN | IDENT_SENSE;
     inscribed.note = quark_add("good one");
+    ASSERT_EQ(emptied.tval, TVAL_WAND) << "the pack was sorted again";
 
     cave[py][px + 1].info |= GRID_REMEMBERED;
     lose_all_info();
+    EXPECT_FALSE(emptied.ident & IDENT_EMPTY) << "a wand is no longer known to be empty";
     EXPECT_EQ(sensed.ident + sensed.note + inscribed.ident, 0);
     EXPECT_FALSE(cave[py][px + 1].info & GRID_REMEMBERED) << "the map is forgotten too";
     EXPECT_EQ(inscription_of(inscribed), "good one");
