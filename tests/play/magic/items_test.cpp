@@ -756,6 +756,10 @@ TEST(UsingItems, RefusalsAndCancelledChoicesAreFree) {
     EXPECT_EQ(stage.use("u-"), 0);
     says("You must first pick up the staffs.")(stage);
 
+    p_ptr->blind = 5;
+    EXPECT_EQ(stage.use("r"), 0);
+    says("You can't see anything.")(stage);
+    p_ptr->blind = 0;
     p_ptr->confused = 5;
     EXPECT_EQ(stage.use("r"), 0);
     says("You are too confused!")(stage);
