@@ -33,6 +33,7 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 using P = player_type;
 using Step = std::function<void(ItemStage&)>;
 
@@ -718,18 +719,25 @@ TEST(UsingItems, AHoldOnLifeTurnsDeathAside) {
 
 TEST(UsingItems, OnlyTheFirstDiscoveryOfAKindGivesExperience) {
     ItemStage stage;
-    const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_LITE_AREA, 2);
-    kind_of(scroll).level = 50;
-    stage.give(scroll);
-    stage.use("ra");
-    EXPECT_EQ(p_ptr->exp - stage.before.exp, (50 + 10) / 20);
-    stage.use("ra");
-    EXPECT_EQ(p_ptr->exp, stage.before.exp);
+    // (kind's level + character's level / 2) / character's level
+    for (const auto& [kind_level, level, gained] : {std::tuple{50, 20, 3}, {10, 1, 10}, {10, 30, 0}}) {
+        SCOPED_TRACE(format("a kind of level %d found by a character of level %d", kind_level, level));
+        stage.set();
+        stage.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_LITE_AREA, 2);
+        kind_of(scroll).level = kind_level;
+        kind_of(scroll).aware = false;
+        stage.give(scroll);
+        stage.use("ra");
+        EXPECT_EQ(p_ptr->exp - stage.before.exp, gained) << "experience for the first discovery";
+        stage.use("ra");
+        EXPECT_EQ(p_ptr->exp, stage.before.exp) << "experience for the second";
+    }
 }
 
 TEST(UsingItems, VampiresAndGolemsGetLittleFromFood) {
     ItemStage stage;
-    object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 2);
+    object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 3);
     ration.pval = 5000;
     stage.give(ration);
     for (const auto& [race, food, last_words] :
@@ -740,6 +748,13 @@ TEST(UsingItems, VampiresAndGolemsGetLittleFromFood) {
         EXPECT_EQ(p_ptr->food, food);
         says(last_words)(stage);
     }
+
+    // A Vampire who is not hungry hears only that food is poor.
+    stage.become(RACE_VAMPIRE, CLASS_WARRIOR);
+    p_ptr->food = FOOD_NORMAL;
+    stage.use("Ea");
+    EXPECT_EQ(p_ptr->food, FOOD_NORMAL + 500);
+    EXPECT_THAT(stage.said, Not(Contains(HasSubstr("fresh blood!"))));
 }
 
 TEST(UsingItems, RefusalsAndCancelledChoicesAreFree) {
