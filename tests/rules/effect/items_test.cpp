@@ -411,6 +411,27 @@ TEST(Recharging, ARodThatBackfiresWaitsLongerButNeverPastItsLimit) {
         EXPECT_EQ(rod.pval, after) << "the time left after a backfire from " << before;
     }
     EXPECT_THAT(scene.messages(), Contains("The recharge backfires, draining the rod further!"));
+
+    // One that takes cuts the time by the strength times 2d4.
+    kind_of(rod).level = 0;
+    rod.pval = 1000;
+    scene.type("a");
+    Scene::reseed();
+    recharge(100);  // backfires 1 time in 40
+    EXPECT_THAT(rod.pval, AllOf(Ge(200), Le(800))) << "the time left after a recharge of 100 from 1000";
+}
+
+TEST(Recharging, AWandFullOfChargesIsSureToExplode) {
+    Scene scene;
+    for (int i = 0; i < 5; ++i) {
+        object_type wand = any_of_class(TVAL_WAND);
+        kind_of(wand).level = 10;
+        wand.pval = 20;  // (100 - 10 - 10 * 20 + 100) / 15 leaves no chance
+        scene.give(wand);
+        scene.type("a");
+        recharge(100);
+        EXPECT_EQ(inven_cnt, 0) << "a wand of 20 charges, recharged with strength 100";
+    }
 }
 
 TEST(Alchemy, PaysHalfTheValueForWhatWasConfirmedAndFailsOnAnArtifact) {
