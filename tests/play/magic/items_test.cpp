@@ -884,6 +884,19 @@ TEST(Devices, TheOneUsedLeavesItsStack) {
     EXPECT_THAT(world_faults(), IsEmpty());
 }
 
+TEST(Devices, AWandOfWonderWorksOnlyTheWandsBelowIt) {
+    // Of those, none deals more than 125; of the wands above it, none less than 200.
+    ItemStage stage;
+    for (u32b seed = 1; seed <= 40; ++seed) {
+        stage.set();
+        stage.give(known_device(TVAL_WAND, SVAL_WAND_WONDER, 1, 5));
+        const MonsterRef foe{*stage.foe};
+        Scene::reseed(seed);
+        stage.use("aa6");
+        if (foe.exists()) EXPECT_LE(stage.damage_done(), 125) << "after seed " << seed;
+    }
+}
+
 TEST(Devices, AnExhaustedOneWastesTheTurnAndTeachesNothing) {
     ItemStage stage;
     stage.give(Scene::make(TVAL_STAFF, SVAL_STAFF_SPEED));
