@@ -837,6 +837,27 @@ TEST(Scrolls, TheRecallDepthIsKeptInRangeAndEscapeKeepsTheScroll) {
     }
 }
 
+TEST(Scrolls, ASummonsCallsOneToThreeAndAStaffOneToFour) {
+    ItemStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Summoned beast", .level = 5});
+    for (const auto& [keys, tval, sval, most] :
+         {std::tuple{"ra", TVAL_SCROLL, int{SVAL_SCROLL_SUMMON_MONSTER}, 3},
+          std::tuple{"ua", TVAL_STAFF, int{SVAL_STAFF_SUMMONING}, 4}}) {
+        SCOPED_TRACE(kind_name(kind_of(Scene::make(tval, sval))));
+        int largest = 0;
+        for (u32b seed = 1; seed <= 40; ++seed) {
+            stage.set();
+            stage.give(known_device(tval, sval, 1, 5));
+            const int before = m_cnt;
+            Scene::reseed(seed);
+            stage.use(keys);
+            largest = std::max(largest, m_cnt - before);
+        }
+        EXPECT_EQ(largest, most) << "the most that came at one use in 40";
+    }
+}
+
 TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {
     ItemStage stage;
     // Only daggers are drawn, and a great weapon is always of an ego type or an artifact.
