@@ -7,6 +7,8 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/format.hpp"
@@ -18,6 +20,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/item_stage.hpp"
+#include "support/outfit.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -30,6 +33,7 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 using P = player_type;
 using Step = std::function<void(ItemStage&)>;
 
@@ -654,20 +658,86 @@ TEST(UsingItems, AnUnnoticedEffectUsesTheItemUpAndLeavesItsKindOnlyTried) {
     EXPECT_FALSE(is_aware(potion));
 }
 
+TEST(UsingItems, EachDefenceWardsOffItsHarmAndTeachesNothing) {
+    const auto lasts = [](PlayerNumber number) {
+        return [=](const ItemStage& stage) { return p_ptr->*number == stage.before.*number; };
+    };
+    const struct {
+        int tval, sval;
+        ObjectFlags defence;
+        std::string_view named;
+        std::function<bool(const ItemStage&)> spared;
+    } cases[] = {
+        {TVAL_FOOD, SVAL_FOOD_POISON, {.flags2 = OBJ_F2_RES_POIS}, "poison", lasts(&P::poisoned)},
+        {TVAL_FOOD, SVAL_FOOD_BLINDNESS, {.flags2 = OBJ_F2_RES_BLIND}, "blindness", lasts(&P::blind)},
+        {TVAL_FOOD, SVAL_FOOD_FEAR, {.flags2 = OBJ_F2_RES_FEAR}, "fear", lasts(&P::afraid)},
+        {TVAL_FOOD, SVAL_FOOD_CONFUSION, {.flags2 = OBJ_F2_RES_CONF}, "confusion", lasts(&P::confused)},
+        {TVAL_FOOD, SVAL_FOOD_HALLUCINATION, {.flags2 = OBJ_F2_RES_CHAOS}, "chaos", lasts(&P::image)},
+        {TVAL_FOOD, SVAL_FOOD_PARALYSIS, {.flags2 = OBJ_F2_FREE_ACT}, "free action", lasts(&P::paralyzed)},
+        {TVAL_POTION, SVAL_POTION_SLOW, {.flags2 = OBJ_F2_FREE_ACT}, "free action", lasts(&P::slow)},
+        {TVAL_POTION, SVAL_POTION_POISON, {.flags2 = OBJ_F2_RES_POIS}, "poison", lasts(&P::poisoned)},
+        {TVAL_POTION, SVAL_POTION_BLINDNESS, {.flags2 = OBJ_F2_RES_BLIND}, "blindness", lasts(&P::blind)},
+        {TVAL_POTION,
+         SVAL_POTION_CONFUSION,
+         {.flags2 = OBJ_F2_RES_CONF},
+         "confusion",
+         [](const ItemStage& stage) { return p_ptr->confused + p_ptr->image == stage.before.confused; }},
+        {TVAL_POTION,
+         SVAL_POTION_PARALYSIS,
+         {.flags2 = OBJ_F2_FREE_ACT},
+         "free action",
+         lasts(&P::paralyzed)},
+        {TVAL_POTION,
+         SVAL_POTION_LOSE_MEMORIES,
+         {.flags2 = OBJ_F2_HOLD_LIFE},
+         "a hold on life",
+         [](const ItemStage& stage) { return p_ptr->exp == stage.before.exp; }},
+    };
+    ItemStage stage;
+    for (const auto& row : cases) {
+        const object_type item = Scene::make(row.tval, row.sval);
+        SCOPED_TRACE(format("%s against %s", kind_name(kind_of(item)), std::string{row.named}));
+        stage.set();
+        stage.wear(make_gear({.flags = row.defence}));
+        kind_of(item).aware = false;
+        stage.give(item);
+        Scene::reseed();
+        EXPECT_EQ(stage.use(row.tval == TVAL_FOOD ? "Ea" : "qa"), 100);
+        EXPECT_TRUE(row.spared(stage)) << testing::PrintToString(stage.said);
+        EXPECT_FALSE(is_aware(item)) << "a harm warded off teaches nothing";
+    }
+}
+
+TEST(UsingItems, AHoldOnLifeTurnsDeathAside) {
+    ItemStage stage;
+    stage.wear(make_gear({.flags = {.flags2 = OBJ_F2_HOLD_LIFE}}));
+    stage.give(Scene::make(TVAL_POTION, SVAL_POTION_DEATH));
+    stage.use("qa");
+    EXPECT_EQ(p_ptr->chp, stage.before.chp);
+    EXPECT_THAT(stage.said, Contains("but you feel fine."));
+}
+
 TEST(UsingItems, OnlyTheFirstDiscoveryOfAKindGivesExperience) {
     ItemStage stage;
-    const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_LITE_AREA, 2);
-    kind_of(scroll).level = 50;
-    stage.give(scroll);
-    stage.use("ra");
-    EXPECT_EQ(p_ptr->exp - stage.before.exp, (50 + 10) / 20);
-    stage.use("ra");
-    EXPECT_EQ(p_ptr->exp, stage.before.exp);
+    // (kind's level + character's level / 2) / character's level
+    for (const auto& [kind_level, level, gained] : {std::tuple{50, 20, 3}, {10, 1, 10}, {10, 30, 0}}) {
+        SCOPED_TRACE(format("a kind of level %d found by a character of level %d", kind_level, level));
+        stage.set();
+        stage.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_LITE_AREA, 2);
+        kind_of(scroll).level = kind_level;
+        kind_of(scroll).aware = false;
+        stage.give(scroll);
+        stage.use("ra");
+        EXPECT_EQ(p_ptr->exp - stage.before.exp, gained) << "experience for the first discovery";
+        stage.use("ra");
+        EXPECT_EQ(p_ptr->exp, stage.before.exp) << "experience for the second";
+    }
 }
 
 TEST(UsingItems, VampiresAndGolemsGetLittleFromFood) {
     ItemStage stage;
-    object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 2);
+    object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 3);
     ration.pval = 5000;
     stage.give(ration);
     for (const auto& [race, food, last_words] :
@@ -678,6 +748,13 @@ TEST(UsingItems, VampiresAndGolemsGetLittleFromFood) {
         EXPECT_EQ(p_ptr->food, food);
         says(last_words)(stage);
     }
+
+    // A Vampire who is not hungry hears only that food is poor.
+    stage.become(RACE_VAMPIRE, CLASS_WARRIOR);
+    p_ptr->food = FOOD_NORMAL;
+    stage.use("Ea");
+    EXPECT_EQ(p_ptr->food, FOOD_NORMAL + 500);
+    EXPECT_THAT(stage.said, Not(Contains(HasSubstr("fresh blood!"))));
 }
 
 TEST(UsingItems, RefusalsAndCancelledChoicesAreFree) {
@@ -694,6 +771,10 @@ TEST(UsingItems, RefusalsAndCancelledChoicesAreFree) {
     EXPECT_EQ(stage.use("u-"), 0);
     says("You must first pick up the staffs.")(stage);
 
+    p_ptr->blind = 5;
+    EXPECT_EQ(stage.use("r"), 0);
+    says("You can't see anything.")(stage);
+    p_ptr->blind = 0;
     p_ptr->confused = 5;
     EXPECT_EQ(stage.use("r"), 0);
     says("You are too confused!")(stage);
@@ -756,6 +837,27 @@ TEST(Scrolls, TheRecallDepthIsKeptInRangeAndEscapeKeepsTheScroll) {
     }
 }
 
+TEST(Scrolls, ASummonsCallsOneToThreeAndAStaffOneToFour) {
+    ItemStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Summoned beast", .level = 5});
+    for (const auto& [keys, tval, sval, most] :
+         {std::tuple{"ra", TVAL_SCROLL, int{SVAL_SCROLL_SUMMON_MONSTER}, 3},
+          std::tuple{"ua", TVAL_STAFF, int{SVAL_STAFF_SUMMONING}, 4}}) {
+        SCOPED_TRACE(kind_name(kind_of(Scene::make(tval, sval))));
+        int largest = 0;
+        for (u32b seed = 1; seed <= 40; ++seed) {
+            stage.set();
+            stage.give(known_device(tval, sval, 1, 5));
+            const int before = m_cnt;
+            Scene::reseed(seed);
+            stage.use(keys);
+            largest = std::max(largest, m_cnt - before);
+        }
+        EXPECT_EQ(largest, most) << "the most that came at one use in 40";
+    }
+}
+
 TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {
     ItemStage stage;
     // Only daggers are drawn, and a great weapon is always of an ego type or an artifact.
@@ -801,6 +903,19 @@ TEST(Devices, TheOneUsedLeavesItsStack) {
     for (const object_type& device : pack_items()) numbers_by_pval.emplace(device.pval, device.number);
     EXPECT_EQ(numbers_by_pval, (std::multimap<int, int>{{0, 1}, {20, 1}, {5, 2}, {4, 1}}));
     EXPECT_THAT(world_faults(), IsEmpty());
+}
+
+TEST(Devices, AWandOfWonderWorksOnlyTheWandsBelowIt) {
+    // Of those, none deals more than 125; of the wands above it, none less than 200.
+    ItemStage stage;
+    for (u32b seed = 1; seed <= 40; ++seed) {
+        stage.set();
+        stage.give(known_device(TVAL_WAND, SVAL_WAND_WONDER, 1, 5));
+        const MonsterRef foe{*stage.foe};
+        Scene::reseed(seed);
+        stage.use("aa6");
+        if (foe.exists()) EXPECT_LE(stage.damage_done(), 125) << "after seed " << seed;
+    }
 }
 
 TEST(Devices, AnExhaustedOneWastesTheTurnAndTeachesNothing) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -18,6 +21,7 @@
 #include "rules/effect/unaimed.hpp"
 #include "rules/effect/underfoot.hpp"
 #include "rules/effect/upheaval.hpp"
+#include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
@@ -28,6 +32,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Ge;
 using testing::Le;
 
@@ -82,6 +87,147 @@ TEST(Detection, MagicIsSensedByItsBonuses) {
     EXPECT_TRUE(dagger.marked);
 }
 
+TEST(Detection, EachSenseFindsWhatItIsFor) {
+    const struct {
+        std::string_view what;
+        void (*stage)(Scene&);
+        bool (*detect)();
+        std::vector<std::string> said;  // and so it finds something exactly when this is not empty
+        bool (*shown)(Scene&);
+    } cases[] = {
+        {"doors that stand open or are broken",
+         [](Scene& scene) {
+             cave_at(scene.at('a')).feat = TERRAIN_OPEN_DOOR;
+             cave_at(scene.at('b')).feat = TERRAIN_BROKEN_DOOR;
+         },
+         detect_doors,
+         {"You sense the presence of doors!"},
+         [](Scene& scene) {
+             return (cave_at(scene.at('a')).info & cave_at(scene.at('b')).info & GRID_REMEMBERED) != 0;
+         }},
+        {"a vein with treasure hidden in it",
+         [](Scene& scene) { cave_at(scene.at('a')).feat = TERRAIN_MAGMA_HIDDEN_TREASURE; },
+         detect_treasure,
+         {"You sense the presence of buried treasure!"},
+         [](Scene& scene) { return cave_at(scene.at('a')).feat == TERRAIN_MAGMA_TREASURE; }},
+        {"stairs and a monster that looks like them, told of once",
+         [](Scene& scene) {
+             cave_at(scene.at('b')).feat = TERRAIN_DOWN_STAIRS;
+             scene.add_monster(scene.at('a'), {.symbol = '>'});
+         },
+         detect_stairs,
+         {"You sense the presence of stairs!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"gold, by a sense for objects",
+         [](Scene& scene) {
+             scene.put(
+                 scene.at('a'),
+                 Scene::make(TVAL_GOLD, std::ranges::find(k_info, TVAL_GOLD, &object_kind::tval)->sval));
+         },
+         detect_objects_normal,
+         {},
+         [](Scene&) { return true; }},
+        {"what a monster carries",
+         [](Scene& scene) {
+             add_to_load(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER),
+                         monster_index(scene.add_monster(scene.at('b'))));
+         },
+         detect_objects_normal,
+         {},
+         [](Scene&) { return true; }},
+        {"armour with a bonus to armour class, by a sense for magic",
+         [](Scene& scene) {
+             scene.put(scene.at('a'), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE)).to_a = 1;
+         },
+         detect_objects_magic,
+         {"You sense the presence of magic objects!"},
+         [](Scene& scene) { return o_list[cave_at(scene.at('a')).o_idx].marked != 0; }},
+        {"a potion, by a sense for magic",
+         [](Scene& scene) { scene.put(scene.at('a'), Scene::make(TVAL_POTION, SVAL_POTION_SPEED)); },
+         detect_objects_magic,
+         {"You sense the presence of magic objects!"},
+         [](Scene& scene) { return o_list[cave_at(scene.at('a')).o_idx].marked != 0; }},
+        {"an invisible monster, by one who sees the invisible for a while",
+         [](Scene& scene) {
+             p_ptr->tim_invis = 10;
+             scene.add_monster(scene.at('a'), {.flags2 = MON_F2_INVISIBLE});
+         },
+         detect_monsters_normal,
+         {"You sense the presence of monsters!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"a mimic among evil monsters, by a sense for evil",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.symbol = '!', .flags3 = MON_F3_EVIL}); },
+         detect_monsters_evil,
+         {},
+         [](Scene&) { return true; }},
+        {"an evil monster, which the sense tells to be evil",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL}); },
+         detect_monsters_evil,
+         {"You sense the presence of evil creatures!"},
+         [](Scene& scene) {
+             return (race_of(m_list[cave_at(scene.at('a')).m_idx]).r_flags3 & MON_F3_EVIL) != 0;
+         }},
+        {"the undead, by a sense for the unnatural",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags3 = MON_F3_UNDEAD}); },
+         detect_monsters_nonliving,
+         {"You sense the presence of unnatural beings!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"mimics of treasure and of stairs, named after the last",
+         [](Scene& scene) {
+             scene.add_monster(scene.at('a'), {.symbol = '$'});
+             scene.add_monster(scene.at('b'), {.symbol = '>'});
+         },
+         [] { return detect_monsters_string("$>"); },
+         {"You sense the presence of stairs!"},
+         [](Scene& scene) { return m_list[cave_at(scene.at('a')).m_idx].ml; }},
+        {"an empty mind, by a sense for minds",
+         [](Scene& scene) { scene.add_monster(scene.at('a'), {.flags2 = MON_F2_EMPTY_MIND}); },
+         detect_monsters_mental,
+         {},
+         [](Scene&) { return true; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene{"#######", "#@#a#b#", "#######"};
+        row.stage(scene);
+        scene.darken();
+        scene.messages();
+        EXPECT_EQ(row.detect(), !row.said.empty()) << "whether it found something";
+        EXPECT_EQ(scene.messages(), row.said);
+        EXPECT_TRUE(row.shown(scene)) << "what it found is shown";
+    }
+}
+
+TEST(Detection, AStupidMindIsReadByTwiceTheLevelInAHundred) {
+    Scene scene{"#####", "#@#a#", "#####"};
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
+    scene.add_monster(scene.at('a'), {.flags2 = MON_F2_STUPID});
+    Scene::reseed();
+    int read = 0;
+    for (int i = 0; i < 400; ++i) read += detect_monsters_mental();
+    EXPECT_THAT(read, AllOf(Ge(160), Le(240))) << "minds read in 400 tries at level 25, about 200";
+}
+
+TEST(Detection, AGlimpseOfRandomThingsShowsEachMoreOftenAtAHigherLevel) {
+    Scene scene{"#####", "#@#a#", "#####"};
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    monster_type& monster = scene.add_monster(scene.at('a'));
+    object_type& object = scene.put(scene.at('a'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    Scene::reseed();
+    int monsters = 0;
+    int objects = 0;
+    for (int i = 0; i < 400; ++i) {
+        monster.ml = false;
+        object.marked = false;
+        detect_random();
+        monsters += monster.ml;
+        objects += object.marked;
+    }
+    // At level 50 each is shown 74 times in 100.
+    EXPECT_THAT(monsters, AllOf(Ge(266), Le(326))) << "monsters shown in 400 glimpses, about 296";
+    EXPECT_THAT(objects, AllOf(Ge(266), Le(326))) << "objects shown in 400 glimpses, about 296";
+}
+
 TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     Scene scene{"########", "#@ab>.c#", "########"};
     scene.add_monster(scene.at('a'), {.flags1 = MON_F1_UNIQUE});
@@ -95,6 +241,17 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     EXPECT_EQ(cave[0][1].feat, TERRAIN_PERMANENT_SOLID);
     EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
     EXPECT_THAT(p_ptr->blind, AllOf(Ge(11), Le(20)));
+}
+
+TEST(Destruction, LeavesItsCentreAlone) {
+    Scene scene;
+    const Grid centre{py, px + 6};
+    const MonsterRef at_centre{scene.add_monster(centre)};
+    const MonsterRef beside{scene.add_monster(centre + Grid{0, 1})};
+    destroy_area(centre.y, centre.x, 3);
+    EXPECT_TRUE(at_centre.exists()) << "the monster on the centre";
+    EXPECT_EQ(cave_at(centre).feat, TERRAIN_FLOOR) << "the centre's floor";
+    EXPECT_FALSE(beside.exists()) << "the monster beside the centre";
 }
 
 TEST(Destruction, ItsBlastBlindsOnlyAPlayerWithinItsReachWhoResistsNeitherLightNorBlindness) {
@@ -123,18 +280,79 @@ TEST(Destruction, ItsBlastBlindsOnlyAPlayerWithinItsReachWhoResistsNeitherLightN
 }
 
 TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
-    Scene scene{"XXXXXXXX", "X@XaXbXX", "XXXXXXXX"};
+    Scene scene{"XXXXXXXXXX", "X@XaXbXcXX", "XXXXXXXXXX"};
     scene.make_sturdy();
     const MonsterRef trapped{scene.add_monster(scene.at('a'))};
-    const monster_type& ghost = scene.add_monster(scene.at('b'), {.flags2 = MON_F2_PASS_WALL});
+    // Who passes or digs through walls is never hurt. They are held by `MonsterRef`, since the slot of
+    // one crushed would be wiped, and read as untouched.
+    const MonsterRef ghost{scene.add_monster(scene.at('b'), {.flags2 = MON_F2_PASS_WALL})};
+    const MonsterRef digger{scene.add_monster(scene.at('c'), {.flags2 = MON_F2_KILL_WALL})};
 
     for (int i = 0; i < 60; ++i) earthquake(1, 2, 20);
     EXPECT_FALSE(trapped.exists());
-    EXPECT_EQ(ghost.hp, ghost.maxhp);
+    for (const auto& [who, spared] :
+         {std::pair{"a monster that passes walls", ghost}, {"a digger", digger}}) {
+        ASSERT_TRUE(spared.exists()) << who << " was crushed";
+        EXPECT_EQ(spared->hp, spared->maxhp) << who << " was hurt";
+    }
     EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp,
               300 * std::ranges::count(scene.messages(), "You are severely crushed!"));
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
+}
+
+TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    for (int y = py - 5; y < py; ++y) {
+        for (int x = px - 5; x <= px + 5; ++x) cave[y][x].feat = TERRAIN_GRANITE;
+    }
+    std::vector<int> before;
+    for (const Grid grid : level_grids()) before.push_back(cave_at(grid).feat);
+
+    earthquake(py, px, 5);
+    EXPECT_EQ(player_grid(), home) << "the player on the centre";
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre";
+    int closed = 0;
+    int opened = 0;
+    auto was = before.begin();
+    for (const Grid grid : level_grids()) {
+        const int feat = cave_at(grid).feat;
+        if (feat != *was) {
+            EXPECT_NE(is_wall_like(feat), is_wall_like(*was)) << "(" << grid.y << ", " << grid.x << ")";
+            (is_wall_like(feat) ? closed : opened) += 1;
+        }
+        ++was;
+    }
+    EXPECT_GT(closed, 0) << "floor grids that closed";
+    EXPECT_GT(opened, 0) << "rock grids that opened";
+}
+
+TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
+    Scene scene;
+    scene.make_sturdy();
+    const MonsterRef runner{scene.add_monster({py + 2, px - 2}, {.name = "Runner"})};
+    const MonsterRef rooted{
+        scene.add_monster({py + 2, px + 2}, {.name = "Rooted", .flags1 = MON_F1_NEVER_MOVE})};
+    bool runner_hit = false;
+    bool rooted_hit = false;
+    for (int i = 0; i < 40 && !(runner_hit && rooted_hit); ++i) {
+        const Grid runner_was = grid_of(*runner);
+        earthquake(py, px, 3);
+        const std::vector<std::string> said = scene.messages();
+        if (!runner_hit && std::ranges::count(said, "The Runner wails out in pain!")) {
+            runner_hit = true;
+            ASSERT_TRUE(runner.exists()) << "the Runner, hit once";
+            EXPECT_THAT(runner->hp, AllOf(Ge(100 - 32), Le(100 - 4))) << "the Runner, hit once";
+            EXPECT_NE(grid_of(*runner), runner_was) << "the Runner steps aside";
+        }
+        if (std::ranges::count(said, "The Rooted wails out in pain!")) {
+            rooted_hit = true;
+            EXPECT_FALSE(rooted.exists()) << "the Rooted, once hit";
+        }
+    }
+    EXPECT_TRUE(runner_hit && rooted_hit);
 }
 
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
@@ -152,6 +370,22 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     EXPECT_FALSE(sage.ml);
     EXPECT_FALSE(cave[1][3].info & (GRID_REMEMBERED | GRID_PERMA_LIT | GRID_TEMP));
     EXPECT_TRUE(cave[1][5].info & GRID_REMEMBERED);
+}
+
+TEST(RoomLight, WakesAQuarterOfTheOrdinaryAndATenthOfTheStupid) {
+    for (const auto& [what, flags2, least, most] :
+         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60}}) {
+        Scene scene{"#####", "#@.a#", "#####"};
+        monster_type& sleeper = scene.add_monster(scene.at('a'), {.flags2 = flags2});
+        Scene::reseed();
+        int woken = 0;
+        for (int i = 0; i < 400; ++i) {
+            sleeper.csleep = 100;
+            lite_room(py, px);
+            woken += sleeper.csleep == 0;
+        }
+        EXPECT_THAT(woken, AllOf(Ge(least), Le(most))) << what << " sleepers woken by 400 lightings";
+    }
 }
 
 TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
@@ -197,6 +431,47 @@ TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {
     EXPECT_THAT(scene.messages(), ElementsAre("Probing...", "Test beast has 100 hit points.", "That's all."));
 }
 
+TEST(Genocide, SparesAQuestMonsterAndTheMassOneReachesTwentyGrids) {
+    std::string row = "#@ab" + std::string(18, '.') + "#";
+    row[21] = 'c';
+    row[22] = 'd';
+    Scene scene{std::string(row.size(), '#'), row, std::string(row.size(), '#')};
+    scene.make_sturdy();
+    const MonsterRef quarry{scene.add_monster(scene.at('a'), {.symbol = 'o', .flags1 = MON_F1_QUESTOR})};
+    const MonsterRef near{scene.add_monster(scene.at('b'), {.symbol = 'o'})};
+    const MonsterRef at_twenty{scene.add_monster(scene.at('c'))};
+    const MonsterRef at_twenty_one{scene.add_monster(scene.at('d'))};
+    ASSERT_EQ(at_twenty->cdis, 20);
+
+    scene.type("o");
+    EXPECT_TRUE(genocide(false));
+    EXPECT_TRUE(quarry.exists()) << "a quest monster of the symbol";
+    EXPECT_FALSE(near.exists()) << "an ordinary monster of the symbol";
+
+    const int hit_points = p_ptr->chp;
+    EXPECT_TRUE(mass_genocide(true));
+    EXPECT_TRUE(quarry.exists()) << "a quest monster next to the player";
+    EXPECT_FALSE(at_twenty.exists()) << "a monster 20 grids away";
+    EXPECT_TRUE(at_twenty_one.exists()) << "a monster 21 grids away";
+    EXPECT_THAT(hit_points - p_ptr->chp, AllOf(Ge(1), Le(3))) << "the strain of one removal";
+}
+
+TEST(Probing, TellsOfTheMonstersInViewThatThePlayerSeesAndTeachesAllAboutThem) {
+    Scene scene{"#########", "#@.a.#.b#", "#########"};
+    monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
+    seen.hp = 20;
+    // Out of view, though detected.
+    scene.add_monster(scene.at('b'), {.name = "Walled beast"}).ml = true;
+    const monster_type& unseen =
+        scene.add_monster({1, 2}, {.name = "Unseen beast", .flags2 = MON_F2_INVISIBLE});
+    ASSERT_FALSE(unseen.ml);
+
+    EXPECT_TRUE(probing());
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("Probing...", EndsWith("Test beast has 20 hit points."), "That's all."));
+    EXPECT_TRUE(race_of(seen).r_flags3 & MON_F3_EVIL) << "what probing teaches of the race";
+}
+
 TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
     Scene scene{"########", "#@ab#c.#", "########"};
     monster_type& shrieker = scene.add_monster(scene.at('a'));
@@ -220,6 +495,66 @@ TEST(CallTheVoid, BringsTheDungeonDownOnACasterNextToAWall) {
     call_the_();
     EXPECT_THAT(p_ptr->mhp - p_ptr->chp, AllOf(Ge(101), Le(250)));
     EXPECT_THAT(scene.messages(), Contains("You cast the spell too close to a wall!"));
+}
+
+TEST(WildMagic, TheLeastSpellOnlyMovesTheCasterOrPutsOutTheLight) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    int darkened = 0;
+    int far = 0;
+    for (u32b seed = 1; seed <= 40; ++seed) {
+        scene.move_player_to(home);
+        scene.messages();
+        Scene::reseed(seed);
+        wild_magic(1);
+        const std::vector<std::string> said = scene.messages();
+        const bool dark = std::ranges::count(said, "Darkness surrounds you.") == 1;
+        EXPECT_TRUE(dark || player_grid() != home) << "a failed spell of level 1 did something else";
+        EXPECT_THAT(said, testing::Each(testing::StrEq("Darkness surrounds you."))) << "after seed " << seed;
+        EXPECT_EQ(m_cnt, 0) << "after seed " << seed;
+        darkened += dark;
+        far += distance(home, player_grid()) > 10;
+    }
+    EXPECT_GT(darkened, 0) << "darkness is one of its effects";
+    EXPECT_GT(far, 0) << "a long teleport is one of its effects";
+}
+
+TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    Scene::reseed();
+    for (const bool free : {false, true}) {
+        if (free) scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT}}));
+        int statues = 0;
+        for (int i = 0; i < 600; ++i) {
+            p_ptr->paralyzed = 0;
+            scene.messages();
+            activate_qel_curse();
+            const auto made = std::ranges::count(scene.messages(), "You feel like a statue!");
+            EXPECT_LE(made, 1) << "statues made by one curse";
+            EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
+            statues += static_cast<int>(made);
+        }
+        EXPECT_GT(statues, 0) << (free ? "with" : "without") << " free action";
+    }
+}
+
+TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    for (const int depth : {65, 66}) {
+        dun_level = depth;
+        Scene::reseed();
+        int worst = 0;
+        for (int i = 0; i < 200; ++i) {
+            scene.messages();
+            activate_qel_curse();
+            worst += static_cast<int>(std::ranges::count(
+                scene.messages(), "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!"));
+        }
+        EXPECT_EQ(worst > 0, depth > 65) << "the worst of the curse at depth " << depth;
+    }
 }
 
 TEST(WildMagic, LeavesAConsistentLevelEvenInACorner) {

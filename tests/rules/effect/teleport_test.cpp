@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
@@ -32,6 +36,23 @@ TEST(Teleport, LandsInTheRingOnBareFloorOutsideVaults) {
     }
 }
 
+TEST(Teleport, WidensTheRingWhenItHoldsNoBareFloor) {
+    // The only bare floor is 3 grids away, so a jump of 5 to 10 must become one of 2 to 20. The rest of
+    // the room is strewn with objects.
+    Scene scene{"#########", "#.......#", "#.......#", "#.......#", "#...@...#",
+                "#.......#", "#.......#", "#.......#", "#########"};
+    const Grid home = player_grid();
+    const Grid bare = home + Grid{0, 3};
+    for (const Grid grid : Rectangle{1, 1, 7, 7}) {
+        if (grid != home && grid != bare) scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    }
+    for (int i = 0; i < 5; ++i) {
+        scene.move_player_to(home);
+        teleport_player(10);
+        EXPECT_EQ(player_grid(), bare) << "(" << py << ", " << px << ")";
+    }
+}
+
 TEST(Teleport, GivesUpWhenThereIsNowhereToGo) {
     Scene scene{"####", "#@a#", "####"};
     const monster_type& monster = scene.add_monster(scene.at('a'));
@@ -42,15 +63,23 @@ TEST(Teleport, GivesUpWhenThereIsNowhereToGo) {
     EXPECT_EQ(grid_of(monster), scene.at('a'));
 }
 
-TEST(Teleport, AnAwakeTeleporterFollowsAndASleeperDoesNot) {
+TEST(Teleport, AnAwakeTeleporterFollowsButNotASleeperOrOneThatResistsOrIsTooWeak) {
     Scene scene;
     const int race = scene.add_race({.level = 100, .flags6 = MON_F6_TPORT});
     const monster_type& chaser = scene.add_monster({py, px + 1}, race);
     monster_type& sleeper = scene.add_monster({py, px - 1}, race);
     sleeper.csleep = 10;
+    const monster_type& anchored =
+        scene.add_monster({py + 1, px}, {.level = 100, .flags3 = MON_F3_RES_TELE, .flags6 = MON_F6_TPORT});
+    // One comes when a roll of 1..100 does not exceed its level.
+    const monster_type& feeble = scene.add_monster({py - 1, px}, {.level = 0, .flags6 = MON_F6_TPORT});
     teleport_player(30);
     EXPECT_LE(distance(grid_of(chaser), player_grid()), 2);
-    EXPECT_GT(distance(grid_of(sleeper), player_grid()), 10);
+    for (const auto& [who, monster] : {std::pair<const char*, const monster_type*>{"a sleeper", &sleeper},
+                                       {"one that resists teleportation", &anchored},
+                                       {"one of level 0", &feeble}}) {
+        EXPECT_GT(distance(grid_of(*monster), player_grid()), 10) << who << " followed";
+    }
 }
 
 TEST(Teleport, AntiTeleportationStopsEveryMoveOfThePlayer) {
@@ -112,6 +141,57 @@ TEST(Fetch, BringsTheWholePileIfItsTopIsLightEnough) {
     EXPECT_EQ(arrived, 2);
 }
 
+TEST(Fetch, RefusesWhatIsTooFarOutOfSightOrInAVaultAndStopsAtAWall) {
+    const struct {
+        std::string_view what;
+        int east;  // of the player, where the dagger lies
+        int dir;
+        bool require_los;
+        bool wall_between, vault, player_on_object;
+        std::string_view said;  // empty when nothing is said
+        bool arrives;
+    } cases[] = {
+        {"a target 18 grids away", 18, DIR_TARGET, true, false, false, false, "appears at your feet.", true},
+        {"a target 19 grids away", 19, DIR_TARGET, false, false, false, false,
+         "You can't fetch something that far away!", false},
+        {"a target out of sight", 3, DIR_TARGET, true, true, false, false,
+         "You have no direct line of sight to that location.", false},
+        {"a target out of sight when sight is not needed", 3, DIR_TARGET, false, true, false, false,
+         "appears at your feet.", true},
+        {"a target in a vault", 3, DIR_TARGET, true, false, true, false, "The object refuses to budge!",
+         false},
+        {"a direction past a wall", 3, 6, false, true, false, false, "", false},
+        {"a direction into a vault", 3, 6, false, false, true, false, "appears at your feet.", true},
+        {"a player who stands on an object", 3, 6, false, false, false, true,
+         "You need an empty space on the floor to fetch something.", false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        const Grid there{py, px + row.east};
+        const object_type& dagger = scene.put(there, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        if (row.wall_between) cave[py][px + 2].feat = TERRAIN_GRANITE;
+        if (row.vault) cave_at(there).info |= GRID_VAULT;
+        if (row.player_on_object)
+            scene.put(player_grid(), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+        scene.refresh();
+        scene.messages();
+        target_who = TARGET_LOCATION;
+        target_row = static_cast<s16b>(there.y);
+        target_col = static_cast<s16b>(there.x);
+
+        fetch(row.dir, 1000, row.require_los);
+        const std::vector<std::string> said = scene.messages();
+        if (row.said.empty()) {
+            EXPECT_THAT(said, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(said, ElementsAre(testing::EndsWith(row.said)));
+        }
+        EXPECT_EQ((Grid{dagger.iy, dagger.ix} == player_grid()), row.arrives)
+            << "the dagger came to the player";
+    }
+}
+
 TEST(WordOfRecall, StartsAndCancelsAndMayResetTheDepth) {
     Scene scene;
     p_ptr->max_dlv = 5;
@@ -122,6 +202,23 @@ TEST(WordOfRecall, StartsAndCancelsAndMayResetTheDepth) {
     word_of_recall();
     EXPECT_EQ(p_ptr->word_recall, 0);
     EXPECT_EQ(p_ptr->max_dlv, 1);
+}
+
+TEST(WordOfRecall, AsksNothingInTheTownAndFailsAnAstralBeing) {
+    Scene scene;
+    dun_level = 0;
+    p_ptr->max_dlv = 5;
+    scene.type("y");
+    EXPECT_TRUE(word_of_recall());
+    EXPECT_EQ(p_ptr->max_dlv, 5) << "the recall depth after a recall read in the town";
+    EXPECT_GT(p_ptr->word_recall, 0);
+
+    p_ptr->word_recall = 0;
+    p_ptr->astral = true;
+    scene.messages();
+    EXPECT_FALSE(word_of_recall());
+    EXPECT_EQ(p_ptr->word_recall, 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel a terrible sense of loss."));
 }
 
 }  // namespace
