@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/game_state.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
+#include "model/monster_flags.hpp"
+#include "model/mutations.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
@@ -14,6 +21,7 @@
 #include "model/terrain.hpp"
 #include "play/command/floor_traps.hpp"
 #include "play/command/movement.hpp"
+#include "play/command/step.hpp"
 #include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/make.hpp"
@@ -40,11 +48,104 @@ TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {
                                               "There is a closed door blocking your way."));
 }
 
-TEST(Walking, AWraithPassesGraniteButNotPermanentRock) {
-    Scene scene{"#####", "#@#X#", "#####"};
-    p_ptr->wraith_form = 10;
-    scene.press("66");
-    EXPECT_EQ(player_grid(), (Grid{1, 2}));
+TEST(Walking, AWraithAHalflingOrAnAstralBeingPassesGraniteButNotPermanentRock) {
+    const struct {
+        std::string_view who;
+        void (*become)(Scene&);
+    } cases[] = {
+        {"a wraith", [](Scene&) { p_ptr->wraith_form = 10; }},
+        {"a Halfling", [](Scene& scene) { scene.become(RACE_HALFLING, CLASS_WARRIOR); }},
+        {"one on the astral plane", [](Scene&) { p_ptr->astral = true; }},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@#X#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.become(scene);
+        scene.press("66");
+        EXPECT_EQ(player_grid(), (Grid{1, 2})) << c.who;
+    }
+}
+
+bool struck_at(const std::vector<std::string>& messages) {
+    return std::ranges::any_of(messages, [](std::string_view message) {
+        return message.starts_with("You hit ") || message.starts_with("You miss ");
+    });
+}
+
+// A monster is dealt with before the wall: one in sight, or on open ground, or in a wall that the
+// player could enter, is attacked; an unseen one in a wall goes unnoticed.
+TEST(Walking, AMonsterInTheWayIsStruckUnlessUnseenInAWall) {
+    const struct {
+        std::string_view where;
+        char ground;
+        bool seen;
+        bool wraith;
+        bool struck;
+    } cases[] = {
+        {"in sight, in granite", '#', true, false, true},
+        {"unseen, in granite", '#', false, false, false},
+        {"unseen, on the floor", '.', false, false, true},
+        {"unseen, in granite that a wraith enters", '#', false, true, true},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@..#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        p_ptr->wraith_form = c.wraith ? 10 : 0;
+        const monster_type& monster = scene.add_monster({1, 2}, {.flags2 = c.seen ? 0U : MON_F2_INVISIBLE});
+        if (c.ground == '#') cave[1][2].feat = TERRAIN_GRANITE;  // no monster would be put there
+        ASSERT_EQ(monster.ml, c.seen) << c.where;
+        scene.messages();
+        scene.press("6");
+        const auto messages = scene.messages();
+        EXPECT_EQ(struck_at(messages), c.struck) << c.where << ": " << testing::PrintToString(messages);
+        EXPECT_EQ(player_grid(), (Grid{1, 1})) << c.where;
+    }
+}
+
+// Only a lucid player who sees the pet on ground he could enter changes places with it; any other is
+// attacked, and a pet in sight is then spared by a lucid player's hand.
+TEST(Walking, APetIsPushedPastOnlyByALucidPlayerWhoSeesIt) {
+    const struct {
+        std::string_view who;
+        void (*become)();
+        char ground = '.';
+        bool seen = true;
+        bool pushed = false;
+    } cases[] = {
+        {"a lucid player", [] {}, '.', true, true},
+        {"a berserk one without the rage", [] { p_ptr->shero = 10; }, '.', true, true},
+        {"a confused one", [] { p_ptr->confused = 10; }},
+        {"a stunned one", [] { p_ptr->stun = 10; }},
+        {"a hallucinating one", [] { p_ptr->image = 10; }},
+        {"one in a berserk rage",
+         [] {
+             add_mutation(MUTA2_BERSERK_RAGE);
+             p_ptr->shero = 10;
+         }},
+        {"a lucid one, at an unseen pet", [] {}, '.', false},
+        {"a lucid one, at a pet in granite", [] {}, '#', true},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@..#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        p_ptr->muta2 = 0;
+        c.become();
+        monster_type& pet = scene.add_monster({1, 2}, {.flags2 = c.seen ? 0U : MON_F2_INVISIBLE});
+        pet.smart |= SMART_PET;
+        if (c.ground == '#') cave[1][2].feat = TERRAIN_GRANITE;
+        scene.messages();
+        energy_use = 100;
+        move_player(6, false);
+        const auto messages = scene.messages();
+        EXPECT_EQ(
+            std::ranges::any_of(messages, [](std::string_view m) { return m.starts_with("You push past"); }),
+            c.pushed)
+            << c.who << ": " << testing::PrintToString(messages);
+        EXPECT_EQ(player_grid() == (Grid{1, 2}), c.pushed) << c.who;
+    }
 }
 
 TEST(Walking, APetChangesPlacesUnlessThePlayerStandsInAWall) {
