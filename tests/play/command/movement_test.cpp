@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/make.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 
@@ -34,6 +36,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {
@@ -46,6 +49,42 @@ TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {
     EXPECT_EQ(scene.press("66"), 100);
     EXPECT_THAT(scene.messages(), ElementsAre("You feel a closed door blocking your way.",
                                               "There is a closed door blocking your way."));
+}
+
+TEST(Walking, AKnownWallCostsTheTurnOnlyOfAConfusedStunnedOrHallucinatingPlayer) {
+    const struct {
+        std::string_view who;
+        void (*become)();
+        int energy;
+    } cases[] = {
+        {"a lucid player", [] {}, 0},
+        {"a confused one", [] { p_ptr->confused = 10; }, 100},
+        {"a stunned one", [] { p_ptr->stun = 10; }, 100},
+        {"a hallucinating one", [] { p_ptr->image = 10; }, 100},
+    };
+    Scene scene{"####", "#@.#", "####"};
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.become();
+        scene.messages();
+        energy_use = 100;
+        move_player(4, false);
+        EXPECT_EQ(energy_use, c.energy) << c.who;
+        EXPECT_THAT(scene.messages(), Contains("There is a wall blocking your way.")) << c.who;
+    }
+}
+
+TEST(Walking, ABlindPlayerFeelsAWallThatHisTorchLights) {
+    Scene scene{"####", "#@.#", "####"};
+    scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH)).pval = FUEL_TORCH;
+    p_ptr->blind = 10;
+    scene.refresh();
+    cave[1][0].info &= ~GRID_REMEMBERED;
+    ASSERT_TRUE(cave[1][0].info & GRID_TORCH_LIT);
+    energy_use = 100;
+    move_player(4, false);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel a wall blocking your way."));
+    EXPECT_EQ(energy_use, 100);
 }
 
 TEST(Walking, AWraithAHalflingOrAnAstralBeingPassesGraniteButNotPermanentRock) {
@@ -178,6 +217,46 @@ TEST(Walking, GoldIsAlwaysTakenAndTheRestOnlyOnRequest) {
     EXPECT_EQ(o_cnt, 0);
 }
 
+TEST(Walking, AFullPackLeavesTheObjectOnTheFloor) {
+    Scene scene{"####", "#@o#", "####"};
+    for (int sval = 0; inven_cnt < INVEN_PACK; ++sval) scene.give(Scene::make(TVAL_SPIKE, 0, 1 + sval));
+    object_type food = Scene::make(TVAL_FOOD, 0);
+    scene.put(scene.at('o'), food);
+    scene.press("6g");
+    EXPECT_THAT(scene.messages(), Contains(StartsWith("You have no room for ")));
+    EXPECT_EQ(o_cnt, 1);
+}
+
+TEST(Walking, AStepOntoAShopEntranceOpensTheShop) {
+    Scene scene{"####", "#@8#", "####"};
+    scene.press("6\033");
+    EXPECT_THAT(scene.terminal.waits, Contains(HasSubstr("Your Home")));
+}
+
+// A step searches when 0..99 rolls no more than the perception, or whenever searching is on.
+TEST(Walking, AStepSearchesByPerceptionOrWhileSearchingIsOn) {
+    const struct {
+        std::string_view what;
+        int perception;
+        bool searching;
+        bool found;
+    } cases[] = {
+        {"with a perception of 99", 99, false, true},
+        {"while searching", -1, true, true},
+        {"with neither", -1, false, false},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@.^#", "#####"});
+        p_ptr->skill_srh = 100;
+        p_ptr->skill_fos = static_cast<s16b>(c.perception);
+        p_ptr->searching = c.searching;
+        energy_use = 100;
+        move_player(6, false);
+        EXPECT_EQ(cave[1][3].feat != TERRAIN_HIDDEN_TRAP, c.found) << c.what;
+    }
+}
+
 TEST(Traps, EveryTrapHasItsEffect) {
     const struct {
         int feat;
@@ -190,7 +269,10 @@ TEST(Traps, EveryTrapHasItsEffect) {
         {TERRAIN_TRAP_SUMMONING, [] { return m_cnt >= 3 && cave[py][px].feat == TERRAIN_FLOOR; }},
         {TERRAIN_TRAP_TELEPORT, [] { return cave[py][px].feat == TERRAIN_FLOOR; }},
         {TERRAIN_TRAP_FIRE, [] { return p_ptr->chp < p_ptr->mhp; }},
+        {TERRAIN_TRAP_ACID, [] { return p_ptr->chp < p_ptr->mhp; }},
+        {TERRAIN_TRAP_STRENGTH_DART, [] { return p_ptr->stat_cur[STAT_STR] < 16; }},
         {TERRAIN_TRAP_DEXTERITY_DART, [] { return p_ptr->stat_cur[STAT_DEX] < 16; }},
+        {TERRAIN_TRAP_CONSTITUTION_DART, [] { return p_ptr->stat_cur[STAT_CON] < 16; }},
         {TERRAIN_TRAP_BLINDING_GAS, [] { return p_ptr->blind >= 25; }},
         {TERRAIN_TRAP_CONFUSING_GAS, [] { return p_ptr->confused >= 10; }},
         {TERRAIN_TRAP_POISON_GAS, [] { return p_ptr->poisoned >= 10; }},
@@ -203,8 +285,104 @@ TEST(Traps, EveryTrapHasItsEffect) {
         scene.make_sturdy();
         cave[py][px].feat = trap.feat;
         for (int tries = 0; tries < 20 && !trap.sprang(); ++tries) hit_trap();
-        EXPECT_TRUE(trap.sprang()) << trap.feat;
+        EXPECT_TRUE(trap.sprang()) << feature_name(f_info[trap.feat]) << " did nothing";
     }
+}
+
+TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
+    const struct {
+        std::string_view what;
+        int feat;
+        void (*ward)();
+        bool (*harmed)();
+    } cases[] = {
+        {"black gas, resisting blindness", TERRAIN_TRAP_BLINDING_GAS, [] { p_ptr->resist_blind = true; },
+         [] { return p_ptr->blind > 0; }},
+        {"bright gas, resisting confusion", TERRAIN_TRAP_CONFUSING_GAS, [] { p_ptr->resist_conf = true; },
+         [] { return p_ptr->confused > 0; }},
+        {"green gas, resisting poison", TERRAIN_TRAP_POISON_GAS, [] { p_ptr->resist_pois = true; },
+         [] { return p_ptr->poisoned > 0; }},
+        {"green gas, for a while resisting poison", TERRAIN_TRAP_POISON_GAS, [] { p_ptr->oppose_pois = 10; },
+         [] { return p_ptr->poisoned > 0; }},
+        {"white mist, with free action", TERRAIN_TRAP_PARALYSING_GAS, [] { p_ptr->free_act = true; },
+         [] { return p_ptr->paralyzed > 0; }},
+        {"poisonous spikes, for a while resisting poison", TERRAIN_TRAP_POISONED_PIT,
+         [] { p_ptr->oppose_pois = 100; }, [] { return p_ptr->poisoned > 0; }},
+        {"purple gas, resisting chaos", TERRAIN_TRAP_POLYMORPH_GAS, [] { p_ptr->resist_chaos = true; },
+         [] { return p_ptr->prace != RACE_HUMAN || p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3; }},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        c.ward();
+        Scene::reseed();
+        for (int i = 0; i < 20; ++i) {
+            cave[py][px].feat = static_cast<byte_hack>(c.feat);
+            hit_trap();
+        }
+        EXPECT_FALSE(c.harmed()) << c.what;
+    }
+}
+
+// Impaling doubles the spikes' 2d6, and poison on them doubles it again.
+TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
+    const struct {
+        std::string_view what;
+        int feat;
+        bool resists_poison;
+        double mean;
+    } cases[] = {
+        {"impaled", TERRAIN_TRAP_SPIKED_PIT, false, 14},
+        {"impaled on poison", TERRAIN_TRAP_POISONED_PIT, false, 28},
+        {"impaled on poison that is resisted", TERRAIN_TRAP_POISONED_PIT, true, 14},
+    };
+    constexpr int FALLS = 60;
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        p_ptr->oppose_pois = c.resists_poison ? 100 : 0;
+        Scene::reseed();
+        int impaled = 0;
+        int damage = 0;
+        while (impaled < FALLS) {
+            cave[py][px].feat = static_cast<byte_hack>(c.feat);
+            const int before = p_ptr->chp;
+            scene.messages();
+            hit_trap();
+            if (!std::ranges::any_of(scene.messages(),
+                                     [](std::string_view m) { return m.starts_with("You are impaled"); }))
+                continue;
+            ++impaled;
+            damage += before - p_ptr->chp;
+            p_ptr->chp = p_ptr->mhp;
+        }
+        EXPECT_NEAR(static_cast<double>(damage) / FALLS, c.mean, c.mean / 5) << c.what;
+    }
+}
+
+// Beyond the one dart in twenty that hits and the one that misses, a dart hits when 1d125 beats three
+// quarters of the armour and its magic.
+TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
+    constexpr int DARTS = 400;
+    Scene scene;
+    scene.make_sturdy();
+    Scene::reseed();
+    int hits = 0;
+    for (int i = 0; i < DARTS; ++i) {
+        p_ptr->ac = 100;
+        p_ptr->to_a = 40;
+        p_ptr->sustain_str = true;
+        cave[py][px].feat = TERRAIN_TRAP_STRENGTH_DART;
+        scene.messages();
+        hit_trap();
+        hits += static_cast<int>(std::ranges::count(scene.messages(), "A small dart hits you!"));
+        p_ptr->chp = p_ptr->mhp;
+    }
+    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
+    EXPECT_NEAR(static_cast<double>(hits) / DARTS, rate, 4 * std::sqrt(rate * (1 - rate) / DARTS))
+        << hits << " darts of " << DARTS << " hit an armour of 100 and 40";
 }
 
 TEST(Traps, AHiddenTrapSpringsAtOnceAndFeatherFallingClearsAPit) {
@@ -227,6 +405,73 @@ TEST(Searching, FindsDoorsAndTrapsAndTeachesARogue) {
     EXPECT_EQ(scene.press("s"), 100);
     EXPECT_THAT(scene.messages(), ElementsAre("You have found a secret door.", "You have found a trap."));
     EXPECT_EQ(p_ptr->exp, 2);
+}
+
+// A skill of 100 finds a hidden trap beside the player every time, unless something hampers it.
+TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
+    constexpr int SEARCHES = 300;
+    const struct {
+        std::string_view what;
+        void (*hamper)(Scene&);
+        double rate;
+    } cases[] = {
+        {"in the light", [](Scene&) {}, 1.0},
+        {"blind", [](Scene&) { p_ptr->blind = 10; }, 0.1},
+        {"without light", [](Scene& scene) { scene.darken(); }, 0.1},
+        {"confused", [](Scene&) { p_ptr->confused = 10; }, 0.1},
+        {"hallucinating", [](Scene&) { p_ptr->image = 10; }, 0.1},
+        {"blind and confused",
+         [](Scene&) {
+             p_ptr->blind = 10;
+             p_ptr->confused = 10;
+         },
+         0.01},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#.@.#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.hamper(scene);
+        Scene::reseed();
+        int found = 0;
+        for (int i = 0; i < SEARCHES; ++i) {
+            p_ptr->skill_srh = 100;
+            cave[1][3].feat = TERRAIN_HIDDEN_TRAP;
+            search();
+            if (cave[1][3].feat != TERRAIN_HIDDEN_TRAP) ++found;
+        }
+        EXPECT_NEAR(static_cast<double>(found) / SEARCHES, c.rate,
+                    std::max(0.02, 4 * std::sqrt(c.rate * (1 - c.rate) / SEARCHES)))
+            << c.what << ": " << found << " found in " << SEARCHES;
+    }
+}
+
+TEST(Searching, FindsATrapOnAChestNotYetKnown) {
+    const struct {
+        std::string_view what;
+        int traps;
+        bool known;
+        bool found;
+    } cases[] = {
+        {"a trapped chest", 1, false, true},
+        {"a trapped chest already known", 1, true, false},
+        {"a chest without traps", 0, false, false},
+    };
+    Scene scene{"####", "#@c#", "####"};
+    for (const auto& c : cases) {
+        wipe_o_list();
+        object_type chest = Scene::make(TVAL_CHEST, 1);
+        chest.pval = static_cast<s16b>(c.traps);
+        if (c.known) chest.ident |= IDENT_KNOWN;
+        scene.put(scene.at('c'), chest);
+        p_ptr->skill_srh = 100;
+        scene.messages();
+        search();
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You have discovered a trap on the chest!"),
+                  c.found ? 1 : 0)
+            << c.what;
+    }
+    EXPECT_EQ(p_ptr->exp, 0) << "only a Rogue learns from what he finds";
 }
 
 TEST(Resting, TakesACountOrAnAnswer) {
