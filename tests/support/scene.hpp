@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@
 #include "support/temp_library.hpp"
 
 namespace tolvern {
+
+// Checks print a grid as (y, x).
+inline void PrintTo(Grid grid, std::ostream* out) {
+    *out << '(' << grid.y << ", " << grid.x << ')';
+}
 
 // The game as it stands at the title screen: tables and preferences loaded, no character yet. When the
 // game quits with a report, as over a world file that does not parse, standard error also gets what it

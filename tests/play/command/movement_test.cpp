@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/game_state.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
+#include "model/monster_flags.hpp"
+#include "model/mutations.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
@@ -14,9 +22,11 @@
 #include "model/terrain.hpp"
 #include "play/command/floor_traps.hpp"
 #include "play/command/movement.hpp"
+#include "play/command/step.hpp"
 #include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/make.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 
@@ -26,6 +36,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {
@@ -40,11 +51,140 @@ TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {
                                               "There is a closed door blocking your way."));
 }
 
-TEST(Walking, AWraithPassesGraniteButNotPermanentRock) {
-    Scene scene{"#####", "#@#X#", "#####"};
-    p_ptr->wraith_form = 10;
-    scene.press("66");
-    EXPECT_EQ(player_grid(), (Grid{1, 2}));
+TEST(Walking, AKnownWallCostsTheTurnOnlyOfAConfusedStunnedOrHallucinatingPlayer) {
+    const struct {
+        std::string_view who;
+        void (*become)();
+        int energy;
+    } cases[] = {
+        {"a lucid player", [] {}, 0},
+        {"a confused one", [] { p_ptr->confused = 10; }, 100},
+        {"a stunned one", [] { p_ptr->stun = 10; }, 100},
+        {"a hallucinating one", [] { p_ptr->image = 10; }, 100},
+    };
+    Scene scene{"####", "#@.#", "####"};
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.become();
+        scene.messages();
+        energy_use = 100;
+        move_player(4, false);
+        EXPECT_EQ(energy_use, c.energy) << c.who;
+        EXPECT_THAT(scene.messages(), Contains("There is a wall blocking your way.")) << c.who;
+    }
+}
+
+TEST(Walking, ABlindPlayerFeelsAWallThatHisTorchLights) {
+    Scene scene{"####", "#@.#", "####"};
+    scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH)).pval = FUEL_TORCH;
+    p_ptr->blind = 10;
+    scene.refresh();
+    cave[1][0].info &= ~GRID_REMEMBERED;
+    ASSERT_TRUE(cave[1][0].info & GRID_TORCH_LIT);
+    energy_use = 100;
+    move_player(4, false);
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel a wall blocking your way."));
+    EXPECT_EQ(energy_use, 100);
+}
+
+TEST(Walking, AWraithAHalflingOrAnAstralBeingPassesGraniteButNotPermanentRock) {
+    const struct {
+        std::string_view who;
+        void (*become)(Scene&);
+    } cases[] = {
+        {"a wraith", [](Scene&) { p_ptr->wraith_form = 10; }},
+        {"a Halfling", [](Scene& scene) { scene.become(RACE_HALFLING, CLASS_WARRIOR); }},
+        {"one on the astral plane", [](Scene&) { p_ptr->astral = true; }},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@#X#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.become(scene);
+        scene.press("66");
+        EXPECT_EQ(player_grid(), (Grid{1, 2})) << c.who;
+    }
+}
+
+bool struck_at(const std::vector<std::string>& messages) {
+    return std::ranges::any_of(messages, [](std::string_view message) {
+        return message.starts_with("You hit ") || message.starts_with("You miss ");
+    });
+}
+
+// A monster is dealt with before the wall: one in sight, or on open ground, or in a wall that the
+// player could enter, is attacked; an unseen one in a wall goes unnoticed.
+TEST(Walking, AMonsterInTheWayIsStruckUnlessUnseenInAWall) {
+    const struct {
+        std::string_view where;
+        char ground;
+        bool seen;
+        bool wraith;
+        bool struck;
+    } cases[] = {
+        {"in sight, in granite", '#', true, false, true},
+        {"unseen, in granite", '#', false, false, false},
+        {"unseen, on the floor", '.', false, false, true},
+        {"unseen, in granite that a wraith enters", '#', false, true, true},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@..#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        p_ptr->wraith_form = c.wraith ? 10 : 0;
+        const monster_type& monster = scene.add_monster({1, 2}, {.flags2 = c.seen ? 0U : MON_F2_INVISIBLE});
+        if (c.ground == '#') cave[1][2].feat = TERRAIN_GRANITE;  // no monster would be put there
+        ASSERT_EQ(monster.ml, c.seen) << c.where;
+        scene.messages();
+        scene.press("6");
+        const auto messages = scene.messages();
+        EXPECT_EQ(struck_at(messages), c.struck) << c.where << ": " << testing::PrintToString(messages);
+        EXPECT_EQ(player_grid(), (Grid{1, 1})) << c.where;
+    }
+}
+
+// Only a lucid player who sees the pet on ground he could enter changes places with it; any other is
+// attacked, and a pet in sight is then spared by a lucid player's hand.
+TEST(Walking, APetIsPushedPastOnlyByALucidPlayerWhoSeesIt) {
+    const struct {
+        std::string_view who;
+        void (*become)();
+        char ground = '.';
+        bool seen = true;
+        bool pushed = false;
+    } cases[] = {
+        {"a lucid player", [] {}, '.', true, true},
+        {"a berserk one without the rage", [] { p_ptr->shero = 10; }, '.', true, true},
+        {"a confused one", [] { p_ptr->confused = 10; }},
+        {"a stunned one", [] { p_ptr->stun = 10; }},
+        {"a hallucinating one", [] { p_ptr->image = 10; }},
+        {"one in a berserk rage",
+         [] {
+             add_mutation(MUTA2_BERSERK_RAGE);
+             p_ptr->shero = 10;
+         }},
+        {"a lucid one, at an unseen pet", [] {}, '.', false},
+        {"a lucid one, at a pet in granite", [] {}, '#', true},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@..#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        p_ptr->muta2 = 0;
+        c.become();
+        monster_type& pet = scene.add_monster({1, 2}, {.flags2 = c.seen ? 0U : MON_F2_INVISIBLE});
+        pet.smart |= SMART_PET;
+        if (c.ground == '#') cave[1][2].feat = TERRAIN_GRANITE;
+        scene.messages();
+        energy_use = 100;
+        move_player(6, false);
+        const auto messages = scene.messages();
+        EXPECT_EQ(
+            std::ranges::any_of(messages, [](std::string_view m) { return m.starts_with("You push past"); }),
+            c.pushed)
+            << c.who << ": " << testing::PrintToString(messages);
+        EXPECT_EQ(player_grid() == (Grid{1, 2}), c.pushed) << c.who;
+    }
 }
 
 TEST(Walking, APetChangesPlacesUnlessThePlayerStandsInAWall) {
@@ -77,6 +217,46 @@ TEST(Walking, GoldIsAlwaysTakenAndTheRestOnlyOnRequest) {
     EXPECT_EQ(o_cnt, 0);
 }
 
+TEST(Walking, AFullPackLeavesTheObjectOnTheFloor) {
+    Scene scene{"####", "#@o#", "####"};
+    for (int sval = 0; inven_cnt < INVEN_PACK; ++sval) scene.give(Scene::make(TVAL_SPIKE, 0, 1 + sval));
+    object_type food = Scene::make(TVAL_FOOD, 0);
+    scene.put(scene.at('o'), food);
+    scene.press("6g");
+    EXPECT_THAT(scene.messages(), Contains(StartsWith("You have no room for ")));
+    EXPECT_EQ(o_cnt, 1);
+}
+
+TEST(Walking, AStepOntoAShopEntranceOpensTheShop) {
+    Scene scene{"####", "#@8#", "####"};
+    scene.press("6\033");
+    EXPECT_THAT(scene.terminal.waits, Contains(HasSubstr("Your Home")));
+}
+
+// A step searches when 0..99 rolls no more than the perception, or whenever searching is on.
+TEST(Walking, AStepSearchesByPerceptionOrWhileSearchingIsOn) {
+    const struct {
+        std::string_view what;
+        int perception;
+        bool searching;
+        bool found;
+    } cases[] = {
+        {"with a perception of 99", 99, false, true},
+        {"while searching", -1, true, true},
+        {"with neither", -1, false, false},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#@.^#", "#####"});
+        p_ptr->skill_srh = 100;
+        p_ptr->skill_fos = static_cast<s16b>(c.perception);
+        p_ptr->searching = c.searching;
+        energy_use = 100;
+        move_player(6, false);
+        EXPECT_EQ(cave[1][3].feat != TERRAIN_HIDDEN_TRAP, c.found) << c.what;
+    }
+}
+
 TEST(Traps, EveryTrapHasItsEffect) {
     const struct {
         int feat;
@@ -89,7 +269,10 @@ TEST(Traps, EveryTrapHasItsEffect) {
         {TERRAIN_TRAP_SUMMONING, [] { return m_cnt >= 3 && cave[py][px].feat == TERRAIN_FLOOR; }},
         {TERRAIN_TRAP_TELEPORT, [] { return cave[py][px].feat == TERRAIN_FLOOR; }},
         {TERRAIN_TRAP_FIRE, [] { return p_ptr->chp < p_ptr->mhp; }},
+        {TERRAIN_TRAP_ACID, [] { return p_ptr->chp < p_ptr->mhp; }},
+        {TERRAIN_TRAP_STRENGTH_DART, [] { return p_ptr->stat_cur[STAT_STR] < 16; }},
         {TERRAIN_TRAP_DEXTERITY_DART, [] { return p_ptr->stat_cur[STAT_DEX] < 16; }},
+        {TERRAIN_TRAP_CONSTITUTION_DART, [] { return p_ptr->stat_cur[STAT_CON] < 16; }},
         {TERRAIN_TRAP_BLINDING_GAS, [] { return p_ptr->blind >= 25; }},
         {TERRAIN_TRAP_CONFUSING_GAS, [] { return p_ptr->confused >= 10; }},
         {TERRAIN_TRAP_POISON_GAS, [] { return p_ptr->poisoned >= 10; }},
@@ -102,8 +285,104 @@ TEST(Traps, EveryTrapHasItsEffect) {
         scene.make_sturdy();
         cave[py][px].feat = trap.feat;
         for (int tries = 0; tries < 20 && !trap.sprang(); ++tries) hit_trap();
-        EXPECT_TRUE(trap.sprang()) << trap.feat;
+        EXPECT_TRUE(trap.sprang()) << feature_name(f_info[trap.feat]) << " did nothing";
     }
+}
+
+TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
+    const struct {
+        std::string_view what;
+        int feat;
+        void (*ward)();
+        bool (*harmed)();
+    } cases[] = {
+        {"black gas, resisting blindness", TERRAIN_TRAP_BLINDING_GAS, [] { p_ptr->resist_blind = true; },
+         [] { return p_ptr->blind > 0; }},
+        {"bright gas, resisting confusion", TERRAIN_TRAP_CONFUSING_GAS, [] { p_ptr->resist_conf = true; },
+         [] { return p_ptr->confused > 0; }},
+        {"green gas, resisting poison", TERRAIN_TRAP_POISON_GAS, [] { p_ptr->resist_pois = true; },
+         [] { return p_ptr->poisoned > 0; }},
+        {"green gas, for a while resisting poison", TERRAIN_TRAP_POISON_GAS, [] { p_ptr->oppose_pois = 10; },
+         [] { return p_ptr->poisoned > 0; }},
+        {"white mist, with free action", TERRAIN_TRAP_PARALYSING_GAS, [] { p_ptr->free_act = true; },
+         [] { return p_ptr->paralyzed > 0; }},
+        {"poisonous spikes, for a while resisting poison", TERRAIN_TRAP_POISONED_PIT,
+         [] { p_ptr->oppose_pois = 100; }, [] { return p_ptr->poisoned > 0; }},
+        {"purple gas, resisting chaos", TERRAIN_TRAP_POLYMORPH_GAS, [] { p_ptr->resist_chaos = true; },
+         [] { return p_ptr->prace != RACE_HUMAN || p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3; }},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        c.ward();
+        Scene::reseed();
+        for (int i = 0; i < 20; ++i) {
+            cave[py][px].feat = static_cast<byte_hack>(c.feat);
+            hit_trap();
+        }
+        EXPECT_FALSE(c.harmed()) << c.what;
+    }
+}
+
+// Impaling doubles the spikes' 2d6, and poison on them doubles it again.
+TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
+    const struct {
+        std::string_view what;
+        int feat;
+        bool resists_poison;
+        double mean;
+    } cases[] = {
+        {"impaled", TERRAIN_TRAP_SPIKED_PIT, false, 14},
+        {"impaled on poison", TERRAIN_TRAP_POISONED_PIT, false, 28},
+        {"impaled on poison that is resisted", TERRAIN_TRAP_POISONED_PIT, true, 14},
+    };
+    constexpr int FALLS = 60;
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        p_ptr->oppose_pois = c.resists_poison ? 100 : 0;
+        Scene::reseed();
+        int impaled = 0;
+        int damage = 0;
+        while (impaled < FALLS) {
+            cave[py][px].feat = static_cast<byte_hack>(c.feat);
+            const int before = p_ptr->chp;
+            scene.messages();
+            hit_trap();
+            if (!std::ranges::any_of(scene.messages(),
+                                     [](std::string_view m) { return m.starts_with("You are impaled"); }))
+                continue;
+            ++impaled;
+            damage += before - p_ptr->chp;
+            p_ptr->chp = p_ptr->mhp;
+        }
+        EXPECT_NEAR(static_cast<double>(damage) / FALLS, c.mean, c.mean / 5) << c.what;
+    }
+}
+
+// Beyond the one dart in twenty that hits and the one that misses, a dart hits when 1d125 beats three
+// quarters of the armour and its magic.
+TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
+    constexpr int DARTS = 400;
+    Scene scene;
+    scene.make_sturdy();
+    Scene::reseed();
+    int hits = 0;
+    for (int i = 0; i < DARTS; ++i) {
+        p_ptr->ac = 100;
+        p_ptr->to_a = 40;
+        p_ptr->sustain_str = true;
+        cave[py][px].feat = TERRAIN_TRAP_STRENGTH_DART;
+        scene.messages();
+        hit_trap();
+        hits += static_cast<int>(std::ranges::count(scene.messages(), "A small dart hits you!"));
+        p_ptr->chp = p_ptr->mhp;
+    }
+    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
+    EXPECT_NEAR(static_cast<double>(hits) / DARTS, rate, 4 * std::sqrt(rate * (1 - rate) / DARTS))
+        << hits << " darts of " << DARTS << " hit an armour of 100 and 40";
 }
 
 TEST(Traps, AHiddenTrapSpringsAtOnceAndFeatherFallingClearsAPit) {
@@ -126,6 +405,73 @@ TEST(Searching, FindsDoorsAndTrapsAndTeachesARogue) {
     EXPECT_EQ(scene.press("s"), 100);
     EXPECT_THAT(scene.messages(), ElementsAre("You have found a secret door.", "You have found a trap."));
     EXPECT_EQ(p_ptr->exp, 2);
+}
+
+// A skill of 100 finds a hidden trap beside the player every time, unless something hampers it.
+TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
+    constexpr int SEARCHES = 300;
+    const struct {
+        std::string_view what;
+        void (*hamper)(Scene&);
+        double rate;
+    } cases[] = {
+        {"in the light", [](Scene&) {}, 1.0},
+        {"blind", [](Scene&) { p_ptr->blind = 10; }, 0.1},
+        {"without light", [](Scene& scene) { scene.darken(); }, 0.1},
+        {"confused", [](Scene&) { p_ptr->confused = 10; }, 0.1},
+        {"hallucinating", [](Scene&) { p_ptr->image = 10; }, 0.1},
+        {"blind and confused",
+         [](Scene&) {
+             p_ptr->blind = 10;
+             p_ptr->confused = 10;
+         },
+         0.01},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw({"#####", "#.@.#", "#####"});
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        c.hamper(scene);
+        Scene::reseed();
+        int found = 0;
+        for (int i = 0; i < SEARCHES; ++i) {
+            p_ptr->skill_srh = 100;
+            cave[1][3].feat = TERRAIN_HIDDEN_TRAP;
+            search();
+            if (cave[1][3].feat != TERRAIN_HIDDEN_TRAP) ++found;
+        }
+        EXPECT_NEAR(static_cast<double>(found) / SEARCHES, c.rate,
+                    std::max(0.02, 4 * std::sqrt(c.rate * (1 - c.rate) / SEARCHES)))
+            << c.what << ": " << found << " found in " << SEARCHES;
+    }
+}
+
+TEST(Searching, FindsATrapOnAChestNotYetKnown) {
+    const struct {
+        std::string_view what;
+        int traps;
+        bool known;
+        bool found;
+    } cases[] = {
+        {"a trapped chest", 1, false, true},
+        {"a trapped chest already known", 1, true, false},
+        {"a chest without traps", 0, false, false},
+    };
+    Scene scene{"####", "#@c#", "####"};
+    for (const auto& c : cases) {
+        wipe_o_list();
+        object_type chest = Scene::make(TVAL_CHEST, 1);
+        chest.pval = static_cast<s16b>(c.traps);
+        if (c.known) chest.ident |= IDENT_KNOWN;
+        scene.put(scene.at('c'), chest);
+        p_ptr->skill_srh = 100;
+        scene.messages();
+        search();
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You have discovered a trap on the chest!"),
+                  c.found ? 1 : 0)
+            << c.what;
+    }
+    EXPECT_EQ(p_ptr->exp, 0) << "only a Rogue learns from what he finds";
 }
 
 TEST(Resting, TakesACountOrAnAnswer) {

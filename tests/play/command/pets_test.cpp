@@ -35,6 +35,13 @@ TEST_F(Pets, OnlyLettersGiveOrdersAndCapitalsAskFirst) {
     EXPECT_EQ(p_ptr->pet_follow_distance, PET_FOLLOW_DISTANCE);
 }
 
+// Seven orders run from a) to g).
+TEST_F(Pets, ALetterPastTheLastOrderRingsTheBell) {
+    EXPECT_EQ(scene.press("phH\033"), 0);
+    EXPECT_EQ(scene.terminal.bells, 2) << "h) and H) lie past g), the last of the orders";
+    EXPECT_EQ(m_cnt, 2);
+}
+
 TEST_F(Pets, ADismissedPetLeavesItsLoadBehind) {
     scene.press("panyn");
     EXPECT_THAT(scene.messages(), Contains("You have dismissed 1 pet."));

@@ -58,6 +58,15 @@ const RunCase runs[] = {
     {"to an open door", ".6", {"########",
                                "#@..e'.#",
                                "########"}},
+    {"to stairs", ".6", {"########",
+                         "#@..e>.#",
+                         "########"}},
+    {"along a wall on the right to a gap", ".6", {"##########",
+                                                  "#........#",
+                                                  "#........#",
+                                                  "#@...e...#",
+                                                  "######.###",
+                                                  "##########"}},
     {"along a wall to a gap", ".6", {"##########",
                                      "######.###",
                                      "#@...e...#",
@@ -104,6 +113,13 @@ TEST(Running, OptionsDecideAboutDoorsAndCorners) {
         wiz_lite();
         EXPECT_EQ(scene.press(".6"), cut ? 400 : 500);
     }
+}
+
+TEST(Running, StopsWhenAMonsterComesIntoView) {
+    Scene scene{"#########", "#@...em.#", "#########"};
+    scene.add_monster(scene.at('m'));
+    EXPECT_EQ(scene.press(".6"), 400) << "four steps, and no blow";
+    EXPECT_EQ(player_grid(), scene.at('e'));
 }
 
 TEST(Running, StopsShortOfObjectsAndRefusesWalls) {

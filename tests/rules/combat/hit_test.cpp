@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string_view>
 
 #include "base/random.hpp"
+#include "model/geometry.hpp"
+#include "model/inventory.hpp"
+#include "model/monster.hpp"
+#include "model/monster_flags.hpp"
+#include "model/object_class.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/combat/hit.hpp"
+#include "rules/combat/melee.hpp"
+#include "support/outfit.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 
@@ -96,6 +104,65 @@ TEST(CriticalHits, AMissilesPowerIsItsWeightLevelAndToHitAndAnArchersIsDoubled) 
          .power = 280},
     };
     expect_powers(cases, critical_shot);
+}
+
+enum class Attack { blow, shot, throw_ };
+
+// Beyond the one attack in twenty that hits and the one that misses whatever the odds, an attack of
+// skill `chance` hits a monster of armour `ac` when 0..chance-1 rolls at least three quarters of it, and
+// an unseen monster halves the chance first.
+TEST(ToHit, ABlowAShotOrAThrowHitsWhenItsRollBeatsThreeQuartersOfTheArmour) {
+    constexpr int SKILL = 1000;  // so that the character's own to-hit and the grid of flight hardly count
+    constexpr int ATTACKS = 400;
+    const struct {
+        std::string_view what;
+        Attack attack;
+        int ac;
+        bool seen;
+        double rate;
+    } cases[] = {
+        {"a blow", Attack::blow, 800, true, 0.05 + 0.9 * 400 / 1000},
+        {"a blow at an unseen monster", Attack::blow, 400, false, 0.05 + 0.9 * 200 / 500},
+        {"a blow out of reach of the armour", Attack::blow, 1400, true, 0.05},
+        {"a shot", Attack::shot, 800, true, 0.05 + 0.9 * 400 / 1000},
+        {"a shot at an unseen monster", Attack::shot, 400, false, 0.05 + 0.9 * 200 / 500},
+        {"a throw", Attack::throw_, 800, true, 0.05 + 0.9 * 400 / 1000},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        take_everything_away();
+        scene.draw({"#####", "#.@m#", "#####"});
+        monster_type& monster = scene.add_monster(
+            scene.at('m'), {.hit_points = 30000, .ac = c.ac, .flags2 = c.seen ? 0U : MON_F2_INVISIBLE});
+        object_type weapon =
+            make_gear({.tval = c.attack == Attack::blow ? TVAL_SWORD : TVAL_ARROW, .weight = 1});
+        weapon.dd = weapon.ds = 1;
+        if (c.attack == Attack::blow) {
+            scene.wear(weapon);
+        } else {
+            if (c.attack == Attack::shot) scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2)).to_h = 0;
+            scene.give(weapon);
+        }
+        ASSERT_EQ(monster.ml, c.seen) << c.what;
+        Scene::reseed();
+        int hits = 0;
+        for (int i = 0; i < ATTACKS; ++i) {
+            const int before = monster.hp;
+            p_ptr->skill_thn = p_ptr->skill_thb = p_ptr->skill_tht = SKILL;
+            if (c.attack == Attack::blow) {
+                p_ptr->to_h = 0;
+                p_ptr->num_blow = 1;
+                py_attack(monster.fy, monster.fx);
+            } else {
+                inventory[0].number = 10;
+                scene.press(c.attack == Attack::shot ? "fa6" : "va6");
+            }
+            if (monster.hp < before) ++hits;
+        }
+        const double margin = 4 * std::sqrt(c.rate * (1 - c.rate) / ATTACKS);
+        EXPECT_NEAR(static_cast<double>(hits) / ATTACKS, c.rate, margin)
+            << c.what << " against armour " << c.ac << ": " << hits << " hits in " << ATTACKS;
+    }
 }
 
 }  // namespace
