@@ -9,9 +9,12 @@
 #include <functional>
 
 #include "base/format.hpp"
+#include "base/scoped.hpp"
+#include "model/ego_item.hpp"
 #include "model/inventory.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/potions.hpp"
 #include "play/generate/generate.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pack.hpp"
@@ -232,6 +235,124 @@ TEST_F(Savefile, ImpossibleValuesUnderRightSumsAreRefused) {
         spoil();
         expect_refused(wr_savefile_new(), what);
     }
+}
+
+// The world files may have changed since the save: an item takes from them what they now say of its kind,
+// its artifact and its ego, and keeps only what the item itself was made with.
+TEST_F(Savefile, AnItemTakesFromTheWorldFilesWhatTheyNowSay) {
+    const auto reloaded = [&](const object_type& item) {
+        inventory = {};
+        inventory[0] = item;
+        inven_cnt = 1;
+        EXPECT_TRUE(save_player());
+        EXPECT_TRUE(reload());
+        return inventory[0];
+    };
+    const auto dice = [](const object_type& item) { return format("%dd%d", item.dd, item.ds); };
+    const object_kind& kind = kind_of(dagger());
+    const std::string kinds_dice = format("%dd%d", kind.dd, kind.ds);
+
+    object_type reshaped = dagger();
+    reshaped.tval = TVAL_POTION;
+    reshaped.sval = 99;
+    reshaped.weight = kind.weight + 7;
+    reshaped.ac = 9;
+    reshaped.dd = kind.dd + 2;
+    const object_type plain = reloaded(reshaped);
+    EXPECT_EQ(plain.tval, TVAL_SWORD) << "the class comes from the kind";
+    EXPECT_EQ(plain.sval, 4) << "the subclass comes from the kind";
+    EXPECT_EQ(plain.weight, kind.weight) << "a weapon's weight comes from its kind";
+    EXPECT_EQ(plain.ac, kind.ac) << "a weapon's armour comes from its kind";
+    EXPECT_EQ(dice(plain), kinds_dice) << "a weapon without a name has the dice of its kind";
+    EXPECT_FALSE(plain.ident & IDENT_BROKEN) << "a kind of some worth";
+    {
+        const Scoped worthless{k_info[dagger().k_idx].cost, 0};
+        EXPECT_TRUE(reloaded(dagger()).ident & IDENT_BROKEN) << "a kind that is now worth nothing is broken";
+    }
+
+    const auto named = [](const auto& table) {
+        return static_cast<byte_hack>(std::ranges::find_if(table, [](const auto& r) { return r.name != 0; }) -
+                                      table.begin());
+    };
+    const byte_hack ego = named(e_info);
+    const byte_hack fixed = named(a_info);
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_CLEAR);
+    potion.to_h = potion.to_d = potion.to_a = potion.ac = 5;
+    potion.name1 = fixed;
+    potion.name2 = ego;
+    const object_type drink = reloaded(potion);
+    EXPECT_EQ(drink.to_h + drink.to_d + drink.to_a + drink.ac, 0) << "what cannot be worn has no bonuses";
+    EXPECT_EQ(drink.name1 + drink.name2, 0) << "what cannot be worn is no artifact and has no ego";
+
+    object_type egoed = dagger();
+    egoed.name2 = ego;
+    egoed.dd = kind.dd + 2;
+    EXPECT_EQ(dice(reloaded(egoed)), dice(egoed)) << "an ego keeps the dice that it was made with";
+    {
+        const Scoped worthless{e_info[ego].cost, 0};
+        EXPECT_TRUE(reloaded(egoed).ident & IDENT_BROKEN) << "an ego that is now worth nothing is broken";
+    }
+    {
+        const Scoped gone{e_info[ego].name, u16b{0}};
+        const object_type ordinary = reloaded(egoed);
+        EXPECT_EQ(ordinary.name2, 0) << "an ego that the files no longer have";
+        EXPECT_EQ(dice(ordinary), kinds_dice) << "an ego that the files no longer have";
+    }
+    object_type random = egoed;
+    random.name2 = 0;
+    random.art_name = quark_add("'Mine'");
+    EXPECT_EQ(dice(reloaded(random)), dice(random))
+        << "a random artifact keeps the dice that it was made with";
+
+    artifact_type& artifact = a_info[fixed];
+    const Scoped pval{artifact.pval, s16b{3}};
+    const Scoped armour{artifact.ac, s16b{8}};
+    const Scoped weight{artifact.weight, s16b{77}};
+    const Scoped dd{artifact.dd, byte_hack{6}};
+    object_type chosen = dagger();
+    chosen.name1 = fixed;
+    const object_type found = reloaded(chosen);
+    EXPECT_EQ(format("%d %d %d %s", found.pval, found.ac, found.weight, dice(found)),
+              format("3 8 77 6d%d", artifact.ds))
+        << "an artifact's pval, armour, weight and dice come from the artifact";
+    {
+        const Scoped worthless{artifact.cost, 0};
+        EXPECT_TRUE(reloaded(chosen).ident & IDENT_BROKEN)
+            << "an artifact that is now worth nothing is broken";
+    }
+    const Scoped gone{artifact.name, u16b{0}};
+    EXPECT_EQ(reloaded(chosen).name1, 0) << "an artifact that the files no longer have";
+}
+
+// What the player learned of a race is only what the race, as the files now tell it, can show.
+TEST_F(Savefile, LoreKeepsOnlyTheFlagsThatTheRaceHas) {
+    const int r_idx = scene.add_race({});
+    monster_race& race = r_info[r_idx];
+    u32b monster_race::*const words[][2] = {
+        {&monster_race::flags1, &monster_race::r_flags1}, {&monster_race::flags2, &monster_race::r_flags2},
+        {&monster_race::flags3, &monster_race::r_flags3}, {&monster_race::flags4, &monster_race::r_flags4},
+        {&monster_race::flags5, &monster_race::r_flags5}, {&monster_race::flags6, &monster_race::r_flags6},
+    };
+    for (int word = 0; const auto& [has, learned] : words) {
+        race.*has = 0x01010101U << word++;
+        race.*learned = ~0U;
+    }
+    ASSERT_TRUE(save_player());
+    ASSERT_TRUE(reload());
+    for (int word = 1; const auto& [has, learned] : words) {
+        EXPECT_EQ(race.*learned, race.*has) << "the learned flags of word " << word++;
+    }
+}
+
+// A file of another program may hold a maximum below what it is the maximum of.
+TEST_F(Savefile, AMaximumBelowItsFigureIsRaised) {
+    p_ptr->lev = 12;
+    p_ptr->max_plv = 3;
+    p_ptr->max_dlv = -4;
+    ASSERT_TRUE(save_player());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(p_ptr->max_plv, 12) << "the highest level is at least the level";
+    EXPECT_EQ(p_ptr->max_dlv, 1) << "the deepest level reached";
 }
 
 TEST_F(Savefile, AFailedSaveIsReportedAndKeepsTheOldFile) {
