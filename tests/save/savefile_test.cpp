@@ -12,10 +12,14 @@
 #include "base/scoped.hpp"
 #include "model/ego_item.hpp"
 #include "model/inventory.hpp"
+#include "model/magic.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/player_tables.hpp"
 #include "model/potions.hpp"
+#include "model/store.hpp"
 #include "play/generate/generate.hpp"
+#include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pack.hpp"
 #include "rules/object/pool.hpp"
@@ -353,6 +357,43 @@ TEST_F(Savefile, AMaximumBelowItsFigureIsRaised) {
     ASSERT_TRUE(reload());
     EXPECT_EQ(p_ptr->max_plv, 12) << "the highest level is at least the level";
     EXPECT_EQ(p_ptr->max_dlv, 1) << "the deepest level reached";
+}
+
+// A living unique stays one of a kind: the level's monsters count for their races again.
+TEST_F(Savefile, TheCharacterAndTheLevelsUniquesAreTakenUpWhereTheyWere) {
+    const int unique = scene.add_race({.name = "Test unique", .flags1 = MON_F1_UNIQUE});
+    r_info[unique].max_num = 1;
+    ASSERT_TRUE(place_monster_one(5, 5, unique, false, false));
+    scene.become(RACE_DWARF, CLASS_MAGE);
+    set_player_sex(SEX_FEMALE);
+    ASSERT_TRUE(save_player());
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    set_player_sex(SEX_MALE);
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(rp_ptr->title, race_info[RACE_DWARF].title) << "the race whose table the game reads";
+    EXPECT_EQ(cp_ptr->title, class_info[CLASS_MAGE].title) << "the class whose table the game reads";
+    EXPECT_EQ(mp_ptr - magic_info.data(), CLASS_MAGE) << "the class whose spells the game reads";
+    EXPECT_EQ(sp_ptr->title, sex_info[SEX_FEMALE].title) << "the sex whose table the game reads";
+    EXPECT_FALSE(place_monster_one(7, 7, unique, false, false))
+        << "a unique who lives on the level came again";
+}
+
+// What another program stored may leave holes in the pack or overfill a store.
+TEST_F(Savefile, ThePackClosesItsGapsAndAStoreKeepsWhatFits) {
+    for (const int slot : {0, 5, 9}) {
+        inventory[slot] = dagger();
+        inventory[slot].to_h = static_cast<s16b>(slot);
+    }
+    inven_cnt = 3;
+    store_type& shop = store[STORE_GENERAL];
+    shop.stock.fill(dagger());
+    shop.stock_num = STORE_STOCK_SIZE + 6;
+    ASSERT_TRUE(save_player());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(format("%d %d %d", inventory[0].to_h, inventory[1].to_h, inventory[2].to_h), "0 5 9")
+        << "the pack's items, stored in slots 0, 5 and 9";
+    EXPECT_EQ(shop.stock_num, STORE_STOCK_SIZE) << "the stock of a store, stored with 30 items";
 }
 
 TEST_F(Savefile, AFailedSaveIsReportedAndKeepsTheOldFile) {
