@@ -270,8 +270,10 @@ TEST_F(Savefile, AnItemTakesFromTheWorldFilesWhatTheyNowSay) {
     EXPECT_EQ(dice(plain), kinds_dice) << "a weapon without a name has the dice of its kind";
     EXPECT_FALSE(plain.ident & IDENT_BROKEN) << "a kind of some worth";
     {
-        const Scoped worthless{k_info[dagger().k_idx].cost, 0};
-        EXPECT_TRUE(reloaded(dagger()).ident & IDENT_BROKEN) << "a kind that is now worth nothing is broken";
+        const object_type made_of_worth = dagger();
+        const Scoped worthless{k_info[made_of_worth.k_idx].cost, 0};
+        EXPECT_TRUE(reloaded(made_of_worth).ident & IDENT_BROKEN)
+            << "a kind that is now worth nothing is broken";
     }
 
     const auto named = [](const auto& table) {
