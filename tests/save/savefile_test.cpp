@@ -15,8 +15,10 @@
 #include "model/magic.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player_tables.hpp"
 #include "model/potions.hpp"
+#include "model/quest.hpp"
 #include "model/store.hpp"
 #include "play/generate/generate.hpp"
 #include "rules/monster/placement.hpp"
@@ -379,6 +381,49 @@ TEST_F(Savefile, TheCharacterAndTheLevelsUniquesAreTakenUpWhereTheyWere) {
     EXPECT_EQ(sp_ptr->title, sex_info[SEX_FEMALE].title) << "the sex whose table the game reads";
     EXPECT_FALSE(place_monster_one(7, 7, unique, false, false))
         << "a unique who lives on the level came again";
+}
+
+// On a level of a quest its quarry is marked again, since the world files do not say it.
+TEST_F(Savefile, TheQuarryOfTheLevelsQuestIsMarkedAgain) {
+    const int quarry = scene.add_race({});
+    q_list[QUEST_WINNER_SLOT] = {.level = dun_level, .r_idx = static_cast<s16b>(quarry), .max_num = 1};
+    ASSERT_TRUE(save_player());
+    r_info[quarry].flags1 &= ~MON_F1_QUESTOR;  // as a new run of the program has it
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(r_info[quarry].flags1 & MON_F1_QUESTOR)
+        << "the quarry of a quest on the level it was saved on";
+}
+
+// Options are kept as the player set them, and an option that the saving program did not know keeps
+// its value here.
+TEST_F(Savefile, OptionsComeBackAsSetButOnlyWhereTheFileKnowsThem) {
+    const option_type& option = *std::ranges::find(option_info, &rogue_like_commands, &option_type::o_var);
+    u32b& word = option_flag[option.o_set];
+    rogue_like_commands = true;
+    word &= ~option.mask();
+    wizard = cheat_peek = true;
+    ASSERT_TRUE(save_player());
+
+    word &= ~option.mask();
+    wizard = cheat_peek = false;
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(word & option.mask()) << "an option that was set when the game was saved";
+    EXPECT_TRUE(wizard) << "debug mode, on when the game was saved";
+    EXPECT_TRUE(cheat_peek) << "a cheat option, on when the game was saved";
+
+    const auto unknown_to_the_file = [&](u32b& flags, u32b& mask, u32b bit) {
+        flags &= ~bit;
+        const u32b known = std::exchange(mask, mask & ~bit);
+        EXPECT_TRUE(save_player());
+        mask = known;
+        flags |= bit;
+        EXPECT_TRUE(reload());
+        return (flags & bit) != 0;
+    };
+    EXPECT_TRUE(unknown_to_the_file(word, option_mask[option.o_set], option.mask()))
+        << "an option that the file does not know lost its value";
+    EXPECT_TRUE(unknown_to_the_file(window_flag[1], window_mask[1], window_mask[1] & -window_mask[1]))
+        << "a display's choice that the file does not know was lost";
 }
 
 // What another program stored may leave holes in the pack or overfill a store.
