@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <set>
 
 #include "base/format.hpp"
 #include "base/scoped.hpp"
@@ -54,11 +55,16 @@ protected:
         died_from = "(alive and well)";
         ASSERT_TRUE(save_player());
         const std::string saved = content_of(scene.library.read(SAVEFILE));
+        const std::string kept = game_content();
         const std::vector<GamePart> parts = game_parts();
         ASSERT_TRUE(reload());
         EXPECT_TRUE(character_loaded && character_dungeon);
         EXPECT_TRUE(game_content() == saved)
             << "at depth " << dun_level << ", " << parts_that_differ(parts, game_parts());
+        // The game that goes on after saving is the one that a later load takes up.
+        EXPECT_TRUE(kept == saved) << "at depth " << dun_level
+                                   << ", the game went on from what the file does "
+                                   << "not hold: " << parts_that_differ(parts, game_parts());
     }
 
     void expect_refused(const std::string& bytes, std::string_view what) {
@@ -196,6 +202,19 @@ TEST_F(Savefile, OlderVersionsAreConverted) {
     }
     EXPECT_EQ(p_ptr->muta1, 0U);
     EXPECT_EQ(MAX_Q_IDX, QUEST_FIXED_COUNT);
+
+    // The first release kept no patron, so a character from it is given one by his age and standing.
+    std::set<int> patrons;
+    for (const s16b age : {20, 21}) {
+        p_ptr->age = age;
+        SaveWriter out{FIRST_RELEASE_VERSION, 0};
+        wr_game(out);
+        scene.library.write(SAVEFILE, sealed(content_of(out.finish()), BASE_FORMAT_VERSION));
+        scene.type("\x1B");
+        ASSERT_TRUE(reload());
+        patrons.insert(p_ptr->chaos_patron);
+    }
+    EXPECT_EQ(patrons.size(), 2U) << "two characters from the first release, a year apart, share a patron";
 }
 
 TEST_F(Savefile, ACutOrDamagedFileIsRefused) {
@@ -241,6 +260,14 @@ TEST_F(Savefile, ImpossibleValuesUnderRightSumsAreRefused) {
         spoil();
         expect_refused(wr_savefile_new(), what);
     }
+
+    // No game is saved before its first turn.
+    scene.library.write(SAVEFILE, good);
+    ASSERT_TRUE(reload());
+    turn = 0;
+    scene.library.write(SAVEFILE, wr_savefile_new());
+    EXPECT_FALSE(reload()) << "a file of turn 0";
+    EXPECT_TRUE(scene.terminal.has_shown("Error (Broken savefile) reading 2.8.1 savefile."));
 }
 
 // The world files may have changed since the save: an item takes from them what they now say of its kind,
