@@ -108,6 +108,7 @@ TEST_F(Savefile, ALevelOfAnyDepthComesBackTheSame) {
         store_init(which);
         store_maint(which);
     }
+    k_info[dagger().k_idx].tried = true;
     object_type artifact = dagger();
     create_artifact(artifact, false);
     artifact.note = quark_add("mine: 100%");
@@ -180,6 +181,8 @@ TEST_F(Savefile, OlderVersionsAreConverted) {
     scene.add_monster({2, 2});
     p_ptr->au = 1234;
     p_ptr->muta1 = 1;
+    autosave_l = true;
+    autosave_freq = 5;
     const struct {
         SaveVersion layout;
         SaveVersion stamp;
@@ -202,6 +205,7 @@ TEST_F(Savefile, OlderVersionsAreConverted) {
     }
     EXPECT_EQ(p_ptr->muta1, 0U);
     EXPECT_EQ(MAX_Q_IDX, QUEST_FIXED_COUNT);
+    EXPECT_FALSE(autosave_l || autosave_freq != 0) << "a file from before the autosave saves none";
 
     // The first release kept no patron, so a character from it is given one by his age and standing.
     std::set<int> patrons;

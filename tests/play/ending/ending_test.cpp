@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/inventory.hpp"
+#include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/player.hpp"
 #include "model/store.hpp"
@@ -34,11 +37,16 @@ protected:
     static std::vector<high_score> scores() { return ScoreFile{Access::read_only}.read_all(); }
 
     void end_with(std::string_view keys) {
-        scene.terminal.waits.clear();
+        std::vector<std::string>& waits = scene.terminal.waits;
+        waits.clear();
         scene.type(keys);
         close_game();
-        EXPECT_FALSE(scene.terminal.has_keys());
+        EXPECT_FALSE(scene.terminal.has_keys())
+            << "the game ended before every key was read, after " << waits.size() << " waits for a key"
+            << (waits.empty() ? "" : ", the last at:\n" + waits.back());
     }
+
+    static int points(const high_score& score) { return read_decimal(score.pts.text()); }
 
     testing::AssertionResult shown(std::string_view text) { return scene.terminal.has_shown(text); }
 
@@ -56,6 +64,9 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     death = true;
     end_with("last.txt\r\r  ");
 
+    ASSERT_EQ(scores().size(), 1U);
+    EXPECT_EQ(points(scores()[0]), 705) << "the score of 5 points of experience and a deepest level of 7";
+    EXPECT_TRUE(is_known(inventory[0]) && (inventory[0].ident & IDENT_FULLY)) << "what he carried is known";
     EXPECT_TRUE(scene.library.has("save/Tester") && scene.library.has("user/last.txt"));
     EXPECT_EQ(scene.library.read("bone/bone.005"), format("Tester\n%d\n0\n0\n", p_ptr->mhp));
     EXPECT_TRUE(shown("by a most uncommonly long-n."));
@@ -64,6 +75,24 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     EXPECT_TRUE(
         shown("  1.      705  Tester the Human Warrior, Level 1\n"
               "               Killed by a most uncommonly long-named be on Dungeon Level 5 (Max"));
+}
+
+// A hundred points for each level of the deepest reached, and half of it all after a quick start.
+TEST_F(Ending, TheScoreIsTheExperienceAndTheDepthHalvedByAQuickStart) {
+    const struct {
+        int max_exp;
+        int max_dlv;
+        bool quick_start;
+        int score;
+    } cases[] = {{5, 7, false, 705}, {1001, 3, true, 650}, {1001, 3, false, 1301}};
+    for (const auto& c : cases) {
+        p_ptr->max_exp = c.max_exp;
+        p_ptr->max_dlv = static_cast<s16b>(c.max_dlv);
+        quick_start = c.quick_start;
+        EXPECT_EQ(points(make_high_score("20000101", "a rat")), c.score)
+            << c.max_exp << " points of experience, a deepest level of " << c.max_dlv
+            << (c.quick_start ? ", after a quick start" : "");
+    }
 }
 
 // Only an honest death in the dungeon leaves bones for a later character to meet.
