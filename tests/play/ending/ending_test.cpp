@@ -114,6 +114,13 @@ TEST_F(Ending, BonesAreLeftOnlyByAnHonestDeathBelowTheTown) {
         make_bones();
         EXPECT_EQ(scene.library.has(format("bone/bone.%03d", c.depth)), c.bones) << "a death " << c.death;
     }
+
+    scene.library.write("bone/bone.005", "Elder\n");
+    dun_level = 5;
+    noscore = 0;
+    make_bones();
+    EXPECT_EQ(scene.library.read("bone/bone.005"), "Elder\n")
+        << "the bones that lay on level 5 were replaced";
 }
 
 TEST_F(Ending, AWinnerIsCrownedPaidAndEnteredOnlyOnce) {
