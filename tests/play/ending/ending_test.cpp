@@ -208,6 +208,16 @@ TEST_F(Ending, APredictionStandsAmongTheEntriesAndChangesNothing) {
     EXPECT_EQ(scene.library.read(SCORES), before);
 }
 
+// A death that cannot be saved is said, and the rest of the end goes on.
+TEST_F(Ending, AFailedDeathSaveIsSaidAndTheEndGoesOn) {
+    savefile = scene.library.path("edit");  // a directory cannot be renamed over
+    death = true;
+    died_from = "a rat";
+    end_with("\x1B ");
+    EXPECT_THAT(scene.messages(), testing::Contains("death save failed!"));
+    EXPECT_EQ(scores().size(), 1U) << "the entries of the score list";
+}
+
 TEST_F(Ending, AFullListKeepsItsHundredPlaces) {
     fill_scores(MAX_HISCORES + 1);
     EXPECT_EQ(scene.library.read(SCORES).size(), MAX_HISCORES * sizeof(high_score));
@@ -223,6 +233,10 @@ TEST_F(Ending, ADamagedListEndsAtItsFirstImpossibleRecord) {
     ASSERT_EQ(scores().size(), 1U);
     EXPECT_EQ(scores()[0].how.text(), std::string(32, 'x'));
     EXPECT_EXIT((scene.type(" "), display_scores(0, 10)), testing::ExitedWithCode(0), "");
+
+    scene.library.remove(SCORES);
+    EXPECT_EXIT(display_scores(0, 10), testing::ExitedWithCode(255), "Score file unavailable.")
+        << "the list shown from the command line, without its file";
 }
 
 }  // namespace
