@@ -191,6 +191,7 @@ TEST_F(Ending, SomeGamesAreNotScored) {
 TEST_F(Ending, APredictionStandsAmongTheEntriesAndChangesNothing) {
     end_with("\x1B");
     EXPECT_FALSE(shown("Hall of Fame")) << "Escape after the save skips the prediction";
+    EXPECT_TRUE(scene.library.has("save/Tester")) << "a character who quits alive is saved";
 
     end_with("\r ");  // alone in an empty list, on one page
     EXPECT_TRUE(shown("Killed by nobody (yet!)"));
