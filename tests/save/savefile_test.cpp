@@ -101,6 +101,19 @@ TEST_F(Savefile, TheEncodingAndTheSizesOfRecordsAreFixed) {
     EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { ghost_record(s, no_name, r_info[1]); }), 61U);
     EXPECT_EQ(size_of(CURRENT_VERSION, [&](auto& s) { player_record(s, *p_ptr); }), 309U);
     EXPECT_EQ(size_of({2, 0, 6}, [&](auto& s) { player_record(s, *p_ptr); }), 270U);
+
+    // Each version that added to a record reads the record in its new size from its own files on.
+    SavedOptions options;
+    quest no_quest;
+    EXPECT_EQ(size_of({2, 1, 6}, [&](auto& s) { item_record(s, object); }), 47U);
+    EXPECT_EQ(size_of({2, 2, 0}, [&](auto& s) { player_record(s, *p_ptr); }), 309U);
+    EXPECT_EQ(size_of({2, 1, 9}, [&](auto& s) { player_record(s, *p_ptr); }), 310U);
+    EXPECT_EQ(size_of({2, 0, 6}, [&](auto& s) { monster_record(s, monster); }), 16U);
+    EXPECT_EQ(size_of({2, 0, 7}, [&](auto& s) { monster_record(s, monster); }), 20U);
+    EXPECT_EQ(size_of({2, 1, 0}, [&](auto& s) { options_record(s, options); }), 152U);
+    EXPECT_EQ(size_of({2, 0, 9}, [&](auto& s) { options_record(s, options); }), 148U);
+    EXPECT_EQ(size_of({2, 1, 1}, [&](auto& s) { quest_record(s, no_quest); }), 5U);
+    EXPECT_EQ(size_of({2, 1, 0}, [&](auto& s) { quest_record(s, no_quest); }), 4U);
 }
 
 TEST_F(Savefile, ALevelOfAnyDepthComesBackTheSame) {
