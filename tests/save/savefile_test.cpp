@@ -464,6 +464,7 @@ TEST_F(Savefile, OptionsComeBackAsSetButOnlyWhereTheFileKnowsThem) {
         EXPECT_TRUE(reload());
         return (flags & bit) != 0;
     };
+    rogue_like_commands = false;  // the file stores the option as off
     EXPECT_TRUE(unknown_to_the_file(word, option_mask[option.o_set], option.mask()))
         << "an option that the file does not know lost its value";
     EXPECT_TRUE(unknown_to_the_file(window_flag[1], window_mask[1], window_mask[1] & -window_mask[1]))
