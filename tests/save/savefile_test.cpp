@@ -173,6 +173,17 @@ TEST_F(Savefile, SavingMovesNothingAndCarriedObjectsFindTheirMonster) {
     EXPECT_EQ(o_list[m_list[1].hold_o_idx].held_m_idx, 1);
 }
 
+// A name whose file is not there yet is that of a new character.
+TEST_F(Savefile, ANameWithoutAFileStartsANewCharacter) {
+    savefile = scene.library.path("save/Newcomer");
+    EXPECT_TRUE(reload());
+    EXPECT_FALSE(character_loaded) << "a character was loaded from a file that is not there";
+    EXPECT_TRUE(scene.terminal.has_shown("Savefile does not exist."));
+    savefile.clear();
+    EXPECT_TRUE(reload()) << "a game without a savefile's name";
+    EXPECT_FALSE(character_loaded) << "a character was loaded from no savefile";
+}
+
 TEST_F(Savefile, ADeadCharacterLeavesHisLoreToTheNext) {
     r_info[1].r_tkills = 7;
     death = true;

@@ -207,6 +207,7 @@ void forget_game() {
     inventory = {};
     q_list = {};
     for (monster_race& race : r_info) race.cur_num = 0;
+    for (object_kind& kind : k_info) kind.aware = kind.tried = false;
     for (store_type& shop : store) {
         shop.stock = {};
         shop.stock_num = 0;

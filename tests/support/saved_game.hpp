@@ -42,7 +42,8 @@ std::string content_of(std::string_view file);
 // A savefile of any content, with right sums.
 std::string sealed(std::string_view content, SaveVersion version = {2, 3, 0});
 
-// Empties what the reader expects to find empty at the start of the program.
+// Empties what the reader expects to find empty at the start of the program, and forgets what is known
+// of each kind, as a program that has just started knows nothing of them.
 void forget_game();
 
 // Forgets the game and loads the savefile in its place. Either way it says what the reader put on the
