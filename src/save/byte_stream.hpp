@@ -41,6 +41,9 @@ public:
 
     [[nodiscard]] SaveVersion version() const { return version_; }
 
+    // The bytes written so far, the version's four included.
+    [[nodiscard]] std::size_t size() const { return bytes_.size(); }
+
     // Each in the width of its own type.
     template <typename... Fields>
     void fields(const Fields&... values) {
