@@ -317,6 +317,23 @@ TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
 }
 
+TEST(Generation, AQuestLevelIsNeverDestroyed) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    q_list[0] = {.level = 30, .r_idx = scene.add_race({}), .max_num = 1};
+    int destroyed = 0;
+    for (int level = 0; level < 90; ++level) {
+        Rand_state_init(level + 1);
+        go_to(level % 2 == 0 ? 30 : 31);
+        const auto notes = scene.messages();
+        if (std::ranges::find(notes, "Destroyed Level") != notes.end()) ++destroyed;
+        EXPECT_FALSE(dun_level == 30 && std::ranges::find(notes, "Destroyed Level") != notes.end())
+            << "the quest level was destroyed, on the seed " << level + 1;
+    }
+    EXPECT_GT(destroyed, 0) << "no level next to it was destroyed either";
+}
+
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
     Scene scene;
     const int r_idx = scene.add_race({.name = "Ash wolf"});
