@@ -317,6 +317,20 @@ TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
 }
 
+TEST(Generation, EveryRoomOnTheFirstLevelIsLit) {
+    Scene scene;
+    for (int level = 0; level < 6; ++level) {
+        Rand_state_init(level + 1);
+        go_to(1);
+        int dark = 0;
+        for (const Grid grid : level_grids()) {
+            const int info = cave_at(grid).info;
+            dark += (info & GRID_ROOM) && !(info & GRID_PERMA_LIT);
+        }
+        EXPECT_EQ(dark, 0) << "dark room grids on the first level of seed " << level + 1;
+    }
+}
+
 TEST(Generation, AQuestLevelIsNeverDestroyed) {
     Scene scene;
     scene.terminal.record_waits = false;
