@@ -190,11 +190,21 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
 
     const std::string first = visit(1);
     EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    const auto residents_kept_off = [] {
+        for (const monster_type& monster : live_monsters()) {
+            if (distance(monster.fy, monster.fx, py, px) <= 3) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(m_cnt, 4) << "residents by day";
+    EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
     for (int feat = TERRAIN_STORE_ENTRANCE_FIRST; feat <= TERRAIN_STORE_ENTRANCE_LAST; ++feat) {
         EXPECT_EQ(std::ranges::count(first, feat), 1);
     }
     go_to(3);
     EXPECT_EQ(visit(TURNS_PER_HALF_DAY), first);
+    EXPECT_EQ(m_cnt, 8) << "residents by night";
+    EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
     ++seed_town;
     EXPECT_NE(visit(1), first);
 }
@@ -402,7 +412,8 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     build(build_type6);
     EXPECT_EQ(m_cnt, 0);  // no race of its theme
 
-    for (int level = 1; level <= 25; ++level) scene.add_race({.symbol = 'o', .level = level});
+    for (int level = 1; level <= 25; ++level)
+        r_info[scene.add_race({.symbol = 'o', .level = level})].sleep = 50;
     scene.add_race({.symbol = 'T'});
     scene.add_race({.symbol = 'o', .flags1 = MON_F1_UNIQUE});
     build(build_type6);
@@ -411,6 +422,12 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     for (const Grid grid : inner_room(centre)) {
         EXPECT_TRUE(race_at(grid).d_char == 'o' && !is_unique(race_at(grid)));
         EXPECT_LE(race_at(grid).level, race_at(step_toward(grid, centre)).level);
+        EXPECT_EQ(m_list[cave_at(grid).m_idx].csleep, 0)
+            << "a pit's inmate asleep at (" << grid.y << ", " << grid.x << ")";
+    }
+    for (const Grid grid : rectangle_around(centre, 5, 12)) {
+        EXPECT_FALSE(cave_at(grid).info & GRID_PERMA_LIT)
+            << "a pit lit at (" << grid.y << ", " << grid.x << ")";
     }
     EXPECT_LT(race_at(centre + Grid{0, 9}).level, race_at(centre).level);
 }
