@@ -7,6 +7,7 @@
 
 #include "game/play.hpp"
 #include "model/grid.hpp"
+#include "model/options.hpp"
 #include "model/quest.hpp"
 #include "rules/dungeon/traps.hpp"
 #include "support/scene.hpp"
@@ -96,6 +97,10 @@ TEST(Quests, TheReportNamesWhatIsLeftOrTheNextQuest) {
     scene.press("\x11");
     EXPECT_THAT(scene.messages(), ElementsAre("No current quest.", " Next quest at 350 feet."))
         << "the next quest is counted from the deepest level reached";
+    depth_in_feet = false;
+    scene.press("\x11");
+    EXPECT_THAT(scene.messages(), ElementsAre("No current quest.", " Next quest on level 7."));
+    depth_in_feet = true;
     EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 7 Ash wolves."));
     q_list[0].cur_num = 11;
     EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 1 Ash wolf."));
