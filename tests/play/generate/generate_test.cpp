@@ -204,9 +204,26 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     go_to(3);
     EXPECT_EQ(visit(TURNS_PER_HALF_DAY), first);
     EXPECT_EQ(m_cnt, 8) << "residents by night";
+    EXPECT_TRUE(cave[py][px].info & GRID_REMEMBERED) << "the staircase forgotten at night";
     EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
     ++seed_town;
     EXPECT_NE(visit(1), first);
+
+    // Daylight is remembered only when the option says that lit grids are.
+    const auto open_ground = [] {
+        for (const Grid grid : interior_grids()) {
+            if (cave_at(grid).feat == TERRAIN_FLOOR) return grid;
+        }
+        return player_grid();
+    };
+    view_perma_grids = false;
+    visit(1);
+    EXPECT_FALSE(cave_at(open_ground()).info & GRID_REMEMBERED)
+        << "open ground remembered by day without view_perma_grids";
+    view_perma_grids = true;
+    visit(1);
+    EXPECT_TRUE(cave_at(open_ground()).info & GRID_REMEMBERED)
+        << "open ground forgotten by day with view_perma_grids";
 }
 
 TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
