@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/format.hpp"
+#include "base/quark.hpp"
 #include "base/random.hpp"
 #include "game/play.hpp"
 #include "model/calendar.hpp"
@@ -21,6 +22,7 @@
 #include "model/vault.hpp"
 #include "play/generate/nests.hpp"
 #include "play/generate/placing.hpp"
+#include "play/generate/rock.hpp"
 #include "play/generate/rooms.hpp"
 #include "play/generate/vaults.hpp"
 #include "rules/dungeon/queries.hpp"
@@ -356,6 +358,38 @@ TEST(Generation, EveryRoomOnTheFirstLevelIsLit) {
         }
         EXPECT_EQ(dark, 0) << "dark room grids on the first level of seed " << level + 1;
     }
+}
+
+TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
+    Scene scene;
+    for (const Grid grid : interior_grids()) cave_at(grid).info |= GRID_ROOM | GRID_PERMA_LIT;
+    const Grid stairs{5, 20};
+    const Grid relic{6, 20};
+    cave_at(stairs).feat = TERRAIN_DOWN_STAIRS;
+    object_type artifact = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    artifact.art_name = quark_add("the Tester's");
+    scene.put(relic, artifact);
+    const int race = scene.add_race({});
+    scene.add_monster(stairs, race);
+    scene.add_monster(relic, race);
+    scene.reseed();
+    for (int blasts = 0; blasts < 30 && (cave_at(stairs).m_idx != 0 || cave_at(relic).m_idx != 0); ++blasts) {
+        destroy_level();
+    }
+    ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0) << "no blast reached the two grids";
+    EXPECT_EQ(cave_at(stairs).feat, TERRAIN_DOWN_STAIRS) << "a blast replaced a staircase";
+    EXPECT_NE(cave_at(relic).o_idx, 0) << "a blast destroyed an artifact";
+    int blasted = 0;
+    for (const Grid grid : interior_grids()) {
+        if (cave_at(grid).info & GRID_ROOM) continue;
+        ++blasted;
+        EXPECT_FALSE(cave_at(grid).info & GRID_PERMA_LIT)
+            << "a blasted grid still lit at (" << grid.y << ", " << grid.x << ")";
+        EXPECT_EQ(cave_at(grid).m_idx, 0)
+            << "a monster outlived a blast at (" << grid.y << ", " << grid.x << ")";
+        if (blasted > 50) break;
+    }
+    EXPECT_GT(blasted, 0);
 }
 
 TEST(Generation, AQuestLevelIsNeverDestroyed) {
