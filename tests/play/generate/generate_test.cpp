@@ -376,7 +376,8 @@ TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
     for (int blasts = 0; blasts < 30 && (cave_at(stairs).m_idx != 0 || cave_at(relic).m_idx != 0); ++blasts) {
         destroy_level();
     }
-    ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0) << "no blast reached the two grids";
+    ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0)
+        << "the monsters on the staircase and the artifact outlived thirty blasts";
     EXPECT_EQ(cave_at(stairs).feat, TERRAIN_DOWN_STAIRS) << "a blast replaced a staircase";
     EXPECT_NE(cave_at(relic).o_idx, 0) << "a blast destroyed an artifact";
     int blasted = 0;
