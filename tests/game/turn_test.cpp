@@ -177,6 +177,16 @@ TEST(PlayerTurn, ACharacterBornToChangeIsChangedAtItsFirstTurn) {
     EXPECT_FALSE(hack_mutation);
 }
 
+TEST(PlayerTurn, AMonsterHoldsItsSpellsOnlyUntilThePlayersNextAction) {
+    Scene scene;
+    monster_type& monster = scene.add_monster({10, 33});
+    monster.mflag |= MFLAG_HOLD_SPELLS;
+    repair_monsters = true;
+    scene.press(",");
+    EXPECT_FALSE(monster.mflag & MFLAG_HOLD_SPELLS)
+        << "a monster still holds its spells after the player acted";
+}
+
 TEST(PlayerTurn, ADetectedMonsterIsShownUntilTheSecondActionThatTakesTime) {
     Scene scene{"#####",  //
                 "#@#a#",  //
