@@ -15,6 +15,7 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
+#include "model/stat_tables.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
@@ -176,6 +177,16 @@ TEST(PlayerTurn, ACharacterBornToChangeIsChangedAtItsFirstTurn) {
     EXPECT_FALSE(hack_mutation);
 }
 
+TEST(PlayerTurn, AMonsterHoldsItsSpellsOnlyUntilThePlayersNextAction) {
+    Scene scene;
+    monster_type& monster = scene.add_monster({10, 33});
+    monster.mflag |= MFLAG_HOLD_SPELLS;
+    repair_monsters = true;
+    scene.press(",");
+    EXPECT_FALSE(monster.mflag & MFLAG_HOLD_SPELLS)
+        << "a monster still holds its spells after the player acted";
+}
+
 TEST(PlayerTurn, ADetectedMonsterIsShownUntilTheSecondActionThatTakesTime) {
     Scene scene{"#####",  //
                 "#@#a#",  //
@@ -291,6 +302,8 @@ TEST(Levels, AQuestLevelAnnouncesItsGuardsOnArrival) {
     EXPECT_THAT(arrive_at(5), Contains("Be warned, this level is guarded by 12 Ash wolves!"));
     EXPECT_THAT(arrive_at(7), Contains("Beware, this level is protected by Old Gorm!"));
     EXPECT_THAT(arrive_at(6), Not(Contains(testing::StartsWith("Be"))));
+    q_list[0].max_num = 2;
+    EXPECT_THAT(arrive_at(5), Contains("Be warned, this level is guarded by 2 Ash wolves!"));
 }
 
 TEST(Levels, CrowdedPoolsAreThinnedBeforeTheyRunFull) {
@@ -407,6 +420,36 @@ TEST(Commands, WizardModeAsksOnlyAScoringCharacter) {
     EXPECT_TRUE(wizard);
 }
 
+TEST(Commands, WalkingAndStayingPickUpAsTheOptionSaysOrAsTheKeyOverrules) {
+    const struct {
+        bool always_pickup;
+        std::string_view keys;
+        bool picked_up;
+    } cases[] = {
+        {false, ";6", false}, {false, "-6", true}, {true, ";6", true}, {true, "-6", false},
+        {false, ",", false},  {false, "g", true},  {true, ",", true},  {true, "g", false},
+    };
+    for (const auto& row : cases) {
+        Scene scene{"######",  //
+                    "#@...#",  //
+                    "######"};
+        always_pickup = row.always_pickup;
+        const Grid where = row.keys.size() == 2 ? Grid{1, 2} : Grid{1, 1};
+        scene.put(where, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+        scene.press(row.keys);
+        EXPECT_EQ(cave_at(where).o_idx == 0, row.picked_up)
+            << "'" << row.keys << "' with always_pickup " << (row.always_pickup ? "on" : "off");
+    }
+}
+
+TEST(Commands, TheDebugCommandsAskOnceAndMarkTheScore) {
+    Scene scene;
+    scene.press("\x01n");
+    EXPECT_EQ(noscore, 0);
+    scene.press("\x01y\x1b");
+    EXPECT_EQ(noscore, NOSCORE_DEBUG) << "the mark of a character who used the debug commands";
+}
+
 TEST(Commands, AnAntiMagicShellStopsEveryCasterButTheBeastmaster) {
     Scene scene;
     scene.add_race({});
@@ -422,6 +465,9 @@ TEST(Commands, AnAntiMagicShellStopsEveryCasterButTheBeastmaster) {
     EXPECT_THAT(cast_as(CLASS_PRIEST), ElementsAre("An anti-magic shell disrupts your prayer!"));
     EXPECT_THAT(cast_as(CLASS_MINDCRAFTER), ElementsAre("An anti-magic shell disrupts your psionic powers!"));
     EXPECT_THAT(cast_as(CLASS_BEASTMASTER, 20), ElementsAre("You called, but no help came."));
+    EXPECT_THAT(cast_as(CLASS_BEASTMASTER, adj_chr_pet_summon[p_ptr->stat_ind[STAT_CHR]]),
+                Contains("You summon some help."))
+        << "a beastmaster with as many pets as his charisma allows";
     EXPECT_THAT(cast_as(CLASS_BEASTMASTER), Contains("You summon some help."));
 }
 

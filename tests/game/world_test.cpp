@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/quark.hpp"
+#include "model/artifact.hpp"
 #include "model/calendar.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -14,6 +16,7 @@
 #include "model/options.hpp"
 #include "model/store.hpp"
 #include "rules/hooks.hpp"
+#include "rules/object/knowledge.hpp"
 #include "rules/object/store_upkeep.hpp"
 #include "support/scene.hpp"
 
@@ -24,6 +27,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
 
 // A cell too small for a wandering monster to appear in.
 class World : public testing::Test {
@@ -281,6 +285,17 @@ TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
     p_ptr->blind = 50;
     pass_steps(15);
     EXPECT_EQ(torch.pval, 1);
+    p_ptr->blind = 0;
+
+    disturb_minor = true;
+    torch.pval = 25;
+    resting = 1000;
+    pass_steps(5);
+    EXPECT_EQ(resting, 0) << "the warning of a faint light did not disturb a rest";
+
+    torch.name1 = 1;  // an artifact's light
+    pass_steps(5);
+    EXPECT_EQ(torch.pval, 20) << "an artifact's light burned fuel";
 }
 
 TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
@@ -299,6 +314,29 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
     pass_steps(5);
     EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
     EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
+    EXPECT_EQ(inscription_of(gloves), "cursed");
+}
+
+TEST_F(World, ARodThatIsReadyAgainJoinsItsFellows) {
+    object_type rod = Scene::make(TVAL_ROD, 0);
+    const int ready = scene.give(rod);
+    rod.pval = 2;
+    scene.give(rod);
+    ASSERT_EQ(inventory[ready].number, 1);
+    pass_steps(3);
+    EXPECT_EQ(inventory[ready].number, 2) << "rods in the pack once both are ready";
+}
+
+TEST_F(World, TheSpeakingBladeSpeaksNowAndThen) {
+    scene.library.write("file/chainswd.txt", "1\n\nWhirr!\n");
+    object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    blade.name1 = ART_SPEAKING_BLADE;
+    scene.wear(blade);
+    scene.reseed();
+    pass_steps(500);
+    const auto messages = scene.messages();
+    const auto spoken = std::ranges::count(messages, "Whirr!");
+    EXPECT_TRUE(spoken >= 1 && spoken <= 15) << spoken << " words in 500 steps, not 1..15";
 }
 
 TEST_F(World, AnItemOffersToTeleportUnlessInscribedWithAFullStop) {
@@ -310,6 +348,19 @@ TEST_F(World, AnItemOffersToTeleportUnlessInscribedWithAFullStop) {
     gloves.note = 0;
     EXPECT_THROW(pass_steps(600), OutOfKeys);
     EXPECT_EQ(scene.row(0).find("Teleport? "), 0U);
+}
+
+TEST_F(World, ACursedItemTeleportsItsWearerUnlessHeIsAnchored) {
+    object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
+    gloves.art_flags3 = OBJ_F3_TELEPORT;
+    gloves.ident |= IDENT_CURSED;
+    scene.messages();
+    p_ptr->anti_tele = true;
+    pass_steps(600);
+    EXPECT_THAT(scene.messages(), Not(Contains("You feel unstable..."))) << "an anchored wearer";
+    p_ptr->anti_tele = false;
+    pass_steps(600);
+    EXPECT_THAT(scene.messages(), Contains("You feel unstable..."));
 }
 
 TEST_F(World, NightFallsOnTheTownsGroundButNotOnItsWalls) {

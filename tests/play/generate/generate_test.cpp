@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/format.hpp"
+#include "base/quark.hpp"
 #include "base/random.hpp"
 #include "game/play.hpp"
 #include "model/calendar.hpp"
@@ -21,6 +22,7 @@
 #include "model/vault.hpp"
 #include "play/generate/nests.hpp"
 #include "play/generate/placing.hpp"
+#include "play/generate/rock.hpp"
 #include "play/generate/rooms.hpp"
 #include "play/generate/vaults.hpp"
 #include "rules/dungeon/queries.hpp"
@@ -190,13 +192,40 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
 
     const std::string first = visit(1);
     EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    const auto residents_kept_off = [] {
+        for (const monster_type& monster : live_monsters()) {
+            if (distance(monster.fy, monster.fx, py, px) <= 3) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(m_cnt, 4) << "residents by day";
+    EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
     for (int feat = TERRAIN_STORE_ENTRANCE_FIRST; feat <= TERRAIN_STORE_ENTRANCE_LAST; ++feat) {
         EXPECT_EQ(std::ranges::count(first, feat), 1);
     }
     go_to(3);
     EXPECT_EQ(visit(TURNS_PER_HALF_DAY), first);
+    EXPECT_EQ(m_cnt, 8) << "residents by night";
+    EXPECT_TRUE(cave[py][px].info & GRID_REMEMBERED) << "the staircase forgotten at night";
+    EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
     ++seed_town;
     EXPECT_NE(visit(1), first);
+
+    // Daylight is remembered only when the option says that lit grids are.
+    const auto open_ground = [] {
+        for (const Grid grid : interior_grids()) {
+            if (cave_at(grid).feat == TERRAIN_FLOOR) return grid;
+        }
+        return player_grid();
+    };
+    view_perma_grids = false;
+    visit(1);
+    EXPECT_FALSE(cave_at(open_ground()).info & GRID_REMEMBERED)
+        << "open ground remembered by day without view_perma_grids";
+    view_perma_grids = true;
+    visit(1);
+    EXPECT_TRUE(cave_at(open_ground()).info & GRID_REMEMBERED)
+        << "open ground forgotten by day with view_perma_grids";
 }
 
 TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
@@ -317,6 +346,70 @@ TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
 }
 
+TEST(Generation, EveryRoomOnTheFirstLevelIsLit) {
+    Scene scene;
+    for (int level = 0; level < 6; ++level) {
+        Rand_state_init(level + 1);
+        go_to(1);
+        int dark = 0;
+        for (const Grid grid : level_grids()) {
+            const int info = cave_at(grid).info;
+            dark += (info & GRID_ROOM) && !(info & GRID_PERMA_LIT);
+        }
+        EXPECT_EQ(dark, 0) << "dark room grids on the first level of seed " << level + 1;
+    }
+}
+
+TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
+    Scene scene;
+    for (const Grid grid : interior_grids()) cave_at(grid).info |= GRID_ROOM | GRID_PERMA_LIT;
+    const Grid stairs{5, 20};
+    const Grid relic{6, 20};
+    cave_at(stairs).feat = TERRAIN_DOWN_STAIRS;
+    object_type artifact = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    artifact.art_name = quark_add("the Tester's");
+    scene.put(relic, artifact);
+    const int race = scene.add_race({});
+    scene.add_monster(stairs, race);
+    scene.add_monster(relic, race);
+    scene.reseed();
+    for (int blasts = 0; blasts < 30 && (cave_at(stairs).m_idx != 0 || cave_at(relic).m_idx != 0); ++blasts) {
+        destroy_level();
+    }
+    ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0)
+        << "the monsters on the staircase and the artifact outlived thirty blasts";
+    EXPECT_EQ(cave_at(stairs).feat, TERRAIN_DOWN_STAIRS) << "a blast replaced a staircase";
+    EXPECT_NE(cave_at(relic).o_idx, 0) << "a blast destroyed an artifact";
+    int blasted = 0;
+    for (const Grid grid : interior_grids()) {
+        if (cave_at(grid).info & GRID_ROOM) continue;
+        ++blasted;
+        EXPECT_FALSE(cave_at(grid).info & GRID_PERMA_LIT)
+            << "a blasted grid still lit at (" << grid.y << ", " << grid.x << ")";
+        EXPECT_EQ(cave_at(grid).m_idx, 0)
+            << "a monster outlived a blast at (" << grid.y << ", " << grid.x << ")";
+        if (blasted > 50) break;
+    }
+    EXPECT_GT(blasted, 0);
+}
+
+TEST(Generation, AQuestLevelIsNeverDestroyed) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    q_list[0] = {.level = 30, .r_idx = scene.add_race({}), .max_num = 1};
+    int destroyed = 0;
+    for (int level = 0; level < 90; ++level) {
+        Rand_state_init(level + 1);
+        go_to(level % 2 == 0 ? 30 : 31);
+        const auto notes = scene.messages();
+        if (std::ranges::find(notes, "Destroyed Level") != notes.end()) ++destroyed;
+        EXPECT_FALSE(dun_level == 30 && std::ranges::find(notes, "Destroyed Level") != notes.end())
+            << "the quest level was destroyed, on the seed " << level + 1;
+    }
+    EXPECT_GT(destroyed, 0) << "no level next to it was destroyed either";
+}
+
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
     Scene scene;
     const int r_idx = scene.add_race({.name = "Ash wolf"});
@@ -371,7 +464,8 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     build(build_type6);
     EXPECT_EQ(m_cnt, 0);  // no race of its theme
 
-    for (int level = 1; level <= 25; ++level) scene.add_race({.symbol = 'o', .level = level});
+    for (int level = 1; level <= 25; ++level)
+        r_info[scene.add_race({.symbol = 'o', .level = level})].sleep = 50;
     scene.add_race({.symbol = 'T'});
     scene.add_race({.symbol = 'o', .flags1 = MON_F1_UNIQUE});
     build(build_type6);
@@ -380,6 +474,12 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     for (const Grid grid : inner_room(centre)) {
         EXPECT_TRUE(race_at(grid).d_char == 'o' && !is_unique(race_at(grid)));
         EXPECT_LE(race_at(grid).level, race_at(step_toward(grid, centre)).level);
+        EXPECT_EQ(m_list[cave_at(grid).m_idx].csleep, 0)
+            << "a pit's inmate asleep at (" << grid.y << ", " << grid.x << ")";
+    }
+    for (const Grid grid : rectangle_around(centre, 5, 12)) {
+        EXPECT_FALSE(cave_at(grid).info & GRID_PERMA_LIT)
+            << "a pit lit at (" << grid.y << ", " << grid.x << ")";
     }
     EXPECT_LT(race_at(centre + Grid{0, 9}).level, race_at(centre).level);
 }

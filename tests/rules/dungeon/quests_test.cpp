@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "game/play.hpp"
 #include "model/grid.hpp"
+#include "model/options.hpp"
 #include "model/quest.hpp"
 #include "rules/dungeon/traps.hpp"
 #include "support/scene.hpp"
@@ -90,6 +92,15 @@ TEST(Quests, TheReportNamesWhatIsLeftOrTheNextQuest) {
     };
 
     EXPECT_THAT(report_at(1), ElementsAre("No current quest.", " Next quest at 250 feet."));
+    p_ptr->max_dlv = 6;
+    dun_level = 1;
+    scene.press("\x11");
+    EXPECT_THAT(scene.messages(), ElementsAre("No current quest.", " Next quest at 350 feet."))
+        << "the next quest is counted from the deepest level reached";
+    depth_in_feet = false;
+    scene.press("\x11");
+    EXPECT_THAT(scene.messages(), ElementsAre("No current quest.", " Next quest on level 7."));
+    depth_in_feet = true;
     EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 7 Ash wolves."));
     q_list[0].cur_num = 11;
     EXPECT_THAT(report_at(5), ElementsAre("You still have to kill 1 Ash wolf."));
@@ -99,6 +110,22 @@ TEST(Quests, TheReportNamesWhatIsLeftOrTheNextQuest) {
     EXPECT_THAT(report_at(7), ElementsAre("No current quest."));
     EXPECT_TRUE(is_quest(7, /*kill=*/true));
     EXPECT_FALSE(is_quest(0, /*kill=*/true));  // the finished slot has level 0
+}
+
+TEST(Quests, TheirMonstersWaitAwakeAndFarFromThePlayer) {
+    Scene scene;
+    const int wolf = scene.add_race({.name = "Ash wolf"});
+    r_info[wolf].sleep = 100;
+    q_list[0] = {.level = 5, .r_idx = wolf, .max_num = 1};
+    for (int level = 0; level < 10; ++level) {
+        dun_level = 5;
+        ASSERT_TRUE(change_level());
+        for (const monster_type& monster : live_monsters()) {
+            if (monster.r_idx != wolf) continue;
+            EXPECT_GE(distance(monster.fy, monster.fx, py, px), 11) << "a quest monster close to the player";
+            EXPECT_EQ(monster.csleep, 0) << "a quest monster asleep";
+        }
+    }
 }
 
 TEST(Traps, NoTrapDoorLeadsPastAQuestOrTheBottom) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/quark.hpp"
+#include "model/game_state.hpp"
 #include "model/inventory.hpp"
 #include "model/mutations.hpp"
 #include "model/object_class.hpp"
@@ -156,6 +157,11 @@ TEST(Sensing, WornRingsAreFeltButLightsNeverAndThePackOnlyNowAndThen) {
     const int feelings = feelings_in(300, carried);
     EXPECT_TRUE(feelings >= 8 && feelings <= 40)
         << feelings << " feelings for the pack in 300 steps, not 8..40";
+
+    disturb_minor = true;
+    resting = 100;
+    ASSERT_GT(feelings_in(50, worn_ring), 0);
+    EXPECT_EQ(resting, 0) << "a feeling did not disturb a rest";
 }
 
 TEST(Sensing, PsychometryReadsAnyItemOnce) {
