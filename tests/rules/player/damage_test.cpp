@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -254,6 +255,58 @@ TEST(ItemDamage, EachElementDestroysWhatItHatesInThePack) {
                 << elements[element].first << (hated[element] ? " destroys " : " spares ") << c.what
                 << " in the pack";
         }
+    }
+}
+
+// A proofed piece of armour is not eaten away, but it still takes half of the acid.
+TEST(Elements, ProofedArmourTakesHalfOfAcidAndIsUnaffected) {
+    constexpr int HITS = 60;
+    Scene scene;
+    scene.make_sturdy();
+    const object_type& cloak =
+        scene.wear(make_gear({.tval = TVAL_CLOAK, .ac = 3, .flags = {.flags3 = OBJ_F3_IGNORE_ACID}}));
+    p_ptr->resist_acid = true;
+    scene.messages();
+    for (int hit = 0; hit < HITS; ++hit) acid_dam(30, "acid");
+    const auto said = scene.messages();
+    const int shielded =
+        std::ranges::count_if(said, [](const std::string& text) { return text.ends_with("is unaffected!"); });
+    EXPECT_GT(shielded, 0) << "hits that found the cloak, of " << HITS;
+    EXPECT_EQ(cloak.to_a, 0) << "the proofed cloak's bonus";
+    EXPECT_EQ(p_ptr->mhp - p_ptr->chp, (HITS - shielded) * 10 + shielded * 5)
+        << "damage of " << HITS << " resisted hits of 30 acid, " << shielded << " of them on the cloak";
+}
+
+// An artifact resists three times in four, an ego item one time in four.
+TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
+    constexpr int ATTACKS = 1600;
+    Scene scene;
+    for (const auto& [what, artifact, percent] :
+         {std::tuple{"an ego weapon", false, 25}, {"an artifact weapon", true, 75}}) {
+        take_everything_away();
+        object_type sword = make_gear({.tval = TVAL_SWORD, .to_h = 50});
+        if (artifact) {
+            sword.art_name = 1;
+        } else {
+            sword.name2 = 1;
+        }
+        object_type& worn = scene.wear(sword);
+        scene.messages();
+        Scene::reseed();
+        for (int attack = 0; attack < ATTACKS; ++attack) {
+            apply_disenchant();
+            worn.to_h = 50;
+        }
+        const auto said = scene.messages();
+        const int resisted =
+            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchantment!"); });
+        const int hit =
+            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchanted!"); });
+        const double chance = percent / 100.0;
+        const int tries = resisted + hit;
+        const double margin = 4 * std::sqrt(tries * chance * (1 - chance));
+        EXPECT_THAT(resisted, AllOf(Ge(tries * chance - margin), Le(tries * chance + margin)))
+            << what << " resisting " << tries << " disenchantments, " << percent << "% expected";
     }
 }
 
