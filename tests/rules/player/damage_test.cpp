@@ -63,6 +63,15 @@ TEST(Damage, TheWarningRepeatsButRingsOnce) {
     EXPECT_FALSE(death) << "no hit points is still alive";
 }
 
+TEST(Damage, TheBellRingsOnlyForAFallFromAboveTheWarning) {
+    Scene scene;
+    p_ptr->mhp = 100;
+    p_ptr->chp = 30;
+    take_hit(1, "a test");
+    EXPECT_EQ(scene.terminal.bells, 0) << "bells for a fall from exactly the warning level, 30 of 100";
+    EXPECT_THAT(scene.messages(), ElementsAre("*** LOW HITPOINT WARNING! ***"));
+}
+
 TEST(Damage, DeathKeepsItsFirstCause) {
     Scene scene;
     p_ptr->image = 5;
@@ -88,6 +97,20 @@ TEST(Damage, LastWordsFallBackOnThePlainOnes) {
     scene.library.remove("file/death.txt");
     take_hit(1000, "a test");
     EXPECT_THAT(scene.messages(), ElementsAre("Farewell.", "You die."));
+}
+
+TEST(Damage, HealingIsToldByItsAmount) {
+    constexpr std::pair<int, std::string_view> cases[] = {
+        {4, "You feel a little better."}, {5, "You feel better."},       {14, "You feel better."},
+        {15, "You feel much better."},    {34, "You feel much better."}, {35, "You feel very good."},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [amount, told] : cases) {
+        p_ptr->chp = p_ptr->mhp - 100;
+        hp_player(amount);
+        EXPECT_THAT(scene.messages(), ElementsAre(told)) << "healing of " << amount;
+    }
 }
 
 TEST(Damage, HealingStopsAtTheMaximum) {
@@ -308,6 +331,78 @@ TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
         EXPECT_THAT(resisted, AllOf(Ge(tries * chance - margin), Le(tries * chance + margin)))
             << what << " resisting " << tries << " disenchantments, " << percent << "% expected";
     }
+}
+
+TEST(ItemDamage, EachElementSparesWhatIsProofedAgainstIt) {
+    const struct {
+        std::string_view element;
+        inven_func destroys;
+        int tval;
+        u32b proof;
+    } cases[] = {
+        {"acid", set_acid_destroy, TVAL_HARD_ARMOR, OBJ_F3_IGNORE_ACID},
+        {"lightning", set_elec_destroy, TVAL_RING, OBJ_F3_IGNORE_ELEC},
+        {"fire", set_fire_destroy, TVAL_SCROLL, OBJ_F3_IGNORE_FIRE},
+        {"cold", set_cold_destroy, TVAL_FLASK, OBJ_F3_IGNORE_COLD},
+    };
+    Scene scene;
+    for (const auto& [element, destroys, tval, proof] : cases) {
+        take_everything_away();
+        object_type proofed = unproofed(tval);
+        add_own_flags(proofed, {.flags3 = proof});
+        scene.give(proofed);
+        EXPECT_EQ(inven_damage(destroys, 100), 0) << element << " on an object proofed against it";
+    }
+}
+
+// The message tells whether the whole stack, one of it or some of it was lost.
+TEST(ItemDamage, TheMessageTellsHowMuchOfAStackWasLost) {
+    Scene scene;
+    scene.give(unproofed(TVAL_FLASK));
+    inven_damage(set_cold_destroy, 100);
+    EXPECT_THAT(scene.messages(), ElementsAre(AllOf(StartsWith("Your "), EndsWith(") was destroyed!"))));
+
+    Scene::reseed();
+    std::set<std::string> openings;
+    for (int trial = 0; trial < 50; ++trial) {
+        take_everything_away();
+        object_type flasks = unproofed(TVAL_FLASK);
+        flasks.number = 5;
+        scene.give(flasks);
+        scene.messages();
+        inven_damage(set_cold_destroy, trial % 2 == 0 ? 30 : 90);
+        const int lost = 5 - inventory[0].number;
+        const auto said = scene.messages();
+        if (lost == 0) continue;
+        ASSERT_EQ(said.size(), 1U) << "messages for " << lost << " of 5 flasks lost";
+        const std::string_view expected = lost == 5   ? "All of your "
+                                          : lost == 1 ? "One of your "
+                                                      : "Some of your ";
+        EXPECT_THAT(said[0], AllOf(StartsWith(std::string{expected}),
+                                   EndsWith(lost == 1 ? ") was destroyed!" : ") were destroyed!")))
+            << lost << " of 5 flasks lost";
+        openings.insert(std::string{expected});
+    }
+    EXPECT_EQ(openings.size(), 3U) << "the kinds of loss met in 50 trials";
+}
+
+// Each bonus loses a point, and one more one time in five while it is above 5.
+TEST(ItemDamage, AHighBonusSometimesLosesTwo) {
+    constexpr int ATTACKS = 1600;
+    Scene scene;
+    object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD, .to_d = 50}));
+    Scene::reseed();
+    int hits = 0;
+    int second_points = 0;
+    for (int attack = 0; attack < ATTACKS; ++attack) {
+        if (!apply_disenchant()) continue;
+        ++hits;
+        second_points += 50 - sword.to_d - 1;
+        sword.to_d = 50;
+    }
+    const double margin = 4 * std::sqrt(hits * 0.2 * 0.8);
+    EXPECT_THAT(second_points, AllOf(Ge(hits * 0.2 - margin), Le(hits * 0.2 + margin)))
+        << "second points lost in " << hits << " disenchantments of a +50 sword, one in five expected";
 }
 
 TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {
