@@ -60,7 +60,7 @@ TEST(Stats, APermanentLossLeavesAnUndrainedStatUndrained) {
     Scene::reseed();
     for (int trial = 0; trial < 50; ++trial) {
         set_stat(STAT_STR, STAT_CUR_MAX);
-        dec_stat(STAT_STR, 50, true);
+        dec_stat(STAT_STR, 90, true);
         ASSERT_EQ(p_ptr->stat_max[STAT_STR], p_ptr->stat_cur[STAT_STR])
             << "the maximum beside the current strength after a permanent loss from 18/100, trial " << trial;
     }
