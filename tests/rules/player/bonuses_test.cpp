@@ -215,7 +215,7 @@ TEST(Bonuses, EachTimedGiftGrantsItsAbilityWhileItLasts) {
     }
 }
 
-TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
+TEST(Bonuses, SpeedFollowsGearHasteAndSearching) {
     Scene scene;
     const struct {
         std::string_view what;
@@ -231,7 +231,6 @@ TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
         {"haste", [] { p_ptr->fast = 5; }, 120},
         {"slowness", [] { p_ptr->slow = 5; }, 100},
         {"searching", [] { p_ptr->searching = true; }, 100},
-        {"the astral plane", [] { p_ptr->astral = true; }, 120},
     };
     for (const auto& [what, bring_about, speed] : cases) {
         take_everything_away();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "model/game_state.hpp"
+#include "model/grid.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "model/potions.hpp"
+#include "model/viewport.hpp"
 #include "rules/player/damage.hpp"
 #include "rules/player/item_damage.hpp"
 #include "support/outfit.hpp"
@@ -331,6 +334,50 @@ TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
         EXPECT_THAT(resisted, AllOf(Ge(tries * chance - margin), Le(tries * chance + margin)))
             << what << " resisting " << tries << " disenchantments, " << percent << "% expected";
     }
+}
+
+// A saving throw of s in 200 resists; otherwise one time in ten each the character goes to another
+// level or has two stats swapped, and one time in five he is pulled beside the monster.
+TEST(Nexus, ScramblesTheCharacterUnlessHeSaves) {
+    constexpr int HITS = 400;
+    Scene scene;
+    std::vector<std::string> rows(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    rows[1][1] = '@';
+    scene.draw(rows);
+    const Grid far_away{40, 120};
+    monster_type& attacker = scene.add_monster(far_away);
+    const auto tally = [&](int saving_throw) {
+        std::map<std::string_view, int> outcomes;
+        Scene::reseed();
+        for (int hit = 0; hit < HITS; ++hit) {
+            scene.move_player_to({1, 1});
+            for (int stat = 0; stat < STAT_COUNT; ++stat) set_stat(stat, 10 + stat);
+            const StatArray distinct = p_ptr->stat_cur;
+            p_ptr->skill_sav = saving_throw;
+            new_level_flag = false;
+            scene.messages();
+            apply_nexus(attacker);
+            const auto said = scene.messages();
+            if (std::ranges::count(said, "You resist the effects!")) ++outcomes["resisted"];
+            if (new_level_flag) ++outcomes["another level"];
+            if (p_ptr->stat_cur != distinct) ++outcomes["stats swapped"];
+            if (distance(py, px, far_away.y, far_away.x) <= 2) ++outcomes["beside the monster"];
+        }
+        return outcomes;
+    };
+    const auto within = [](int count, double chance) {
+        const double margin = 4 * std::sqrt(HITS * chance * (1 - chance));
+        return AllOf(Ge(HITS * chance - margin), Le(HITS * chance + margin));
+    };
+    auto outcomes = tally(100);
+    EXPECT_THAT(outcomes["resisted"], within(0, 0.5))
+        << "nexus resisted of " << HITS << " with a saving throw of 100";
+    outcomes = tally(0);
+    EXPECT_EQ(outcomes["resisted"], 0) << "nexus resisted with no saving throw";
+    EXPECT_THAT(outcomes["another level"], within(0, 0.1)) << "nexus sending to another level, of " << HITS;
+    EXPECT_THAT(outcomes["stats swapped"], within(0, 0.1)) << "nexus swapping two stats, of " << HITS;
+    EXPECT_THAT(outcomes["beside the monster"], within(0, 0.2))
+        << "nexus pulling beside the monster, of " << HITS;
 }
 
 TEST(ItemDamage, EachElementSparesWhatIsProofedAgainstIt) {
