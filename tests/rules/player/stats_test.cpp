@@ -58,9 +58,9 @@ TEST(Stats, Losses) {
 TEST(Stats, APermanentLossLeavesAnUndrainedStatUndrained) {
     Scene scene;
     Scene::reseed();
-    for (int trial = 0; trial < 50; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         set_stat(STAT_STR, STAT_CUR_MAX);
-        dec_stat(STAT_STR, 90, true);
+        dec_stat(STAT_STR, 100, true);
         ASSERT_EQ(p_ptr->stat_max[STAT_STR], p_ptr->stat_cur[STAT_STR])
             << "the maximum beside the current strength after a permanent loss from 18/100, trial " << trial;
     }
