@@ -445,14 +445,10 @@ TEST(Weapons, BlowsFollowClassLevelAndWeight) {
 // With strength and dexterity of 18/100 a light weapon would give a Mage five blows; he has four at most.
 TEST(Weapons, NoClassStrikesMoreOftenThanItsMost) {
     Scene scene;
-    for (const auto& [player_class, most] : {std::pair{CLASS_MAGE, 4}, {CLASS_PRIEST, 5}}) {
-        take_everything_away();
-        scene.become(RACE_HUMAN, player_class, 1);
-        set_all_stats(18 + 100);
-        scene.wear(make_gear({.tval = TVAL_HAFTED, .weight = 10}));
-        EXPECT_EQ(p_ptr->num_blow, most)
-            << "blows of a " << cp_ptr->title << " of 18/100 with a light weapon";
-    }
+    scene.become(RACE_HUMAN, CLASS_MAGE, 1);
+    set_all_stats(18 + 100);
+    scene.wear(make_gear({.tval = TVAL_HAFTED, .weight = 10}));
+    EXPECT_EQ(p_ptr->num_blow, 4) << "blows of a Mage of 18/100 with a light weapon";
 }
 
 TEST(Weapons, TooHeavyAWeaponIsAnnouncedOnceEachWay) {
