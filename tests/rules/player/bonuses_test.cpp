@@ -487,8 +487,11 @@ TEST(Weapons, AMonkLosesBlowsToArmourAndCursesButKeepsOne) {
     scene.become(RACE_HUMAN, CLASS_MONK, 50);
     EXPECT_EQ(p_ptr->num_blow, 8);
     EXPECT_EQ(p_ptr->pspeed, 115);
+    const std::array balanced{p_ptr->dis_to_h, p_ptr->dis_to_d};
 
     scene.wear(make_gear({.tval = TVAL_HARD_ARMOR, .weight = 301}));
+    EXPECT_EQ(balanced[0] - p_ptr->dis_to_h, 25) << "to-hit a level 50 Monk loses to heavy armour";
+    EXPECT_EQ(balanced[1] - p_ptr->dis_to_d, 25) << "to-damage a level 50 Monk loses to heavy armour";
     EXPECT_EQ(p_ptr->num_blow, 4);
     EXPECT_EQ(p_ptr->pspeed, 110);
     EXPECT_FALSE(p_ptr->free_act);
