@@ -468,6 +468,40 @@ TEST(Weapons, TooHeavyAWeaponIsAnnouncedOnceEachWay) {
                                               "You feel relieved to put down your heavy weapon."));
 }
 
+TEST(Weapons, EachChangeOfHandlingIsAnnounced) {
+    Scene scene;
+    set_all_stats(18);
+    object_type& bow = scene.wear(make_gear({.tval = TVAL_BOW, .weight = 350}));
+    bow.weight = 10;
+    scene.refresh();
+    bow.weight = 350;
+    scene.refresh();
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(), ElementsAre("You have trouble wielding such a heavy bow.",
+                                              "You have no trouble wielding your bow.",
+                                              "You have trouble wielding such a heavy bow.",
+                                              "You feel relieved to put down your heavy bow."));
+
+    scene.become(RACE_HUMAN, CLASS_WEAPONMASTER);
+    p_ptr->wm_choice = TVAL_AXE;
+    scene.refresh();
+    scene.messages();
+    scene.wear(make_gear({.tval = TVAL_AXE}));
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel comfortable with your weapon.",
+                                              "You feel uncomfortable without your preferred weapon."));
+
+    scene.become(RACE_HUMAN, CLASS_MONK, 50);
+    scene.messages();
+    scene.wear(make_gear({.tval = TVAL_HARD_ARMOR, .weight = 301}));
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("The weight of your armor disrupts your balance.", "You regain your balance."));
+}
+
 TEST(Weapons, APriestAcceptsAnEdgeOnlyWhenItIsBlessed) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_PRIEST);
