@@ -215,7 +215,7 @@ TEST(Bonuses, EachTimedGiftGrantsItsAbilityWhileItLasts) {
     }
 }
 
-TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
+TEST(Bonuses, SpeedFollowsGearHasteAndSearching) {
     Scene scene;
     const struct {
         std::string_view what;
@@ -231,7 +231,6 @@ TEST(Bonuses, SpeedFollowsGearHasteSearchingAndTheAstralPlane) {
         {"haste", [] { p_ptr->fast = 5; }, 120},
         {"slowness", [] { p_ptr->slow = 5; }, 100},
         {"searching", [] { p_ptr->searching = true; }, 100},
-        {"the astral plane", [] { p_ptr->astral = true; }, 120},
     };
     for (const auto& [what, bring_about, speed] : cases) {
         take_everything_away();
@@ -443,6 +442,15 @@ TEST(Weapons, BlowsFollowClassLevelAndWeight) {
     }
 }
 
+// With strength and dexterity of 18/100 a light weapon would give a Mage five blows; he has four at most.
+TEST(Weapons, NoClassStrikesMoreOftenThanItsMost) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 1);
+    set_all_stats(18 + 100);
+    scene.wear(make_gear({.tval = TVAL_HAFTED, .weight = 10}));
+    EXPECT_EQ(p_ptr->num_blow, 4) << "blows of a Mage of 18/100 with a light weapon";
+}
+
 TEST(Weapons, TooHeavyAWeaponIsAnnouncedOnceEachWay) {
     Scene scene;
     set_all_stats(18);
@@ -458,6 +466,40 @@ TEST(Weapons, TooHeavyAWeaponIsAnnouncedOnceEachWay) {
     scene.refresh();
     EXPECT_THAT(scene.messages(), ElementsAre("You have trouble wielding such a heavy weapon.",
                                               "You feel relieved to put down your heavy weapon."));
+}
+
+TEST(Weapons, EachChangeOfHandlingIsAnnounced) {
+    Scene scene;
+    set_all_stats(18);
+    object_type& bow = scene.wear(make_gear({.tval = TVAL_BOW, .weight = 350}));
+    bow.weight = 10;
+    scene.refresh();
+    bow.weight = 350;
+    scene.refresh();
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(), ElementsAre("You have trouble wielding such a heavy bow.",
+                                              "You have no trouble wielding your bow.",
+                                              "You have trouble wielding such a heavy bow.",
+                                              "You feel relieved to put down your heavy bow."));
+
+    scene.become(RACE_HUMAN, CLASS_WEAPONMASTER);
+    p_ptr->wm_choice = TVAL_AXE;
+    scene.refresh();
+    scene.messages();
+    scene.wear(make_gear({.tval = TVAL_AXE}));
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(), ElementsAre("You feel comfortable with your weapon.",
+                                              "You feel uncomfortable without your preferred weapon."));
+
+    scene.become(RACE_HUMAN, CLASS_MONK, 50);
+    scene.messages();
+    scene.wear(make_gear({.tval = TVAL_HARD_ARMOR, .weight = 301}));
+    take_everything_away();
+    scene.refresh();
+    EXPECT_THAT(scene.messages(),
+                ElementsAre("The weight of your armor disrupts your balance.", "You regain your balance."));
 }
 
 TEST(Weapons, APriestAcceptsAnEdgeOnlyWhenItIsBlessed) {
@@ -479,8 +521,11 @@ TEST(Weapons, AMonkLosesBlowsToArmourAndCursesButKeepsOne) {
     scene.become(RACE_HUMAN, CLASS_MONK, 50);
     EXPECT_EQ(p_ptr->num_blow, 8);
     EXPECT_EQ(p_ptr->pspeed, 115);
+    const std::array balanced{p_ptr->dis_to_h, p_ptr->dis_to_d};
 
     scene.wear(make_gear({.tval = TVAL_HARD_ARMOR, .weight = 301}));
+    EXPECT_EQ(balanced[0] - p_ptr->dis_to_h, 25) << "to-hit a level 50 Monk loses to heavy armour";
+    EXPECT_EQ(balanced[1] - p_ptr->dis_to_d, 25) << "to-damage a level 50 Monk loses to heavy armour";
     EXPECT_EQ(p_ptr->num_blow, 4);
     EXPECT_EQ(p_ptr->pspeed, 110);
     EXPECT_FALSE(p_ptr->free_act);

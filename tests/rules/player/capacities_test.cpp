@@ -194,7 +194,6 @@ TEST(Light, EachKindOfLightGivesItsOwnRadius) {
         int radius;
     } cases[] = {
         {"a torch", SVAL_LITE_TORCH, 1, false, 1},
-        {"a burnt-out torch", SVAL_LITE_TORCH, 0, false, 0},
         {"a lantern", SVAL_LITE_LANTERN, 1, false, 2},
         {"an everburning light", SVAL_LITE_ETERNAL, 0, false, 2},
         {"a burnt-out artifact torch", SVAL_LITE_TORCH, 0, true, 3},

@@ -209,6 +209,21 @@ TEST(Patrons, GiveExperienceOfAtMostAHundredThousandAndNoneAtTheCeiling) {
         << "a gift of experience to a character who has all there is";
 }
 
+// The wrath that would kill drains every stat for now; the lesson in humility drains them for good.
+TEST(Patrons, TheirWrathDrainsForNowAndTheirLessonForGood) {
+    ItemStage stage;
+    for (const auto& [code, what, lasting] :
+         {std::tuple{CHAOS_REWARD_DIE, "wrath", false}, {CHAOS_REWARD_LOSE_ALL_STATS, "lesson", true}}) {
+        stage.set();
+        set_all_stats(18 + 50);
+        const auto maximum = p_ptr->stat_max;
+        gain_level_reward(code);
+        EXPECT_LT(sum_of(p_ptr->stat_cur), sum_of(maximum)) << "the stats after a patron's " << what;
+        EXPECT_EQ(p_ptr->stat_max == maximum, !lasting)
+            << "whether the highest stats are kept after a patron's " << what;
+    }
+}
+
 // Runs the upkeep until the character's mutations have said something, or have had ample time to.
 std::vector<std::string> await_fit(ItemStage& stage) {
     stage.messages();

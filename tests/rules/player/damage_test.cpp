@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "model/game_state.hpp"
+#include "model/grid.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "model/potions.hpp"
+#include "model/viewport.hpp"
 #include "rules/player/damage.hpp"
 #include "rules/player/item_damage.hpp"
 #include "support/outfit.hpp"
@@ -62,6 +66,15 @@ TEST(Damage, TheWarningRepeatsButRingsOnce) {
     EXPECT_FALSE(death) << "no hit points is still alive";
 }
 
+TEST(Damage, TheBellRingsOnlyForAFallFromAboveTheWarning) {
+    Scene scene;
+    p_ptr->mhp = 100;
+    p_ptr->chp = 30;
+    take_hit(1, "a test");
+    EXPECT_EQ(scene.terminal.bells, 0) << "bells for a fall from exactly the warning level, 30 of 100";
+    EXPECT_THAT(scene.messages(), ElementsAre("*** LOW HITPOINT WARNING! ***"));
+}
+
 TEST(Damage, DeathKeepsItsFirstCause) {
     Scene scene;
     p_ptr->image = 5;
@@ -87,6 +100,20 @@ TEST(Damage, LastWordsFallBackOnThePlainOnes) {
     scene.library.remove("file/death.txt");
     take_hit(1000, "a test");
     EXPECT_THAT(scene.messages(), ElementsAre("Farewell.", "You die."));
+}
+
+TEST(Damage, HealingIsToldByItsAmount) {
+    constexpr std::pair<int, std::string_view> cases[] = {
+        {4, "You feel a little better."}, {5, "You feel better."},       {14, "You feel better."},
+        {15, "You feel much better."},    {34, "You feel much better."}, {35, "You feel very good."},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [amount, told] : cases) {
+        p_ptr->chp = p_ptr->mhp - 100;
+        hp_player(amount);
+        EXPECT_THAT(scene.messages(), ElementsAre(told)) << "healing of " << amount;
+    }
 }
 
 TEST(Damage, HealingStopsAtTheMaximum) {
@@ -255,6 +282,174 @@ TEST(ItemDamage, EachElementDestroysWhatItHatesInThePack) {
                 << " in the pack";
         }
     }
+}
+
+// A proofed piece of armour is not eaten away, but it still takes half of the acid.
+TEST(Elements, ProofedArmourTakesHalfOfAcidAndIsUnaffected) {
+    constexpr int HITS = 60;
+    Scene scene;
+    scene.make_sturdy();
+    const object_type& cloak =
+        scene.wear(make_gear({.tval = TVAL_CLOAK, .ac = 3, .flags = {.flags3 = OBJ_F3_IGNORE_ACID}}));
+    p_ptr->resist_acid = true;
+    scene.messages();
+    for (int hit = 0; hit < HITS; ++hit) acid_dam(30, "acid");
+    const auto said = scene.messages();
+    const int shielded =
+        std::ranges::count_if(said, [](const std::string& text) { return text.ends_with("is unaffected!"); });
+    EXPECT_GT(shielded, 0) << "hits that found the cloak, of " << HITS;
+    EXPECT_EQ(cloak.to_a, 0) << "the proofed cloak's bonus";
+    EXPECT_EQ(p_ptr->mhp - p_ptr->chp, (HITS - shielded) * 10 + shielded * 5)
+        << "damage of " << HITS << " resisted hits of 30 acid, " << shielded << " of them on the cloak";
+}
+
+// An artifact resists three times in four, an ego item one time in four.
+TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
+    constexpr int ATTACKS = 1600;
+    Scene scene;
+    for (const auto& [what, artifact, percent] :
+         {std::tuple{"an ego weapon", false, 25}, {"an artifact weapon", true, 75}}) {
+        take_everything_away();
+        object_type sword = make_gear({.tval = TVAL_SWORD, .to_h = 50});
+        if (artifact) {
+            sword.art_name = 1;
+        } else {
+            sword.name2 = 1;
+        }
+        object_type& worn = scene.wear(sword);
+        scene.messages();
+        Scene::reseed();
+        for (int attack = 0; attack < ATTACKS; ++attack) {
+            apply_disenchant();
+            worn.to_h = 50;
+        }
+        const auto said = scene.messages();
+        const int resisted =
+            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchantment!"); });
+        const int hit =
+            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchanted!"); });
+        const double chance = percent / 100.0;
+        const int tries = resisted + hit;
+        const double margin = 4 * std::sqrt(tries * chance * (1 - chance));
+        EXPECT_THAT(resisted, AllOf(Ge(tries * chance - margin), Le(tries * chance + margin)))
+            << what << " resisting " << tries << " disenchantments, " << percent << "% expected";
+    }
+}
+
+// A saving throw of s in 200 resists; otherwise one time in ten each the character goes to another
+// level or has two stats swapped, and one time in five he is pulled beside the monster.
+TEST(Nexus, ScramblesTheCharacterUnlessHeSaves) {
+    constexpr int HITS = 400;
+    Scene scene;
+    std::vector<std::string> rows(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    rows[1][1] = '@';
+    scene.draw(rows);
+    const Grid far_away{40, 120};
+    monster_type& attacker = scene.add_monster(far_away);
+    const auto tally = [&](int saving_throw) {
+        std::map<std::string_view, int> outcomes;
+        Scene::reseed();
+        for (int hit = 0; hit < HITS; ++hit) {
+            scene.move_player_to({1, 1});
+            for (int stat = 0; stat < STAT_COUNT; ++stat) set_stat(stat, 10 + stat);
+            const StatArray distinct = p_ptr->stat_cur;
+            p_ptr->skill_sav = saving_throw;
+            new_level_flag = false;
+            scene.messages();
+            apply_nexus(attacker);
+            const auto said = scene.messages();
+            if (std::ranges::count(said, "You resist the effects!")) ++outcomes["resisted"];
+            if (new_level_flag) ++outcomes["another level"];
+            if (p_ptr->stat_cur != distinct) ++outcomes["stats swapped"];
+            if (distance(py, px, far_away.y, far_away.x) <= 2) ++outcomes["beside the monster"];
+        }
+        return outcomes;
+    };
+    const auto within = [](int count, double chance) {
+        const double margin = 4 * std::sqrt(HITS * chance * (1 - chance));
+        return AllOf(Ge(HITS * chance - margin), Le(HITS * chance + margin));
+    };
+    auto outcomes = tally(100);
+    EXPECT_THAT(outcomes["resisted"], within(0, 0.5))
+        << "nexus resisted of " << HITS << " with a saving throw of 100";
+    outcomes = tally(0);
+    EXPECT_EQ(outcomes["resisted"], 0) << "nexus resisted with no saving throw";
+    EXPECT_THAT(outcomes["another level"], within(0, 0.1)) << "nexus sending to another level, of " << HITS;
+    EXPECT_THAT(outcomes["stats swapped"], within(0, 0.1)) << "nexus swapping two stats, of " << HITS;
+    EXPECT_THAT(outcomes["beside the monster"], within(0, 0.2))
+        << "nexus pulling beside the monster, of " << HITS;
+}
+
+TEST(ItemDamage, EachElementSparesWhatIsProofedAgainstIt) {
+    const struct {
+        std::string_view element;
+        inven_func destroys;
+        int tval;
+        u32b proof;
+    } cases[] = {
+        {"acid", set_acid_destroy, TVAL_HARD_ARMOR, OBJ_F3_IGNORE_ACID},
+        {"lightning", set_elec_destroy, TVAL_RING, OBJ_F3_IGNORE_ELEC},
+        {"fire", set_fire_destroy, TVAL_SCROLL, OBJ_F3_IGNORE_FIRE},
+        {"cold", set_cold_destroy, TVAL_FLASK, OBJ_F3_IGNORE_COLD},
+    };
+    Scene scene;
+    for (const auto& [element, destroys, tval, proof] : cases) {
+        take_everything_away();
+        object_type proofed = unproofed(tval);
+        add_own_flags(proofed, {.flags3 = proof});
+        scene.give(proofed);
+        EXPECT_EQ(inven_damage(destroys, 100), 0) << element << " on an object proofed against it";
+    }
+}
+
+// The message tells whether the whole stack, one of it or some of it was lost.
+TEST(ItemDamage, TheMessageTellsHowMuchOfAStackWasLost) {
+    Scene scene;
+    scene.give(unproofed(TVAL_FLASK));
+    inven_damage(set_cold_destroy, 100);
+    EXPECT_THAT(scene.messages(), ElementsAre(AllOf(StartsWith("Your "), EndsWith(") was destroyed!"))));
+
+    Scene::reseed();
+    std::set<std::string> openings;
+    for (int trial = 0; trial < 50; ++trial) {
+        take_everything_away();
+        object_type flasks = unproofed(TVAL_FLASK);
+        flasks.number = 5;
+        scene.give(flasks);
+        scene.messages();
+        inven_damage(set_cold_destroy, trial % 2 == 0 ? 30 : 90);
+        const int lost = 5 - inventory[0].number;
+        const auto said = scene.messages();
+        if (lost == 0) continue;
+        ASSERT_EQ(said.size(), 1U) << "messages for " << lost << " of 5 flasks lost";
+        const std::string_view expected = lost == 5   ? "All of your "
+                                          : lost == 1 ? "One of your "
+                                                      : "Some of your ";
+        EXPECT_THAT(said[0], AllOf(StartsWith(std::string{expected}),
+                                   EndsWith(lost == 1 ? ") was destroyed!" : ") were destroyed!")))
+            << lost << " of 5 flasks lost";
+        openings.insert(std::string{expected});
+    }
+    EXPECT_EQ(openings.size(), 3U) << "the kinds of loss met in 50 trials";
+}
+
+// Each bonus loses a point, and one more one time in five while it is above 5.
+TEST(ItemDamage, AHighBonusSometimesLosesTwo) {
+    constexpr int ATTACKS = 1600;
+    Scene scene;
+    object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD, .to_d = 50}));
+    Scene::reseed();
+    int hits = 0;
+    int second_points = 0;
+    for (int attack = 0; attack < ATTACKS; ++attack) {
+        if (!apply_disenchant()) continue;
+        ++hits;
+        second_points += 50 - sword.to_d - 1;
+        sword.to_d = 50;
+    }
+    const double margin = 4 * std::sqrt(hits * 0.2 * 0.8);
+    EXPECT_THAT(second_points, AllOf(Ge(hits * 0.2 - margin), Le(hits * 0.2 + margin)))
+        << "second points lost in " << hits << " disenchantments of a +50 sword, one in five expected";
 }
 
 TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {

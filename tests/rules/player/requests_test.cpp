@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
+#include "model/inventory.hpp"
 #include "model/options.hpp"
 #include "rules/player/requests.hpp"
 #include "support/scene.hpp"
@@ -28,6 +31,18 @@ TEST(Requests, BehindAFullScreenOnlyTheNumbersAreBroughtUpToDate) {
     handle_stuff();
     EXPECT_EQ(p_ptr->update | p_ptr->redraw | p_ptr->window, 0U);
     EXPECT_THAT(scene.row(12), StartsWith("CON!"));
+}
+
+TEST(Requests, APackNoticeSortsThePackAgain) {
+    Scene scene;
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.give(Scene::make(TVAL_FLASK, 0));
+    const int first = inventory[0].tval;
+    std::swap(inventory[0], inventory[1]);
+    p_ptr->notice |= NOTICE_REORDER;
+    notice_stuff();
+    EXPECT_EQ(inventory[0].tval, first) << "the class of the first object once the pack is sorted again";
+    EXPECT_EQ(p_ptr->notice, 0U);
 }
 
 TEST(Requests, ASubWindowShowsWhatItAskedFor) {

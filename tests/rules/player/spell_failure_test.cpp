@@ -49,6 +49,16 @@ TEST(SpellFailure, EveryHindranceAddsItsShare) {
     EXPECT_EQ(spell_chance(0, REALM_SORCERY), 25);
 }
 
+// Each point of the table's figure above 1 takes 3 off the chance: 1 point at 15, 3 at 18/50.
+TEST(SpellFailure, AKeenerMindFailsLess) {
+    Scene scene;
+    become_caster(scene, CLASS_MAGE, 1, 15);
+    const int plain = spell_chance(0, REALM_SORCERY);
+    become_caster(scene, CLASS_MAGE, 1, 18 + 50);
+    EXPECT_EQ(plain - spell_chance(0, REALM_SORCERY), 6)
+        << "failure taken off by intelligence 18/50 beside 15";
+}
+
 // The first Sorcery spell: level 1, base failure 23.
 TEST(SpellFailure, FallsByThreeForEachLevelAboveTheSpell) {
     const struct {

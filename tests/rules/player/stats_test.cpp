@@ -44,13 +44,25 @@ TEST(Stats, Losses) {
         int after;
     };
     for (const Case& c :
-         {Case{23, 10, 18}, {19, 25, 17}, {18, 10, 17}, {18, 95, 14}, {4, 95, 3}, {3, 10, 3}}) {
+         {Case{23, 10, 18}, {19, 20, 18}, {19, 25, 17}, {18, 10, 17}, {18, 95, 14}, {4, 95, 3}, {3, 10, 3}}) {
         for (const bool permanent : {false, true}) {
             set_stat(STAT_DEX, c.before);
             EXPECT_EQ(dec_stat(STAT_DEX, c.amount, permanent), c.after != c.before);
             EXPECT_EQ(p_ptr->stat_cur[STAT_DEX], c.after) << c.before << " by " << c.amount;
             EXPECT_EQ(p_ptr->stat_max[STAT_DEX], permanent ? c.after : c.before);
         }
+    }
+}
+
+// The maximum falls by its own roll, but a stat that was not drained before is not left drained.
+TEST(Stats, APermanentLossLeavesAnUndrainedStatUndrained) {
+    Scene scene;
+    Scene::reseed();
+    for (int trial = 0; trial < 200; ++trial) {
+        set_stat(STAT_STR, STAT_CUR_MAX);
+        dec_stat(STAT_STR, 100, true);
+        ASSERT_EQ(p_ptr->stat_max[STAT_STR], p_ptr->stat_cur[STAT_STR])
+            << "the maximum beside the current strength after a permanent loss from 18/100, trial " << trial;
     }
 }
 

@@ -157,6 +157,26 @@ TEST(TimedEffects, EvenALightInjuryLingersOneTimeInSixteen) {
     }
 }
 
+// A blow to the head drains intelligence and wisdom together one time in three, else one of them.
+TEST(TimedEffects, AHeadBlowDrainsBothMindsOneTimeInThree) {
+    constexpr int BLOWS = 300;
+    Scene scene;
+    Scene::reseed();
+    int both = 0;
+    int one = 0;
+    for (int blow = 0; blow < BLOWS; ++blow) {
+        set_all_stats(18);
+        set_stun(0);
+        set_stun(2000);
+        const int drained = (p_ptr->stat_cur[STAT_INT] < 18) + (p_ptr->stat_cur[STAT_WIS] < 18);
+        both += drained == 2;
+        one += drained == 1;
+    }
+    EXPECT_EQ(both + one, BLOWS) << "knockouts that drained the mind, of " << BLOWS;
+    EXPECT_THAT(both, testing::AllOf(testing::Ge(BLOWS / 3 - 33), testing::Le(BLOWS / 3 + 33)))
+        << "knockouts that drained both intelligence and wisdom, of " << BLOWS;
+}
+
 TEST(TimedEffects, HungerEndsARestEvenWhenOtherChangesDoNot) {
     Scene scene;
     resting = 50;
