@@ -253,7 +253,7 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         {'c', 29, 2, moves},
         {'c', 30, 2,
          [](const PowerStage& stage) {
-             return stage.said.back() == "Something disrupts your concentration!";
+             return !stage.said.empty() && stage.said.back() == "Something disrupts your concentration!";
          }},
         {'d', 44, 6, moves},
         {'d', 45, 6, [](const PowerStage& stage) { return grid_of(*stage.foe) != ItemStage::FOE; }},
@@ -273,7 +273,9 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
              return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0;
          }},
         {'h', 40, 12,
-         [](const PowerStage& stage) { return stage.said.back() == "You have nothing to identify."; }},
+         [](const PowerStage& stage) {
+             return !stage.said.empty() && stage.said.back() == "You have nothing to identify.";
+         }},
         {'i', 18, 10, hurts},
         {'i', 30, 10, hurts},
         {'j', 20, 12, [](const PowerStage&) { return cave[py][px].o_idx != 0; }},
@@ -344,6 +346,67 @@ TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTim
         }
         EXPECT_THAT(backlashes, AllOf(Ge(row.least), Le(row.most)));
     }
+}
+
+TEST(MindPowers, ConfusionOrADeclinedAttemptOnTooLittleManaCostsNothing) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+    p_ptr->confused = 10;
+    EXPECT_EQ(stage.use("ma"), 0);
+    EXPECT_THAT(stage.said, Contains("You are too confused!"));
+
+    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+    p_ptr->csp = 0;
+    EXPECT_EQ(stage.use("mb"), 0) << "the attempt is declined";
+    EXPECT_THAT(stage.said, Contains("You do not have enough mana to use this power."));
+    EXPECT_EQ(p_ptr->paralyzed, 0);
+}
+
+TEST(MindPowers, HalfTheWorstFailuresBackfireAndOverdrawingHurtsWisdom) {
+    // Apportation on no mana fails 95 times in 100, and backfires when a second roll is below half of that.
+    PowerStage stage;
+    Scene::reseed();
+    int failures = 0;
+    int backfires = 0;
+    int damaged = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+        p_ptr->csp = 0;
+        p_ptr->stat_cur[STAT_WIS] = p_ptr->stat_max[STAT_WIS] = 18;
+        stage.terminal.key_source = [&stage]() -> std::string {
+            return contains(stage.row(0), "Direction") ? "6" : "y";
+        };
+        stage.use("mj");
+        if (!std::ranges::count(stage.said, "You failed to concentrate hard enough!")) continue;
+        ++failures;
+        backfires += p_ptr->image || p_ptr->confused || p_ptr->stun ||
+                     std::ranges::count_if(stage.said, [](const std::string& line) {
+                         return contains(line, "gone blank") || contains(line, "uncontrollable storm");
+                     });
+        if (std::ranges::count(stage.said, "You have damaged your mind!")) {
+            ++damaged;
+            EXPECT_LT(p_ptr->stat_cur[STAT_WIS], 18) << "overdrawing the mana hurts wisdom";
+            EXPECT_EQ(p_ptr->stat_cur[STAT_INT], stage.before.stat_cur[STAT_INT]);
+        }
+    }
+    ASSERT_GT(failures, 80);
+    EXPECT_NEAR(backfires, failures * 46 / 100, 20) << "backfires of " << failures << " failures";
+    EXPECT_GT(damaged, 0);
+}
+
+TEST(MindPowers, AStormDrainsTheLevelTimesATenthOfItInMana) {
+    // Berserk and a heavy stun make a failure likely though the mana suffices.
+    PowerStage stage;
+    const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
+    for (int trial = 0; trial < 300 && !std::ranges::count(stage.said, storm); trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
+        p_ptr->csp = 200;
+        p_ptr->shero = 100;
+        p_ptr->stun = 60;
+        stage.use("mm");
+    }
+    ASSERT_THAT(stage.said, Contains(storm));
+    EXPECT_EQ(p_ptr->csp, 200 - 28 * 2 - 20) << "the storm takes 28 x 2, the power its 20";
 }
 
 TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {
