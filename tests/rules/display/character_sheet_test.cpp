@@ -87,6 +87,18 @@ TEST(CharacterSheet, TheFirstPage) {
     EXPECT_EQ(scene.terminal.cell(21, 13).attr, ATTR_LIGHT_BLUE) << "normal speed is shown in light blue";
 }
 
+TEST(CharacterSheet, LostExperienceIsYellowAndTheTopLevelHasNoGoal) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    p_ptr->max_exp = p_ptr->exp + 1;
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_YELLOW) << "experience below its greatest";
+    EXPECT_EQ(scene.row(12).substr(28, 20), "Exp to Adv.    *****");
+    p_ptr->max_exp = p_ptr->exp;
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_LIGHT_GREEN) << "experience at its greatest";
+}
+
 TEST(CharacterSheet, ANegativeSkillIsPatheticAndNoneIsBad) {
     Scene scene;
     for (const auto& [stealth, text] :
