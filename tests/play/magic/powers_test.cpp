@@ -244,11 +244,13 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         char power;
         int level, mana;
         Check check;
+        void (*before)() = [] {};
     };
     const Case cases[] = {
         {'a', 24, 1,
          [](const PowerStage&) { return p_ptr->tim_esp == 0 && cave[8][8].feat != TERRAIN_HIDDEN_TRAP; }},
         {'a', 25, 1, [](const PowerStage&) { return p_ptr->tim_esp == 25; }},
+        {'a', 40, 1, [](const PowerStage&) { return p_ptr->tim_esp == 0; }},
         {'b', 2, 1, hurts},
         {'c', 29, 2, moves},
         {'c', 30, 2,
@@ -279,7 +281,16 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         {'i', 18, 10, hurts},
         {'i', 30, 10, hurts},
         {'j', 20, 12, [](const PowerStage&) { return cave[py][px].o_idx != 0; }},
-        {'k', 23, 15, [](const PowerStage&) { return p_ptr->fast > 10 && p_ptr->fast == p_ptr->hero; }},
+        {'k', 23, 15,
+         [](const PowerStage& stage) {
+             EXPECT_EQ(p_ptr->chp - stage.before.chp, 23) << "adrenaline heals as many points as the level";
+             EXPECT_EQ(p_ptr->stun + p_ptr->afraid, 0) << "and cures stun and fear";
+             return p_ptr->fast > 10 && p_ptr->fast == p_ptr->hero;
+         },
+         [] {
+             p_ptr->chp = p_ptr->mhp - 100;
+             p_ptr->stun = p_ptr->afraid = 10;
+         }},
         {'l', 25, 10, hurts},
         {'m', 28, 20, hurts},
     };
@@ -290,6 +301,7 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
             stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, row.level);
             stage.put({1, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
             p_ptr->csp = row.mana;
+            row.before();
         };
         Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'m', row.power}), 100);
