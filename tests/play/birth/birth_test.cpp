@@ -96,6 +96,7 @@ TEST_F(Birth, TheKitFitsRaceClassAndStart) {
     EXPECT_THAT(kit(), ElementsAre(HasSubstr("Ration"), HasSubstr("Sustain Strength"),
                                    HasSubstr("2000 turns"), HasSubstr("Brigandine"), HasSubstr("Falchion")));
     EXPECT_EQ(MAX_Q_IDX, 43);
+    EXPECT_EQ(p_ptr->cpsyche, 100) << "a new character's psyche is full";
 
     answer("arkbynn0\rny" + ACCEPT);
     EXPECT_THAT(
@@ -159,6 +160,11 @@ TEST_F(Birth, PointsBuyStatsWithinTheirLimits) {
     answer("alanyp0\rnn" + std::string(25, 's') + "\x1BSSSSS\x1B" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("[-19 points left."));
     EXPECT_EQ(p_ptr->stat_max[STAT_STR], 68);
+
+    // A quick start's purse is tenfold, but not for stats bought with points.
+    answer("aaannp0\ryn\x1B" + ACCEPT);
+    ASSERT_TRUE(quick_start);
+    EXPECT_LT(p_ptr->au, 10 * (p_ptr->sc + 99)) << "gold of a quick start with bought stats";
 }
 
 TEST_F(Birth, AChaosWarriorBearsThePatronsMark) {
