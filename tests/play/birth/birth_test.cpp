@@ -148,6 +148,16 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     EXPECT_GE(p_ptr->stat_use[STAT_STR], 48);
     EXPECT_GE(p_ptr->stat_use[STAT_DEX], 17);
     EXPECT_GE(p_ptr->stat_use[STAT_CHR], 12);
+
+    // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
+    answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
+    EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+TEST_F(Birth, APriestsFirstRealmIsLifeOrDeath) {
+    answer("aacbaynn0\rnn" + ACCEPT);
+    EXPECT_EQ(p_ptr->realm1, REALM_DEATH);
+    EXPECT_EQ(p_ptr->realm2, REALM_SORCERY);
 }
 
 TEST_F(Birth, PointsBuyStatsWithinTheirLimits) {
