@@ -35,6 +35,16 @@ using testing::HasSubstr;
 // Takes the roll that is shown, keeps its name and confirms.
 const std::string ACCEPT = "\x1B\r\x1B";
 
+std::vector<std::string_view> rows_of(std::string_view screen) {
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0; start < screen.size();) {
+        const std::size_t end = std::min(screen.find('\n', start), screen.size());
+        rows.push_back(screen.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
+
 class Birth : public testing::Test {
 protected:
     Birth() { character_icky = true; }
@@ -152,6 +162,18 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
     answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+TEST_F(Birth, TheRacesAreSetOutInColumnsOfFifteen) {
+    answer("aaaynn0\rnn" + ACCEPT);
+    const auto menu = std::ranges::find_if(
+        game.terminal.waits, [](const std::string& screen) { return contains(screen, "Choose a race"); });
+    ASSERT_NE(menu, game.terminal.waits.end());
+    const std::string_view row = rows_of(*menu).at(18);
+    for (const int race : {0, 1, 4}) {
+        const std::string entry = format("%c) %s", 'a' + race, race_info[race].title);
+        EXPECT_EQ(row.substr(2 + 15 * race, entry.size()), entry) << "the race in column " << race;
+    }
 }
 
 TEST_F(Birth, APriestsFirstRealmIsLifeOrDeath) {
