@@ -24,6 +24,7 @@
 #include "rules/object/pool.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
+#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -169,7 +170,8 @@ TEST_F(Birth, TheRacesAreSetOutInColumnsOfFifteen) {
     const auto menu = std::ranges::find_if(
         game.terminal.waits, [](const std::string& screen) { return contains(screen, "Choose a race"); });
     ASSERT_NE(menu, game.terminal.waits.end());
-    const std::string_view row = rows_of(*menu).at(18);
+    std::string row{rows_of(*menu).at(18)};
+    row.resize(TERM_WIDTH, ' ');
     for (const int race : {0, 1, 4}) {
         const std::string entry = format("%c) %s", 'a' + race, race_info[race].title);
         EXPECT_EQ(row.substr(2 + 15 * race, entry.size()), entry) << "the race in column " << race;
