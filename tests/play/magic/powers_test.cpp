@@ -291,7 +291,11 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
              p_ptr->chp = p_ptr->mhp - 100;
              p_ptr->stun = p_ptr->afraid = 10;
          }},
-        {'l', 25, 10, hurts},
+        {'l', 25, 10,
+         [](const PowerStage& stage) {
+             EXPECT_LT(p_ptr->energy, 0) << "a drain that is cast takes up to 150 energy more than the turn";
+             return stage.damage_done() > 0;
+         }},
         {'m', 28, 20, hurts},
     };
     PowerStage stage;
