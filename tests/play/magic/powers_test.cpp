@@ -110,6 +110,13 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
         if (const auto range = damage.find(1U << bit); range != damage.end()) {
             EXPECT_THAT(stage.damage_done(), AllOf(Ge(range->second.first), Le(range->second.second)));
         }
+        if ((1U << bit) == MUTA1_RESIST_ELEMENTS) {
+            const int resisted = (p_ptr->oppose_acid > 0) + (p_ptr->oppose_elec > 0) +
+                                 (p_ptr->oppose_fire > 0) + (p_ptr->oppose_cold > 0) +
+                                 (p_ptr->oppose_pois > 0);
+            EXPECT_EQ(resisted, LEVEL / 10) << "one element resisted for every ten levels";
+            EXPECT_GT(p_ptr->shield, 20) << "and the skin hardened";
+        }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
 
