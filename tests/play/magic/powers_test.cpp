@@ -220,6 +220,17 @@ TEST(Powers, AConfusedCharacterCanUseNone) {
     EXPECT_EQ(p_ptr->cpsyche, 300);
 }
 
+TEST(Powers, AYeeksFlightSetsFearAndHasteAfreshThoughTheyRanLonger) {
+    PowerStage stage;
+    const auto prepare = [&] {
+        stage.set_for(RACE_YEEK, CLASS_WARRIOR, 20);
+        p_ptr->fast = p_ptr->afraid = 50;
+    };
+    EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
+    EXPECT_THAT(p_ptr->fast, AllOf(Ge(6), Le(15)));
+    EXPECT_THAT(p_ptr->afraid, AllOf(Ge(6), Le(15)));
+}
+
 TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
     PowerStage stage;
     const auto prepare = [&] {
