@@ -227,8 +227,8 @@ TEST(Powers, AYeeksFlightSetsFearAndHasteAfreshThoughTheyRanLonger) {
         p_ptr->fast = p_ptr->afraid = 50;
     };
     EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
-    EXPECT_THAT(p_ptr->fast, AllOf(Ge(6), Le(15)));
-    EXPECT_THAT(p_ptr->afraid, AllOf(Ge(6), Le(15)));
+    EXPECT_THAT(p_ptr->fast, AllOf(Ge(6), Le(15))) << "haste from 50";
+    EXPECT_THAT(p_ptr->afraid, AllOf(Ge(6), Le(15))) << "fear from 50";
 }
 
 TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
