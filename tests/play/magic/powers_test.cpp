@@ -197,11 +197,13 @@ TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsyche
     PowerStage stage;
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << race_info[row.race].title << " stunned by " << row.stun);
+        stage.set_for(row.race, CLASS_WARRIOR, 10);
         Scene::reseed();
         int failures = 0;
         for (int trial = 0; trial < 200; trial++) {
-            stage.set_for(row.race, CLASS_WARRIOR, 10);
+            p_ptr->cpsyche = 300;
             p_ptr->stun = row.stun;
+            p_ptr->hero = p_ptr->afraid = 0;
             EXPECT_EQ(stage.use("U\r"), 100);
             ASSERT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost)
                 << "a try costs the psyche, whatever comes of it";
