@@ -24,6 +24,7 @@
 #include "rules/object/pool.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
+#include "term/term.hpp"
 
 namespace tolvern {
 namespace {
@@ -34,6 +35,16 @@ using testing::HasSubstr;
 
 // Takes the roll that is shown, keeps its name and confirms.
 const std::string ACCEPT = "\x1B\r\x1B";
+
+std::vector<std::string_view> rows_of(std::string_view screen) {
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0; start < screen.size();) {
+        const std::size_t end = std::min(screen.find('\n', start), screen.size());
+        rows.push_back(screen.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
 
 class Birth : public testing::Test {
 protected:
@@ -96,6 +107,7 @@ TEST_F(Birth, TheKitFitsRaceClassAndStart) {
     EXPECT_THAT(kit(), ElementsAre(HasSubstr("Ration"), HasSubstr("Sustain Strength"),
                                    HasSubstr("2000 turns"), HasSubstr("Brigandine"), HasSubstr("Falchion")));
     EXPECT_EQ(MAX_Q_IDX, 43);
+    EXPECT_EQ(p_ptr->cpsyche, 100) << "a new character's psyche is full";
 
     answer("arkbynn0\rny" + ACCEPT);
     EXPECT_THAT(
@@ -147,6 +159,29 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     EXPECT_GE(p_ptr->stat_use[STAT_STR], 48);
     EXPECT_GE(p_ptr->stat_use[STAT_DEX], 17);
     EXPECT_GE(p_ptr->stat_use[STAT_CHR], 12);
+
+    // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
+    answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
+    EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+TEST_F(Birth, TheRacesAreSetOutInColumnsOfFifteen) {
+    answer("aaaynn0\rnn" + ACCEPT);
+    const auto menu = std::ranges::find_if(
+        game.terminal.waits, [](const std::string& screen) { return contains(screen, "Choose a race"); });
+    ASSERT_NE(menu, game.terminal.waits.end());
+    std::string row{rows_of(*menu).at(18)};
+    row.resize(TERM_WIDTH, ' ');
+    for (const int race : {0, 1, 4}) {
+        const std::string entry = format("%c) %s", 'a' + race, race_info[race].title);
+        EXPECT_EQ(row.substr(2 + 15 * race, entry.size()), entry) << "the race in column " << race;
+    }
+}
+
+TEST_F(Birth, APriestsFirstRealmIsLifeOrDeath) {
+    answer("aacbaynn0\rnn" + ACCEPT);
+    EXPECT_EQ(p_ptr->realm1, REALM_DEATH);
+    EXPECT_EQ(p_ptr->realm2, REALM_SORCERY);
 }
 
 TEST_F(Birth, PointsBuyStatsWithinTheirLimits) {
@@ -159,6 +194,11 @@ TEST_F(Birth, PointsBuyStatsWithinTheirLimits) {
     answer("alanyp0\rnn" + std::string(25, 's') + "\x1BSSSSS\x1B" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("[-19 points left."));
     EXPECT_EQ(p_ptr->stat_max[STAT_STR], 68);
+
+    // A quick start's purse is tenfold, but not for stats bought with points.
+    answer("aaannp0\ryn\x1B" + ACCEPT);
+    ASSERT_TRUE(quick_start);
+    EXPECT_LT(p_ptr->au, 10 * (p_ptr->sc + 99)) << "gold of a quick start with bought stats";
 }
 
 TEST_F(Birth, AChaosWarriorBearsThePatronsMark) {

@@ -110,6 +110,13 @@ TEST(Powers, EveryMutationsCanBeChosenFromTheFullMenu) {
         if (const auto range = damage.find(1U << bit); range != damage.end()) {
             EXPECT_THAT(stage.damage_done(), AllOf(Ge(range->second.first), Le(range->second.second)));
         }
+        if ((1U << bit) == MUTA1_RESIST_ELEMENTS) {
+            const int resisted = (p_ptr->oppose_acid > 0) + (p_ptr->oppose_elec > 0) +
+                                 (p_ptr->oppose_fire > 0) + (p_ptr->oppose_cold > 0) +
+                                 (p_ptr->oppose_pois > 0);
+            EXPECT_EQ(resisted, LEVEL / 10) << "one element resisted for every ten levels";
+            EXPECT_GT(p_ptr->shield, 20) << "and the skin hardened";
+        }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
 
@@ -190,11 +197,13 @@ TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsyche
     PowerStage stage;
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << race_info[row.race].title << " stunned by " << row.stun);
+        stage.set_for(row.race, CLASS_WARRIOR, 10);
         Scene::reseed();
         int failures = 0;
         for (int trial = 0; trial < 200; trial++) {
-            stage.set_for(row.race, CLASS_WARRIOR, 10);
+            p_ptr->cpsyche = 300;
             p_ptr->stun = row.stun;
+            p_ptr->hero = p_ptr->afraid = 0;
             EXPECT_EQ(stage.use("U\r"), 100);
             ASSERT_EQ(p_ptr->cpsyche, 300 - racial_power()->cost)
                 << "a try costs the psyche, whatever comes of it";
@@ -211,6 +220,17 @@ TEST(Powers, AConfusedCharacterCanUseNone) {
     EXPECT_EQ(stage.use("U\r"), 0);
     EXPECT_THAT(stage.said, Contains("You are too confused to use any powers!"));
     EXPECT_EQ(p_ptr->cpsyche, 300);
+}
+
+TEST(Powers, AYeeksFlightSetsFearAndHasteAfreshThoughTheyRanLonger) {
+    PowerStage stage;
+    const auto prepare = [&] {
+        stage.set_for(RACE_YEEK, CLASS_WARRIOR, 20);
+        p_ptr->fast = p_ptr->afraid = 50;
+    };
+    EXPECT_EQ(stage.succeed(prepare, "U\r"), 100);
+    EXPECT_THAT(p_ptr->fast, AllOf(Ge(6), Le(15))) << "haste from 50";
+    EXPECT_THAT(p_ptr->afraid, AllOf(Ge(6), Le(15))) << "fear from 50";
 }
 
 TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
@@ -244,16 +264,18 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
         char power;
         int level, mana;
         Check check;
+        void (*before)() = [] {};
     };
     const Case cases[] = {
         {'a', 24, 1,
          [](const PowerStage&) { return p_ptr->tim_esp == 0 && cave[8][8].feat != TERRAIN_HIDDEN_TRAP; }},
         {'a', 25, 1, [](const PowerStage&) { return p_ptr->tim_esp == 25; }},
+        {'a', 40, 1, [](const PowerStage&) { return p_ptr->tim_esp == 0; }},
         {'b', 2, 1, hurts},
         {'c', 29, 2, moves},
         {'c', 30, 2,
          [](const PowerStage& stage) {
-             return stage.said.back() == "Something disrupts your concentration!";
+             return !stage.said.empty() && stage.said.back() == "Something disrupts your concentration!";
          }},
         {'d', 44, 6, moves},
         {'d', 45, 6, [](const PowerStage& stage) { return grid_of(*stage.foe) != ItemStage::FOE; }},
@@ -273,12 +295,27 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
              return p_ptr->oppose_elec == 30 && p_ptr->oppose_pois == 0;
          }},
         {'h', 40, 12,
-         [](const PowerStage& stage) { return stage.said.back() == "You have nothing to identify."; }},
+         [](const PowerStage& stage) {
+             return !stage.said.empty() && stage.said.back() == "You have nothing to identify.";
+         }},
         {'i', 18, 10, hurts},
         {'i', 30, 10, hurts},
         {'j', 20, 12, [](const PowerStage&) { return cave[py][px].o_idx != 0; }},
-        {'k', 23, 15, [](const PowerStage&) { return p_ptr->fast > 10 && p_ptr->fast == p_ptr->hero; }},
-        {'l', 25, 10, hurts},
+        {'k', 23, 15,
+         [](const PowerStage& stage) {
+             EXPECT_EQ(p_ptr->chp - stage.before.chp, 23) << "adrenaline heals as many points as the level";
+             EXPECT_EQ(p_ptr->stun + p_ptr->afraid, 0) << "and cures stun and fear";
+             return p_ptr->fast > 10 && p_ptr->fast == p_ptr->hero;
+         },
+         [] {
+             p_ptr->chp = p_ptr->mhp - 100;
+             p_ptr->stun = p_ptr->afraid = 10;
+         }},
+        {'l', 25, 10,
+         [](const PowerStage& stage) {
+             EXPECT_LT(p_ptr->energy, 0) << "a drain that is cast takes up to 150 energy more than the turn";
+             return stage.damage_done() > 0;
+         }},
         {'m', 28, 20, hurts},
     };
     PowerStage stage;
@@ -288,6 +325,7 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
             stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, row.level);
             stage.put({1, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
             p_ptr->csp = row.mana;
+            row.before();
         };
         Scene::reseed();
         EXPECT_EQ(stage.succeed(prepare, std::string{'m', row.power}), 100);
@@ -344,6 +382,67 @@ TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTim
         }
         EXPECT_THAT(backlashes, AllOf(Ge(row.least), Le(row.most)));
     }
+}
+
+TEST(MindPowers, ConfusionOrADeclinedAttemptOnTooLittleManaCostsNothing) {
+    PowerStage stage;
+    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+    p_ptr->confused = 10;
+    EXPECT_EQ(stage.use("ma"), 0);
+    EXPECT_THAT(stage.said, Contains("You are too confused!"));
+
+    stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+    p_ptr->csp = 0;
+    EXPECT_EQ(stage.use("mb"), 0) << "the attempt is declined";
+    EXPECT_THAT(stage.said, Contains("You do not have enough mana to use this power."));
+    EXPECT_EQ(p_ptr->paralyzed, 0);
+}
+
+TEST(MindPowers, HalfTheWorstFailuresBackfireAndOverdrawingHurtsWisdom) {
+    // Apportation on no mana fails 95 times in 100, and backfires when a second roll is below half of that.
+    PowerStage stage;
+    Scene::reseed();
+    int failures = 0;
+    int backfires = 0;
+    int damaged = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
+        p_ptr->csp = 0;
+        p_ptr->stat_cur[STAT_WIS] = p_ptr->stat_max[STAT_WIS] = 18;
+        stage.terminal.key_source = [&stage]() -> std::string {
+            return contains(stage.row(0), "Direction") ? "6" : "y";
+        };
+        stage.use("mj");
+        if (!std::ranges::count(stage.said, "You failed to concentrate hard enough!")) continue;
+        ++failures;
+        backfires += p_ptr->image || p_ptr->confused || p_ptr->stun ||
+                     std::ranges::count_if(stage.said, [](const std::string& line) {
+                         return contains(line, "gone blank") || contains(line, "uncontrollable storm");
+                     });
+        if (std::ranges::count(stage.said, "You have damaged your mind!")) {
+            ++damaged;
+            EXPECT_LT(p_ptr->stat_cur[STAT_WIS], 18) << "overdrawing the mana hurts wisdom";
+            EXPECT_EQ(p_ptr->stat_cur[STAT_INT], stage.before.stat_cur[STAT_INT]);
+        }
+    }
+    ASSERT_GT(failures, 80);
+    EXPECT_NEAR(backfires, failures * 46 / 100, 20) << "backfires of " << failures << " failures";
+    EXPECT_GT(damaged, 0);
+}
+
+TEST(MindPowers, AStormDrainsTheLevelTimesATenthOfItInMana) {
+    // Berserk and a heavy stun make a failure likely though the mana suffices.
+    PowerStage stage;
+    const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
+    for (int trial = 0; trial < 300 && !std::ranges::count(stage.said, storm); trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
+        p_ptr->csp = 200;
+        p_ptr->shero = 100;
+        p_ptr->stun = 60;
+        stage.use("mm");
+    }
+    ASSERT_THAT(stage.said, Contains(storm));
+    EXPECT_EQ(p_ptr->csp, 200 - 28 * 2 - 20) << "the storm takes 28 x 2, the power its 20";
 }
 
 TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {

@@ -51,10 +51,13 @@ TEST(CharacterDump, OfADeadCharacterTellsTheWholeStory) {
     for (int number = 1; number <= 12; ++number) message_add(format("Blow %d.", number));
     death = true;
     died_from = "a 100% fatal test";
+    p_ptr->astral = true;
+    quick_start = true;
 
     file_character("dead.txt");
     const std::string dump = scene.library.read("user/dead.txt");
-    EXPECT_THAT(dump, HasSubstr("You have defeated 6 enemies."));
+    EXPECT_THAT(dump, HasSubstr("You have defeated 6 enemies.\n\n You were an astral being.\n"
+                                " You got off to a quick start.\n"));
     EXPECT_THAT(dump, HasSubstr("[Mutations]\n\n You have horns.\n"));
     EXPECT_THAT(dump, HasSubstr("[Last Messages]\n\n> Blow 3.\n"));
     EXPECT_THAT(dump, HasSubstr("> Blow 12.\n\n You were killed by a 100% fatal test.\n"));

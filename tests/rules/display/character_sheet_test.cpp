@@ -8,6 +8,7 @@
 #include "base/format.hpp"
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
+#include "model/martial_arts.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "rules/display/character_sheet.hpp"
@@ -83,6 +84,29 @@ TEST(CharacterSheet, TheFirstPage) {
 )";
     display_player(SHEET_SKILLS);
     EXPECT_TRUE(draws(scene.screen(), first_page));
+    EXPECT_EQ(scene.terminal.cell(21, 13).attr, ATTR_LIGHT_BLUE) << "normal speed is shown in light blue";
+}
+
+TEST(CharacterSheet, LostExperienceIsYellowAndTheTopLevelHasNoGoal) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    p_ptr->max_exp = p_ptr->exp + 1;
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_YELLOW) << "experience below its greatest";
+    EXPECT_EQ(scene.row(12).substr(28, 20), "Exp to Adv.    *****");
+    p_ptr->max_exp = p_ptr->exp;
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_LIGHT_GREEN) << "experience at its greatest";
+}
+
+TEST(CharacterSheet, ANegativeSkillIsPatheticAndNoneIsBad) {
+    Scene scene;
+    for (const auto& [stealth, text] :
+         {std::pair<int, std::string>{-1, "Pathetic -1 "}, {0, "Bad      0 "}}) {
+        p_ptr->skill_stl = stealth;
+        display_player(SHEET_SKILLS);
+        EXPECT_EQ(scene.row(19).substr(15, text.size()), text) << "stealth " << stealth;
+    }
 }
 
 TEST(CharacterSheet, DamagePerRoundWithoutAWeapon) {
@@ -104,6 +128,15 @@ TEST(CharacterSheet, DamagePerRoundWithoutAWeapon) {
         display_player(SHEET_SKILLS);
         EXPECT_EQ(scene.row(18).substr(55), c.text);
     }
+
+    // A Monk strikes with the best blow of his level, that of the level itself included.
+    const martial_arts& kick = ma_blows[1];
+    scene.become(RACE_HUMAN, CLASS_MONK, kick.min_level);
+    p_ptr->num_blow = 1;
+    p_ptr->dis_to_d = 0;
+    display_player(SHEET_SKILLS);
+    EXPECT_EQ(scene.row(18).substr(55), format("Max.dmg/Rnd:  %dd%d", kick.dd, kick.ds))
+        << "at level " << kick.min_level;
 }
 
 TEST(CharacterSheet, TheMutationPageExistsOnlyWhenWanted) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
@@ -395,6 +396,42 @@ TEST(Polymorph, ANewRaceIsWholeAtOnce) {
     EXPECT_GT(races.size(), 5U);
 }
 
+TEST(Polymorph, ANewRaceEndsTheChangesAndShedMutationsAreGone) {
+    // A character of level 1 with no experience keeps the level whatever the new race, so nothing but
+    // a further change could speak after the new race.
+    ItemStage stage;
+    Scene::reseed();
+    std::set<int> races;
+    std::set<int> sexes;
+    int shed = 0;
+    for (int trial = 0; trial < 600; trial++) {
+        stage.become(RACE_HUMAN, CLASS_MAGE, 1);
+        stage.make_sturdy();
+        add_mutation(MUTA3_FUR);
+        stage.messages();
+        do_poly_self();
+        const std::vector<std::string> said = stage.messages();
+        const auto turned = std::ranges::find_if(
+            said, [](const std::string& line) { return line.starts_with("You turn into a"); });
+        if (turned != said.end()) {
+            EXPECT_EQ(turned + 1, said.end()) << "nothing follows a new race, yet came: " << *(turned + 1);
+            EXPECT_NE(p_ptr->prace, RACE_HUMAN) << "the new race is another";
+            EXPECT_EQ(*turned, format("You turn into a%s %s!", p_ptr->prace == RACE_ELDREN ? "n" : "",
+                                      race_info[p_ptr->prace].title));
+            races.insert(p_ptr->prace);
+            sexes.insert(p_ptr->psex);
+        }
+        const auto gone = std::ranges::find(said, "All of your lovely mutations go away!");
+        if (gone != said.end() && std::find(gone, said.end(), "You mutate!") == said.end()) {
+            ++shed;
+            EXPECT_FALSE(has_any_mutation()) << "shed mutations are gone";
+        }
+    }
+    EXPECT_TRUE(races.contains(RACE_ELDREN)) << "the draws reach the one race that takes \"an\"";
+    EXPECT_EQ(sexes.size(), 2U) << "the new body's sex is drawn again";
+    EXPECT_GT(shed, 0);
+}
+
 TEST(Polymorph, TwoStatsTradePlaces) {
     Scene scene;
     p_ptr->stat_max = {11, 12, 13, 14, 15, 16};
@@ -430,8 +467,10 @@ TEST(Polymorph, AHurtBodysWoundsAreMostlyEasedAndItsCutWithThem) {
         const int hit_points = p_ptr->chp;
         scene.messages();
         do_poly_wounds();
-        if (!std::ranges::count(scene.messages(), "Your wounds are polymorphed into less serious ones."))
+        if (!std::ranges::count(scene.messages(), "Your wounds are polymorphed into less serious ones.")) {
+            EXPECT_EQ(p_ptr->cut, hit_points - p_ptr->chp) << "a new wound's cut replaces the old one";
             continue;
+        }
         ++eased;
         EXPECT_GT(p_ptr->chp, hit_points) << "eased wounds heal";
         EXPECT_LT(p_ptr->cut, 500) << "eased wounds bleed less";
