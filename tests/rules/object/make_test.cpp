@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/quark.hpp"
 #include "model/activation.hpp"
 #include "model/allocation.hpp"
+#include "model/ego_item.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
@@ -363,6 +365,34 @@ TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
     }
 }
 
+TEST(RandomArtifacts, NamesComeFromTheListOfTheirWorthAndCurse) {
+    Scene scene;
+    for (const std::string list : {"w_cursed", "w_low", "w_med", "w_high"}) {
+        const std::string line = "'" + list + "'\n";
+        scene.library.write("file/" + list + ".txt", "1\n" + line + line + line);
+    }
+    Scene::reseed();
+    std::set<std::string> lists;
+    for (const bool cursed_kind : {true, false}) {
+        object_kind& kind = kind_of(make_dagger());
+        kind.flags3 = cursed_kind ? kind.flags3 | OBJ_F3_CURSED : kind.flags3 & ~OBJ_F3_CURSED;
+        const object_type dagger = make_dagger();
+        for (int i = 0; i < 60; ++i) {
+            object_type object = dagger;
+            create_artifact(object, false);
+            const std::string name{quark_str(object.art_name)};
+            if (!name.starts_with("'w_")) continue;
+            if (is_cursed(object)) {
+                EXPECT_EQ(name, "'w_cursed'") << "a cursed artifact takes a cursed name";
+            } else {
+                EXPECT_NE(name, "'w_cursed'") << "only a cursed artifact takes a cursed name";
+                lists.insert(name);
+            }
+        }
+    }
+    EXPECT_GE(lists.size(), 2U) << "names follow the worth of the powers";
+}
+
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     Scene scene;
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
@@ -375,12 +405,23 @@ TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     EXPECT_TRUE(artifact_scroll());
     EXPECT_THAT(scene.messages(), Contains("4 of your Daggers were destroyed!"));
     EXPECT_THAT(object_full_name(inventory[0]), StartsWith("The Dagger called 'Pin'"));
+    EXPECT_TRUE(inventory[0].ident & IDENT_FULLY) << "the maker knows all about it";
     EXPECT_EQ(total_weight, inventory[0].weight);
     EXPECT_TRUE(p_ptr->update & UPDATE_BONUSES);
 
     scene.type("a");
     EXPECT_TRUE(artifact_scroll());
     EXPECT_THAT(scene.messages(), Contains("The enchantment failed."));
+
+    take_everything_away();
+    object_type ego = make_dagger();
+    ego.name2 = EGO_SLAY_ORC;
+    scene.give(ego);
+    scene.type("a");
+    EXPECT_TRUE(artifact_scroll());
+    EXPECT_THAT(scene.messages(),
+                AllOf(Contains(EndsWith("is already an ego item!")), Contains("The enchantment failed.")));
+    EXPECT_EQ(inventory[0].art_name, 0);
 }
 
 }  // namespace
