@@ -97,6 +97,11 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
         const int tval = object->tval;
         ASSERT_TRUE(is_weapon(tval) || is_armor(tval) || is_jewel(tval) || is_book(tval))
             << object_name(*object) << " is no good object";
+        ASSERT_NE(tval, TVAL_SHOT) << "shots are never good enough";
+        if (is_weapon(tval)) {
+            ASSERT_TRUE(kind_of(*object).to_h >= 0 && kind_of(*object).to_d >= 0)
+                << object_name(*object) << ": a good weapon is of a kind without penalties";
+        }
     }
 }
 
@@ -117,11 +122,56 @@ TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
             apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
             good += dagger.to_h > 0 ? 1 : 0;
             bad += dagger.to_h < 0 ? 1 : 0;
+            if (dagger.to_h + dagger.to_d < 0)
+                ASSERT_TRUE(is_cursed(dagger)) << "a weapon that harms is cursed";
+
+            object_type cloak = make_gear({.tval = TVAL_CLOAK, .known = false});
+            apply_magic(cloak, level, FixedArtifacts::barred, QUALITY_ANY);
+            if (cloak.to_a < 0) ASSERT_TRUE(is_cursed(cloak)) << "armour that harms is cursed";
         }
         EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
         EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
         EXPECT_GE(bad * 100, bad_at_least * MADE) << "per cent cursed at level " << level;
     }
+}
+
+TEST(Making, HalfOfThePlainRingsAreBad) {
+    Scene scene;
+    Scene::reseed();
+    int cursed = 0;
+    constexpr int MADE = 200;
+    for (int i = 0; i < MADE; ++i) {
+        object_type ring = Scene::make(TVAL_RING, SVAL_RING_SPEED);
+        apply_magic(ring, 0, FixedArtifacts::barred, QUALITY_ANY);
+        cursed += is_cursed(ring) ? 1 : 0;
+    }
+    EXPECT_THAT(cursed * 100 / MADE, AllOf(Ge(40), Le(70))) << "per cent of rings cursed at the surface";
+}
+
+TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
+    Scene scene;
+    ego_item_type& ego = e_info[EGO_SLAY_ORC];
+    ego.flags3 |= OBJ_F3_CURSED;
+    ego.flags2 |= OBJ_F2_RAND_RESIST;
+    ego.max_to_h = 5;
+    ego.max_to_d = ego.max_to_a = ego.max_pval = 0;
+    ego.rating = 7;
+    int plain = 0;
+    Scene::reseed();
+    for (int i = 0; i < 20; ++i) {
+        object_type dagger = make_dagger();
+        dagger.name2 = EGO_SLAY_ORC;
+        rating = 0;
+        apply_magic(dagger, 0, FixedArtifacts::barred, QUALITY_ANY);
+        // Only a plain roll leaves the damage alone; the others enchant the weapon first.
+        if (dagger.to_d != 0) continue;
+        ++plain;
+        EXPECT_TRUE(is_cursed(dagger)) << "a cursed ego type curses the object";
+        EXPECT_LT(dagger.to_h, 0) << "a cursed ego type takes away its bonus";
+        EXPECT_EQ(dagger.xtra1, XTRA1_RESIST) << "the ego type's extra power is a resistance";
+        EXPECT_EQ(rating, 7) << "the ego type's rating is the level's";
+    }
+    EXPECT_GT(plain, 0);
 }
 
 TEST(Making, AChestHoldsNoChest) {
