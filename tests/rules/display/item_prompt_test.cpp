@@ -10,6 +10,7 @@
 #include "model/inventory.hpp"
 #include "model/object.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "rules/display/item_details.hpp"
 #include "rules/display/item_list.hpp"
 #include "rules/display/item_prompt.hpp"
@@ -88,6 +89,26 @@ TEST_F(ItemPrompting, InscriptionsTagAndGuardItems) {
     EXPECT_EQ(choose("2n"), std::nullopt);
     EXPECT_EQ(choose("2y"), rations);
     EXPECT_TRUE(scene.terminal.has_shown("Really try 3 Rations of Food"));
+
+    robe.object().note = quark_add("@3!*");
+    EXPECT_EQ(choose("/gn"), std::nullopt) << "\"!*\" asks before any command";
+    EXPECT_EQ(choose("3y"), robe);
+    const int bells = scene.terminal.bells;
+    EXPECT_EQ(choose("3\033", USE_INVEN), std::nullopt) << "a tag on worn gear is no choice from the pack";
+    EXPECT_EQ(scene.terminal.bells, bells + 1);
+}
+
+TEST_F(ItemPrompting, TheFloorOffersWhatPassesTheFilterAndAsksWhenTold) {
+    const ItemRef floor_dagger =
+        ItemRef::on_floor(o_idx_of(scene.put(player_grid(), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER))));
+    const ItemRef top_arrows =
+        ItemRef::on_floor(o_idx_of(scene.put(player_grid(), Scene::make(TVAL_ARROW, 0, 2))));
+    EXPECT_EQ(choose("-", USE_FLOOR, TVAL_SWORD), floor_dagger) << "the filter passes over the arrows on top";
+    EXPECT_EQ(choose("-"), top_arrows);
+
+    other_query_flag = true;
+    EXPECT_EQ(choose("-ny"), floor_dagger) << "each object on the floor is offered in turn";
+    EXPECT_TRUE(scene.terminal.has_shown("Try 2 Arrows"));
 }
 
 TEST(ItemDetails, GroupsReplaceTheirMembersAndLongTextsArePaged) {
