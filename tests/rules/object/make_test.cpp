@@ -91,6 +91,7 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
     EXPECT_THAT(from_below, AllOf(Gt(0), Lt(DRAWS / 6)))
         << "about one kind in twelve is drawn from deeper down";
 
+    kind_of(make_dagger()).to_h = -5;
     for (int i = 0; i < 200; ++i) {
         const std::optional<object_type> object = make_object(QUALITY_GOOD);
         ASSERT_TRUE(object);
