@@ -9,6 +9,7 @@
 #include "base/quark.hpp"
 #include "model/activation.hpp"
 #include "model/allocation.hpp"
+#include "model/artifact.hpp"
 #include "model/ego_item.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -442,6 +443,33 @@ TEST(RandomArtifacts, NamesComeFromTheListOfTheirWorthAndCurse) {
         }
     }
     EXPECT_GE(lists.size(), 2U) << "names follow the worth of the powers";
+}
+
+TEST(RandomArtifacts, SomeFixedArtifactsGetAPowerOfTheirOwn) {
+    Scene scene;
+    const auto made = [](int a_idx) {
+        object_type artifact = Scene::make(a_info[a_idx].tval, a_info[a_idx].sval);
+        artifact.name1 = a_idx;
+        random_artifact_resistance(artifact);
+        return artifact;
+    };
+    scene.become(RACE_HUMAN, CLASS_MAGE);
+    const object_type cursed = made(ART_MASK_OF_MELIADUS);
+    EXPECT_TRUE(is_cursed(cursed) && (cursed.art_flags3 & OBJ_F3_AUTO_CURSE))
+        << "the mask curses all but fighters";
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    const object_type mask = made(ART_MASK_OF_MELIADUS);
+    EXPECT_FALSE(is_cursed(mask));
+    EXPECT_EQ(mask.xtra1, XTRA1_ABILITY) << "a fighter's mask gets an ability";
+    EXPECT_NE(mask.art_flags2, 0U) << "and a resistance";
+
+    const object_type robe = made(ART_SCARLET_ROBE);
+    EXPECT_EQ(robe.xtra1, XTRA1_ABILITY);
+    EXPECT_EQ(own_flags(robe), ObjectFlags{}) << "the robe gets an ability alone";
+    const object_type blade = made(ART_HOBBIT_BLADE);
+    EXPECT_EQ(blade.xtra1, XTRA1_NONE);
+    EXPECT_NE(blade.art_flags2, 0U) << "the blade gets a resistance alone";
 }
 
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
