@@ -4,8 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/quark.hpp"
+#include "model/artifact.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
@@ -130,6 +134,42 @@ TEST(ItemDetails, GroupsReplaceTheirMembersAndLongTextsArePaged) {
     EXPECT_THAT(scene.terminal.waits,
                 ElementsAre(HasSubstr("-- more --"),
                             AllOf(HasSubstr("bolts and arrows"), Not(HasSubstr("dexterity")))));
+}
+
+TEST(ItemDetails, TheLinesTellLightWorthCurseAndWhatIsStillHidden) {
+    Scene scene;
+    const auto lines_of = [](const object_type& object) {
+        const std::vector<std::string_view> lines = identify_fully_aux2(object);
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
+    object_type lamp = Scene::make(TVAL_LITE, SVAL_LITE_LANTERN);
+    lamp.name1 = ART_PHIAL;
+    EXPECT_THAT(lines_of(lamp), Contains("It provides eternal light (radius 3).")) << "an artifact light";
+
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.ident |= IDENT_KNOWN | IDENT_BROKEN;
+    EXPECT_THAT(lines_of(dagger), Contains("It is worthless in the eyes of shopkeepers."));
+
+    const std::pair<u32b, std::string_view> curses[] = {
+        {OBJ_F3_CURSED, "It is cursed."},
+        {OBJ_F3_HEAVY_CURSE, "It is heavily cursed."},
+        {OBJ_F3_HEAVY_CURSE | OBJ_F3_PERMA_CURSE, "It is permanently cursed."},
+    };
+    for (const auto& [flags, line] : curses) {
+        object_type cursed = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        cursed.art_flags3 = flags;
+        cursed.ident |= IDENT_CURSED;
+        EXPECT_THAT(lines_of(cursed), Contains(std::string{line}));
+    }
+
+    // A known artifact keeps its secrets until it is fully known, or its owner dead.
+    object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    blade.name1 = ART_HOBBIT_BLADE;
+    EXPECT_THAT(lines_of(blade), Not(Contains("It has hidden powers."))) << "what is not known hides nothing";
+    blade.ident |= IDENT_KNOWN;
+    EXPECT_THAT(lines_of(blade), Contains("It has hidden powers.")) << "a known artifact";
+    death = true;
+    EXPECT_THAT(lines_of(blade), Not(Contains("It has hidden powers."))) << "death reveals everything";
 }
 
 }  // namespace
