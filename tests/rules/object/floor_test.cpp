@@ -66,6 +66,7 @@ TEST(ObjectPool, CompactionKeepsPilesLoadsAndArtifacts) {
     add_to_pile(artifact(), 2, 2);
 
     compact_objects(150);
+    EXPECT_THAT(scene.messages(), ElementsAre("Compacting objects..."));
     EXPECT_LE(o_cnt, 51);
     EXPECT_EQ(o_max, o_cnt + 1);
     EXPECT_EQ(o_list[cave[2][2].o_idx].name1, ART_HOBBIT_BLADE);
@@ -113,6 +114,8 @@ TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
     EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, 0);
 
     delete_object_idx(7);
+    delete_object_idx(1);
+    EXPECT_EQ(drop_near(dagger(), 0, py, px), 1) << "the first hole is filled first";
     EXPECT_EQ(drop_near(dagger(), 0, py, px), 7);
     expect_chains_intact();
 }

@@ -14,6 +14,7 @@
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
+#include "model/object_list.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "model/potions.hpp"
@@ -26,6 +27,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/object/magic.hpp"
 #include "rules/object/make.hpp"
+#include "rules/object/pool.hpp"
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
 #include "support/outfit.hpp"
@@ -174,6 +176,33 @@ TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
         EXPECT_EQ(rating, 7) << "the ego type's rating is the level's";
     }
     EXPECT_GT(plain, 0);
+}
+
+TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {
+    Scene scene;
+    Scene::reseed();
+    object_level = 40;
+    bool richer = false;
+    for (int i = 0; i < 50; ++i) richer |= make_gold().k_idx > GOLD_KIND_FIRST + 2;
+    EXPECT_TRUE(richer) << "deeper money is of dearer kinds";
+
+    coin_type = COIN_MITHRIL;
+    EXPECT_EQ(make_gold().k_idx, GOLD_KIND_FIRST + COIN_MITHRIL) << "a monster's own money";
+    coin_type = COIN_ANY;
+}
+
+TEST(Making, ObjectsArePlacedOnlyOnCleanFloorAndGiftsNeverBreak) {
+    Scene scene;
+    const Grid at = player_grid();
+    add_to_pile(make_dagger(), at.y, at.x);
+    const int before = o_cnt;
+    place_object(at.y, at.x, QUALITY_ANY);
+    place_gold(at.y, at.x);
+    EXPECT_EQ(o_cnt, before) << "nothing is made on a grid that holds an object";
+
+    scene.messages();
+    acquirement(at.y, at.x, 10, false);
+    EXPECT_THAT(scene.messages(), Not(Contains(HasSubstr("disappear")))) << "a gift never breaks";
 }
 
 TEST(Making, AChestHoldsNoChest) {
