@@ -182,9 +182,9 @@ TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {
     Scene scene;
     Scene::reseed();
     object_level = 40;
-    bool richer = false;
-    for (int i = 0; i < 50; ++i) richer |= make_gold().k_idx > GOLD_KIND_FIRST + 2;
-    EXPECT_TRUE(richer) << "deeper money is of dearer kinds";
+    int richer = 0;
+    for (int i = 0; i < 50; ++i) richer += make_gold().k_idx > GOLD_KIND_FIRST + 2 ? 1 : 0;
+    EXPECT_GT(richer, 25) << "deeper money is mostly of dearer kinds";
 
     coin_type = COIN_MITHRIL;
     EXPECT_EQ(make_gold().k_idx, GOLD_KIND_FIRST + COIN_MITHRIL) << "a monster's own money";
