@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -349,6 +350,26 @@ TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
             give_activation_power(dagger);
             ASSERT_NE(activation_worth(dagger.xtra2).type, ACTIVATION_NONE) << "bias " << bias;
         }
+    }
+}
+
+TEST(RandomArtifacts, ABiasPicksItsOwnActivationsAndNoBiasAnyOfThem) {
+    Scene scene;
+    Scene::reseed();
+    constexpr int MADE = 300;
+    std::map<int, int> unbiased;
+    for (int i = 0; i < MADE; ++i) {
+        artifact_bias = ARTIFACT_BIAS_NONE;
+        object_type dagger = make_dagger();
+        give_activation_power(dagger);
+        ++unbiased[dagger.xtra2];
+
+        artifact_bias = ARTIFACT_BIAS_POIS;
+        give_activation_power(dagger);
+        ASSERT_EQ(dagger.xtra2, ACTIVATION_STINKING_CLOUD) << "a poisonous artifact's activation";
+    }
+    for (const auto& [type, count] : unbiased) {
+        EXPECT_LT(count * 5, MADE) << "activation " << type << " is drawn too often without a bias";
     }
 }
 
