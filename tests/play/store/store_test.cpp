@@ -326,6 +326,19 @@ TEST_F(Shopping, ExaminingTellsOnlyWhatTheOwnerMayTell) {
     EXPECT_THAT(scene.messages(), Contains("You cannot carry that many different items."));
 }
 
+TEST_F(Shopping, WaresAreNamedPlainlyWhateverTheOption) {
+    plain_descriptions = false;
+    Scene::name_kind(TVAL_POTION, SVAL_POTION_SPEED, "Haste");
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    kind_of(potion).cost = 100;
+    stand_at(STORE_ALCHEMY);
+    store_carry(potion);
+    visit("\033");
+    EXPECT_TRUE(scene.terminal.has_shown("a) a Potion of Haste"))
+        << "a store names its wares without flavours";
+    EXPECT_FALSE(plain_descriptions) << "and leaves the option as it was";
+}
+
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
     auto_haggle = false;
     kind_of(flasks()).cost = 30'000'000;
