@@ -339,6 +339,13 @@ TEST_F(Shopping, WaresAreNamedPlainlyWhateverTheOption) {
     EXPECT_FALSE(plain_descriptions) << "and leaves the option as it was";
 }
 
+TEST_F(Shopping, TwelveWaresFitOnePage) {
+    stock_stacks(12);
+    visit(" \033");
+    EXPECT_THAT(scene.messages(), Contains("Entire inventory is shown.")) << "a full page is the whole stock";
+    EXPECT_FALSE(scene.terminal.has_shown("(Page"));
+}
+
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
     auto_haggle = false;
     kind_of(flasks()).cost = 30'000'000;
