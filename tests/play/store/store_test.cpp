@@ -346,6 +346,21 @@ TEST_F(Shopping, TwelveWaresFitOnePage) {
     EXPECT_FALSE(scene.terminal.has_shown("(Page"));
 }
 
+TEST_F(Shopping, AnOverflowingPackDrivesThePlayerOutOfAStore) {
+    while (inven_cnt < INVEN_PACK) scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.wear(make_gear({.tval = TVAL_RING}));
+    scene.type("td");
+    try {
+        do_cmd_store();
+    } catch (const OutOfKeys&) {
+        ADD_FAILURE() << "the player stayed in the store, and the pack's overflow went into its stock";
+        return;
+    }
+    EXPECT_THAT(scene.messages(), Contains("Your pack is so full that you flee the store..."));
+    EXPECT_EQ(inventory[INVEN_PACK].tval, TVAL_RING) << "the store takes nothing that the pack drops";
+    EXPECT_EQ(st_ptr->stock_num, 0);
+}
+
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
     auto_haggle = false;
     kind_of(flasks()).cost = 30'000'000;
