@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string_view>
@@ -207,6 +208,34 @@ TEST(Activations, WhatCannotActSaysWhy) {
     worn.ident = 0;
     EXPECT_EQ(stage.use("A"), 0);
     EXPECT_THAT(stage.said, ElementsAre("You have nothing to activate."));
+
+    stage.set();
+    object_type plain = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    plain.art_flags3 = OBJ_F3_ACTIVATE;
+    stage.use(activating(stage.wear(plain)));
+    EXPECT_THAT(stage.said, ElementsAre("You activate it...", "Oops.  That object cannot be activated."));
+}
+
+TEST(Activations, AnArtifactIsAsHardToActivateAsItsOwnLevel) {
+    ItemStage stage;
+    int a_idx = 1;
+    while (!(a_info[a_idx].flags3 & OBJ_F3_ACTIVATE)) ++a_idx;
+    a_info[a_idx].level = 50;
+    const object_type& worn = stage.wear(fixed_artifact(a_idx));
+    kind_of(worn).level = 0;
+
+    Scene::reseed();
+    int failures = 0;
+    constexpr int TRIES = 40;
+    for (int i = 0; i < TRIES; ++i) {
+        stage.set();
+        const object_type& again = stage.wear(fixed_artifact(a_idx));
+        p_ptr->skill_dev = 52;
+        stage.messages();
+        stage.press(activating(again));
+        failures += std::ranges::count(stage.messages(), "You failed to activate it properly.");
+    }
+    EXPECT_GT(failures, TRIES / 2) << "with a skill of 52, an artifact of level 50 mostly fails";
 }
 
 TEST(Activations, RemoveFearRemovesFear) {

@@ -326,6 +326,41 @@ TEST_F(Shopping, ExaminingTellsOnlyWhatTheOwnerMayTell) {
     EXPECT_THAT(scene.messages(), Contains("You cannot carry that many different items."));
 }
 
+TEST_F(Shopping, WaresAreNamedPlainlyWhateverTheOption) {
+    plain_descriptions = false;
+    Scene::name_kind(TVAL_POTION, SVAL_POTION_SPEED, "Haste");
+    object_type potion = Scene::make(TVAL_POTION, SVAL_POTION_SPEED);
+    kind_of(potion).cost = 100;
+    stand_at(STORE_ALCHEMY);
+    store_carry(potion);
+    visit("\033");
+    EXPECT_TRUE(scene.terminal.has_shown("a) a Potion of Haste"))
+        << "a store names its wares without flavours";
+    EXPECT_FALSE(plain_descriptions) << "and leaves the option as it was";
+}
+
+TEST_F(Shopping, TwelveWaresFitOnePage) {
+    stock_stacks(12);
+    visit(" \033");
+    EXPECT_THAT(scene.messages(), Contains("Entire inventory is shown.")) << "a full page is the whole stock";
+    EXPECT_FALSE(scene.terminal.has_shown("(Page"));
+}
+
+TEST_F(Shopping, AnOverflowingPackDrivesThePlayerOutOfAStore) {
+    while (inven_cnt < INVEN_PACK) scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    scene.wear(make_gear({.tval = TVAL_RING}));
+    scene.type("td");
+    try {
+        do_cmd_store();
+    } catch (const OutOfKeys&) {
+        ADD_FAILURE() << "the player stayed in the store, and the pack's overflow went into its stock";
+        return;
+    }
+    EXPECT_THAT(scene.messages(), Contains("Your pack is so full that you flee the store..."));
+    EXPECT_EQ(inventory[INVEN_PACK].tval, TVAL_RING) << "the store takes nothing that the pack drops";
+    EXPECT_EQ(st_ptr->stock_num, 0);
+}
+
 TEST_F(Shopping, HugeNumbersBuyNothingCheaply) {
     auto_haggle = false;
     kind_of(flasks()).cost = 30'000'000;

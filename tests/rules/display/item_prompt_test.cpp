@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/quark.hpp"
+#include "model/artifact.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "rules/display/item_details.hpp"
 #include "rules/display/item_list.hpp"
 #include "rules/display/item_prompt.hpp"
@@ -88,6 +93,26 @@ TEST_F(ItemPrompting, InscriptionsTagAndGuardItems) {
     EXPECT_EQ(choose("2n"), std::nullopt);
     EXPECT_EQ(choose("2y"), rations);
     EXPECT_TRUE(scene.terminal.has_shown("Really try 3 Rations of Food"));
+
+    robe.object().note = quark_add("@3!*");
+    EXPECT_EQ(choose("/gn"), std::nullopt) << "\"!*\" asks before any command";
+    EXPECT_EQ(choose("3y"), robe);
+    const int bells = scene.terminal.bells;
+    EXPECT_EQ(choose("3\033", USE_INVEN), std::nullopt) << "a tag on worn gear is no choice from the pack";
+    EXPECT_EQ(scene.terminal.bells, bells + 1);
+}
+
+TEST_F(ItemPrompting, TheFloorOffersWhatPassesTheFilterAndAsksWhenTold) {
+    const ItemRef floor_dagger =
+        ItemRef::on_floor(o_idx_of(scene.put(player_grid(), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER))));
+    const ItemRef top_arrows =
+        ItemRef::on_floor(o_idx_of(scene.put(player_grid(), Scene::make(TVAL_ARROW, 0, 2))));
+    EXPECT_EQ(choose("-", USE_FLOOR, TVAL_SWORD), floor_dagger) << "the filter passes over the arrows on top";
+    EXPECT_EQ(choose("-"), top_arrows);
+
+    other_query_flag = true;
+    EXPECT_EQ(choose("-ny"), floor_dagger) << "each object on the floor is offered in turn";
+    EXPECT_TRUE(scene.terminal.has_shown("Try 2 Arrows"));
 }
 
 TEST(ItemDetails, GroupsReplaceTheirMembersAndLongTextsArePaged) {
@@ -109,6 +134,42 @@ TEST(ItemDetails, GroupsReplaceTheirMembersAndLongTextsArePaged) {
     EXPECT_THAT(scene.terminal.waits,
                 ElementsAre(HasSubstr("-- more --"),
                             AllOf(HasSubstr("bolts and arrows"), Not(HasSubstr("dexterity")))));
+}
+
+TEST(ItemDetails, TheLinesTellLightWorthCurseAndWhatIsStillHidden) {
+    Scene scene;
+    const auto lines_of = [](const object_type& object) {
+        const std::vector<std::string_view> lines = identify_fully_aux2(object);
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
+    object_type lamp = Scene::make(TVAL_LITE, SVAL_LITE_LANTERN);
+    lamp.name1 = ART_PHIAL;
+    EXPECT_THAT(lines_of(lamp), Contains("It provides eternal light (radius 3).")) << "an artifact light";
+
+    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    dagger.ident |= IDENT_KNOWN | IDENT_BROKEN;
+    EXPECT_THAT(lines_of(dagger), Contains("It is worthless in the eyes of shopkeepers."));
+
+    const std::pair<u32b, std::string_view> curses[] = {
+        {OBJ_F3_CURSED, "It is cursed."},
+        {OBJ_F3_HEAVY_CURSE, "It is heavily cursed."},
+        {OBJ_F3_HEAVY_CURSE | OBJ_F3_PERMA_CURSE, "It is permanently cursed."},
+    };
+    for (const auto& [flags, line] : curses) {
+        object_type cursed = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        cursed.art_flags3 = flags;
+        cursed.ident |= IDENT_CURSED;
+        EXPECT_THAT(lines_of(cursed), Contains(std::string{line}));
+    }
+
+    // A known artifact keeps its secrets until it is fully known, or its owner dead.
+    object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    blade.name1 = ART_HOBBIT_BLADE;
+    EXPECT_THAT(lines_of(blade), Not(Contains("It has hidden powers."))) << "what is not known hides nothing";
+    blade.ident |= IDENT_KNOWN;
+    EXPECT_THAT(lines_of(blade), Contains("It has hidden powers.")) << "a known artifact";
+    death = true;
+    EXPECT_THAT(lines_of(blade), Not(Contains("It has hidden powers."))) << "death reveals everything";
 }
 
 }  // namespace

@@ -93,6 +93,14 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     object_type felt = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     felt.ident |= IDENT_SENSE | IDENT_CURSED;
     EXPECT_THAT(object_full_name(felt), EndsWith("{cursed}")) << "a curse once felt is named";
+    for (const auto& [note, kept] : {std::pair{"average", ""}, std::pair{"mine", "mine"}}) {
+        object_type sensed = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        sensed.ident |= IDENT_SENSE;
+        sensed.note = quark_add(note);
+        object_known(sensed);
+        EXPECT_EQ(inscription_of(sensed), kept)
+            << "knowing an object forgets a feeling but keeps an inscription";
+    }
     object_type marked_down = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     marked_down.discount = 25;
     EXPECT_THAT(object_full_name(marked_down), EndsWith("{25% off}"));

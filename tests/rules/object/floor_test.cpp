@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "model/grid.hpp"
 #include "model/monster.hpp"
@@ -64,6 +66,7 @@ TEST(ObjectPool, CompactionKeepsPilesLoadsAndArtifacts) {
     add_to_pile(artifact(), 2, 2);
 
     compact_objects(150);
+    EXPECT_THAT(scene.messages(), ElementsAre("Compacting objects..."));
     EXPECT_LE(o_cnt, 51);
     EXPECT_EQ(o_max, o_cnt + 1);
     EXPECT_EQ(o_list[cave[2][2].o_idx].name1, ART_HOBBIT_BLADE);
@@ -111,6 +114,8 @@ TEST(ObjectPool, AFullPoolReusesHolesAndFreesALostArtifact) {
     EXPECT_EQ(a_info[ART_HOBBIT_BLADE].cur_num, 0);
 
     delete_object_idx(7);
+    delete_object_idx(1);
+    EXPECT_EQ(drop_near(dagger(), 0, py, px), 1) << "the first hole is filled first";
     EXPECT_EQ(drop_near(dagger(), 0, py, px), 7);
     expect_chains_intact();
 }
@@ -156,6 +161,43 @@ TEST(Dropping, AnObjectJoinsAStackOrTakesTheNearestRoom) {
     EXPECT_THAT(scene.messages(), ElementsAre("The Dagger disappears.", "The Rations of Food disappear."));
     EXPECT_GE(o_list[drop_near(artifact(), 100, py, px)].ix, scene.at('b').x);
     expect_chains_intact();
+}
+
+TEST(Dropping, TheNearestEmptiestGridInReachWinsAndTiesAreDrawn) {
+    Scene scene;
+    const Grid at = player_grid();
+
+    // With the grid underfoot taken, the four beside it tie.
+    testing_stack = false;
+    std::set<std::pair<int, int>> landed;
+    Scene::reseed();
+    for (int i = 0; i < 40; ++i) {
+        wipe_o_list();
+        add_to_pile(dagger(), at.y, at.x);
+        const object_type& dropped = o_list[drop_near(dagger(), 0, at.y, at.x)];
+        ASSERT_EQ(distance(at, {dropped.iy, dropped.ix}), 1);
+        landed.insert({dropped.iy, dropped.ix});
+    }
+    EXPECT_EQ(landed.size(), 4U) << "grids of the same score are drawn between";
+
+    // Where piles are allowed, one object underfoot weighs more than a step aside.
+    testing_stack = true;
+    for (int i = 0; i < 20; ++i) {
+        wipe_o_list();
+        add_to_pile(dagger(), at.y, at.x);
+        const object_type& dropped = o_list[drop_near(dagger(), 0, at.y, at.x)];
+        ASSERT_NE((Grid{dropped.iy, dropped.ix}), at) << "a pile counts five steps a thing";
+    }
+
+    // Beyond a distance of ten, squared, nothing lands.
+    testing_stack = false;
+    wipe_o_list();
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            if (dy * dy + dx * dx <= 10) add_to_pile(dagger(), at.y + dy, at.x + dx);
+        }
+    }
+    EXPECT_EQ(drop_near(dagger(), 0, at.y, at.x), 0) << "the grids out of reach stay empty";
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "base/quark.hpp"
 #include "model/activation.hpp"
 #include "model/allocation.hpp"
+#include "model/artifact.hpp"
+#include "model/ego_item.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/object.hpp"
+#include "model/object_list.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "model/potions.hpp"
@@ -23,6 +28,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/object/magic.hpp"
 #include "rules/object/make.hpp"
+#include "rules/object/pool.hpp"
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
 #include "support/outfit.hpp"
@@ -89,12 +95,18 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
     EXPECT_THAT(from_below, AllOf(Gt(0), Lt(DRAWS / 6)))
         << "about one kind in twelve is drawn from deeper down";
 
+    kind_of(make_dagger()).to_h = -5;
     for (int i = 0; i < 200; ++i) {
         const std::optional<object_type> object = make_object(QUALITY_GOOD);
         ASSERT_TRUE(object);
         const int tval = object->tval;
         ASSERT_TRUE(is_weapon(tval) || is_armor(tval) || is_jewel(tval) || is_book(tval))
             << object_name(*object) << " is no good object";
+        ASSERT_NE(tval, TVAL_SHOT) << "shots are never good enough";
+        if (is_weapon(tval)) {
+            ASSERT_TRUE(kind_of(*object).to_h >= 0 && kind_of(*object).to_d >= 0)
+                << object_name(*object) << ": a good weapon is of a kind without penalties";
+        }
     }
 }
 
@@ -115,11 +127,83 @@ TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
             apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
             good += dagger.to_h > 0 ? 1 : 0;
             bad += dagger.to_h < 0 ? 1 : 0;
+            if (dagger.to_h + dagger.to_d < 0)
+                ASSERT_TRUE(is_cursed(dagger)) << "a weapon that harms is cursed";
+
+            object_type cloak = make_gear({.tval = TVAL_CLOAK, .known = false});
+            apply_magic(cloak, level, FixedArtifacts::barred, QUALITY_ANY);
+            if (cloak.to_a < 0) ASSERT_TRUE(is_cursed(cloak)) << "armour that harms is cursed";
         }
         EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
         EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
         EXPECT_GE(bad * 100, bad_at_least * MADE) << "per cent cursed at level " << level;
     }
+}
+
+TEST(Making, HalfOfThePlainRingsAreBad) {
+    Scene scene;
+    Scene::reseed();
+    int cursed = 0;
+    constexpr int MADE = 200;
+    for (int i = 0; i < MADE; ++i) {
+        object_type ring = Scene::make(TVAL_RING, SVAL_RING_SPEED);
+        apply_magic(ring, 0, FixedArtifacts::barred, QUALITY_ANY);
+        cursed += is_cursed(ring) ? 1 : 0;
+    }
+    EXPECT_THAT(cursed * 100 / MADE, AllOf(Ge(40), Le(70))) << "per cent of rings cursed at the surface";
+}
+
+TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
+    Scene scene;
+    ego_item_type& ego = e_info[EGO_SLAY_ORC];
+    ego.flags3 |= OBJ_F3_CURSED;
+    ego.flags2 |= OBJ_F2_RAND_RESIST;
+    ego.max_to_h = 5;
+    ego.max_to_d = ego.max_to_a = ego.max_pval = 0;
+    ego.rating = 7;
+    int plain = 0;
+    Scene::reseed();
+    for (int i = 0; i < 20; ++i) {
+        object_type dagger = make_dagger();
+        dagger.name2 = EGO_SLAY_ORC;
+        rating = 0;
+        apply_magic(dagger, 0, FixedArtifacts::barred, QUALITY_ANY);
+        // Only a plain roll leaves the damage alone; the others enchant the weapon first.
+        if (dagger.to_d != 0) continue;
+        ++plain;
+        EXPECT_TRUE(is_cursed(dagger)) << "a cursed ego type curses the object";
+        EXPECT_LT(dagger.to_h, 0) << "a cursed ego type takes away its bonus";
+        EXPECT_EQ(dagger.xtra1, XTRA1_RESIST) << "the ego type's extra power is a resistance";
+        EXPECT_EQ(rating, 7) << "the ego type's rating is the level's";
+    }
+    EXPECT_GT(plain, 0);
+}
+
+TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {
+    Scene scene;
+    Scene::reseed();
+    object_level = 40;
+    int richer = 0;
+    for (int i = 0; i < 50; ++i) richer += make_gold().k_idx > GOLD_KIND_FIRST + 2 ? 1 : 0;
+    EXPECT_GT(richer, 25) << "deeper money is mostly of dearer kinds";
+
+    coin_type = COIN_MITHRIL;
+    EXPECT_EQ(make_gold().k_idx, GOLD_KIND_FIRST + COIN_MITHRIL) << "a monster's own money";
+    coin_type = COIN_ANY;
+}
+
+TEST(Making, ObjectsArePlacedOnlyOnCleanFloorAndGiftsNeverBreak) {
+    Scene scene;
+    const Grid at = player_grid();
+    add_to_pile(make_dagger(), at.y, at.x);
+    const int before = o_cnt;
+    place_object(at.y, at.x, QUALITY_ANY);
+    place_gold(at.y, at.x);
+    EXPECT_EQ(o_cnt, before) << "nothing is made on a grid that holds an object";
+
+    scene.messages();
+    acquirement(at.y, at.x, 10, false);
+    EXPECT_THAT(scene.messages(), Not(Contains(HasSubstr("disappear")))) << "a gift never breaks";
 }
 
 TEST(Making, AChestHoldsNoChest) {
@@ -269,6 +353,26 @@ TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
     }
 }
 
+TEST(RandomArtifacts, ABiasPicksItsOwnActivationsAndNoBiasAnyOfThem) {
+    Scene scene;
+    Scene::reseed();
+    constexpr int MADE = 300;
+    std::map<int, int> unbiased;
+    for (int i = 0; i < MADE; ++i) {
+        artifact_bias = ARTIFACT_BIAS_NONE;
+        object_type dagger = make_dagger();
+        give_activation_power(dagger);
+        ++unbiased[dagger.xtra2];
+
+        artifact_bias = ARTIFACT_BIAS_POIS;
+        give_activation_power(dagger);
+        ASSERT_EQ(dagger.xtra2, ACTIVATION_STINKING_CLOUD) << "a poisonous artifact's activation";
+    }
+    for (const auto& [type, count] : unbiased) {
+        EXPECT_LT(count * 5, MADE) << "activation " << type << " is drawn too often without a bias";
+    }
+}
+
 TEST(RandomArtifacts, PowersSuitTheObject) {
     Scene scene;
     struct Case {
@@ -363,6 +467,61 @@ TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
     }
 }
 
+TEST(RandomArtifacts, NamesComeFromTheListOfTheirWorthAndCurse) {
+    Scene scene;
+    for (const std::string list : {"w_cursed", "w_low", "w_med", "w_high"}) {
+        const std::string line = "'" + list + "'\n";
+        scene.library.write("file/" + list + ".txt", "1\n" + line + line + line);
+    }
+    Scene::reseed();
+    std::set<std::string> lists;
+    for (const bool cursed_kind : {true, false}) {
+        object_kind& kind = kind_of(make_dagger());
+        kind.flags3 = cursed_kind ? kind.flags3 | OBJ_F3_CURSED : kind.flags3 & ~OBJ_F3_CURSED;
+        const object_type dagger = make_dagger();
+        for (int i = 0; i < 60; ++i) {
+            object_type object = dagger;
+            create_artifact(object, false);
+            const std::string name{quark_str(object.art_name)};
+            if (!name.starts_with("'w_")) continue;
+            if (is_cursed(object)) {
+                EXPECT_EQ(name, "'w_cursed'") << "a cursed artifact takes a cursed name";
+            } else {
+                EXPECT_NE(name, "'w_cursed'") << "only a cursed artifact takes a cursed name";
+                lists.insert(name);
+            }
+        }
+    }
+    EXPECT_GE(lists.size(), 2U) << "names follow the worth of the powers";
+}
+
+TEST(RandomArtifacts, SomeFixedArtifactsGetAPowerOfTheirOwn) {
+    Scene scene;
+    const auto made = [](int a_idx) {
+        object_type artifact = Scene::make(a_info[a_idx].tval, a_info[a_idx].sval);
+        artifact.name1 = a_idx;
+        random_artifact_resistance(artifact);
+        return artifact;
+    };
+    scene.become(RACE_HUMAN, CLASS_MAGE);
+    const object_type cursed = made(ART_MASK_OF_MELIADUS);
+    EXPECT_TRUE(is_cursed(cursed) && (cursed.art_flags3 & OBJ_F3_AUTO_CURSE))
+        << "the mask curses all but fighters";
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    const object_type mask = made(ART_MASK_OF_MELIADUS);
+    EXPECT_FALSE(is_cursed(mask));
+    EXPECT_EQ(mask.xtra1, XTRA1_ABILITY) << "a fighter's mask gets an ability";
+    EXPECT_NE(mask.art_flags2, 0U) << "and a resistance";
+
+    const object_type robe = made(ART_SCARLET_ROBE);
+    EXPECT_EQ(robe.xtra1, XTRA1_ABILITY);
+    EXPECT_EQ(own_flags(robe), ObjectFlags{}) << "the robe gets an ability alone";
+    const object_type blade = made(ART_HOBBIT_BLADE);
+    EXPECT_EQ(blade.xtra1, XTRA1_NONE);
+    EXPECT_NE(blade.art_flags2, 0U) << "the blade gets a resistance alone";
+}
+
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     Scene scene;
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
@@ -375,12 +534,23 @@ TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     EXPECT_TRUE(artifact_scroll());
     EXPECT_THAT(scene.messages(), Contains("4 of your Daggers were destroyed!"));
     EXPECT_THAT(object_full_name(inventory[0]), StartsWith("The Dagger called 'Pin'"));
+    EXPECT_TRUE(inventory[0].ident & IDENT_FULLY) << "the maker knows all about it";
     EXPECT_EQ(total_weight, inventory[0].weight);
     EXPECT_TRUE(p_ptr->update & UPDATE_BONUSES);
 
     scene.type("a");
     EXPECT_TRUE(artifact_scroll());
     EXPECT_THAT(scene.messages(), Contains("The enchantment failed."));
+
+    take_everything_away();
+    object_type ego = make_dagger();
+    ego.name2 = EGO_SLAY_ORC;
+    scene.give(ego);
+    scene.type("a");
+    EXPECT_TRUE(artifact_scroll());
+    EXPECT_THAT(scene.messages(),
+                AllOf(Contains(EndsWith("is already an ego item!")), Contains("The enchantment failed.")));
+    EXPECT_EQ(inventory[0].art_name, 0);
 }
 
 }  // namespace
