@@ -369,25 +369,54 @@ TEST(Summoning, LandsBesideOrTwoAwayButNeverOnAGlyph) {
     // Only the last five of twenty tries reach two grids away; each finds the free grid about one time
     // in thirteen.
     EXPECT_THAT(landed, AllOf(Ge(3), Le(18))) << "summonses of 30 that found the one free grid";
+
+    scene.draw({"#######", "#.....#", "#.....#", "#..@..#", "#.....#", "#.....#", "#######"});
+    for (int i = 0; i < 30; ++i) {
+        wipe_m_list();
+        ASSERT_TRUE(summon_specific(py, px, 1, SUMMON_MONSTER));
+        EXPECT_EQ(distance(grid_of(m_list[1]), player_grid()), 1)
+            << "how far from an open centre a summons lands";
+    }
 }
 
-TEST(Summoning, DrawsHalfwayBetweenTheSummonerAndTheDepthAndFiveDeeper) {
+TEST(Summoning, DrawsHalfwayBetweenTheSummonerAndTheDepthAndFiveDeeperAndComesAwake) {
     Scene scene;
     scene.forget_shipped_races();
     const int halfway = scene.add_race({.level = 25});
     const int deeper = scene.add_race({.level = 30});
+    const int unique = scene.add_race({.level = 25, .flags1 = MON_F1_UNIQUE});
+    r_info[halfway].sleep = r_info[deeper].sleep = 10;
     dun_level = 10;
     Scene::reseed();
     int came = 0;
+    int came_unique = 0;
     int came_deeper = 0;
     for (int i = 0; i < 100; ++i) {
         wipe_m_list();
         if (!summon_specific(py, px, 30, SUMMON_MONSTER)) continue;
-        came += m_list[1].r_idx == halfway;
+        EXPECT_EQ(m_list[1].csleep, 0) << "the sleep of a summoned monster";
+        came += m_list[1].r_idx == halfway || m_list[1].r_idx == unique;
+        came_unique += m_list[1].r_idx == unique;
         came_deeper += m_list[1].r_idx == deeper;
     }
-    EXPECT_GE(came, 85) << "summonses by a level-30 summoner at depth 10 that brought its level-25 race";
+    EXPECT_GE(came, 85) << "summonses by a level-30 summoner at depth 10 that brought a level-25 race";
+    EXPECT_GE(came_unique, 20) << "summonses of any monster that brought the unique";
     EXPECT_LE(came_deeper, 10) << "summonses that brought the level-30 race";
+}
+
+TEST(Summoning, ABreederHemmedInFindsItsOneFreeNeighbourMostTimes) {
+    Scene scene{"#######", "#@#####", "###ab##", "#######"};
+    const monster_type& breeder = scene.add_monster(scene.at('a'), {.flags2 = MON_F2_MULTIPLY});
+    Scene::reseed();
+    int born = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (!multiply_monster(monster_index(breeder), false, false)) continue;
+        ++born;
+        EXPECT_EQ(grid_of(m_list[hack_m_idx_ii]), scene.at('b')) << "where the young is born";
+        delete_monster_idx(hack_m_idx_ii);
+    }
+    // Eighteen tries, each finding the free grid about one time in eight.
+    EXPECT_GE(born, 28) << "young born in 40 tries to breed";
 }
 
 TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {
