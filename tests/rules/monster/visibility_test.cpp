@@ -258,6 +258,31 @@ TEST(MonsterVisibility, AHorrorsPowerIsItsLevelAndTenDoubledForAUniqueHalvedForA
     }
 }
 
+TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALevelIsMade) {
+    Scene scene;
+    monster_type& horror =
+        scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
+    const auto behold_again = [&] {
+        p_ptr->skill_sav = 0;
+        horror.ml = false;
+        update_mon(monster_index(horror), true);
+    };
+    scene.messages();
+
+    Scene::reseed();
+    p_ptr->image = 10;
+    for (int i = 0; i < 30; ++i) behold_again();
+    EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
+    EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
+    EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
+
+    p_ptr->image = 0;
+    hack_mind = false;
+    scene.messages();
+    for (int i = 0; i < 10; ++i) behold_again();
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "blasts while a level is made";
+}
+
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     Scene scene;
     p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
