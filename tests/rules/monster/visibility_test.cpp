@@ -283,6 +283,24 @@ TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALeve
     EXPECT_THAT(scene.messages(), IsEmpty()) << "blasts while a level is made";
 }
 
+TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
+    Scene scene;
+    scene.become(RACE_VAMPIRE, CLASS_WARRIOR, 1);
+    monster_type& horror =
+        scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
+    Scene::reseed();
+    constexpr int BLASTS = 400;
+    int shrugged = 0;
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->skill_sav = 0;  // so that every other blast runs on to a madness
+        p_ptr->muta2 = p_ptr->muta3 = 0;
+        horror.ml = false;
+        update_mon(monster_index(horror), true);
+        shrugged += p_ptr->muta2 == 0 && p_ptr->muta3 == 0;
+    }
+    EXPECT_THAT(shrugged, AllOf(Ge(70), Le(130))) << "blasts of 400 that a level-1 vampire shrugged off";
+}
+
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     Scene scene;
     p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
