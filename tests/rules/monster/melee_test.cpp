@@ -234,6 +234,32 @@ TEST(MonsterBlows, TheBlowsEndWithThePlayersLife) {
     EXPECT_EQ(race_of(killer).r_deaths, 1);
 }
 
+TEST(MonsterBlows, EachBlowOfAThiefTakesATenthOfThePurseAndUpTo25More) {
+    const struct {
+        s32b purse;
+        s32b least;
+        s32b most;
+    } cases[] = {
+        {1000, 101, 125}, {5, 2, 5}, {100000, 5001, 8000},  // past 5000 it is a twentieth and up to 3000 more
+    };
+    Scene scene;
+    TestRace thief = striker(BLOW_EFFECT_EAT_GOLD, 0, 0);
+    thief.blows.resize(1);
+    for (const auto& [purse, least, most] : cases) {
+        for (int i = 0; i < 10; ++i) {
+            wipe_m_list();
+            p_ptr->au = purse;
+            p_ptr->paralyzed = 10;
+            scene.add_monster(BESIDE_PLAYER, thief);
+            for (int blow = 0; blow < 20 && p_ptr->au == purse && m_list[1].r_idx != 0; ++blow)
+                make_attack_normal(1);
+            ASSERT_NE(p_ptr->au, purse) << "a thief that never stole";
+            EXPECT_THAT(purse - p_ptr->au, AllOf(Ge(least), Le(most)))
+                << "gold stolen from a purse of " << purse;
+        }
+    }
+}
+
 TEST(MonsterBlows, AThiefThatAnAuraKillsDoesNotFlee) {
     Scene scene;
     p_ptr->au = 1000;

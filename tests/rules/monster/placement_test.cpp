@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string_view>
@@ -17,7 +18,10 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 using testing::UnorderedElementsAreArray;
 
 bool place(Grid grid, int r_idx) {
@@ -122,6 +126,73 @@ TEST(Placement, KeepsExtremeRacesWithinTheirFields) {
     }
 }
 
+TEST(Placement, RollsTheSleepSpeedAndEnergyOfEachNewcomer) {
+    Scene scene;
+    const int sleeper = scene.add_race({.speed = 110});
+    r_info[sleeper].sleep = 10;
+    const int unique = scene.add_race({.speed = 110, .flags1 = MON_F1_UNIQUE});
+
+    const auto roll = [](int race, bool asleep, auto field) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            wipe_m_list();
+            if (!place_monster_one(5, 5, race, asleep, false)) return std::set<int>{-1};
+            seen.insert(field(m_list[hack_m_idx_ii]));
+        }
+        return seen;
+    };
+    const auto sleep = [](const monster_type& monster) { return int{monster.csleep}; };
+    const auto speed = [](const monster_type& monster) { return int{monster.mspeed}; };
+    const auto energy = [](const monster_type& monster) { return int{monster.energy}; };
+
+    Scene::reseed();
+    const std::set<int> slept = roll(sleeper, true, sleep);
+    EXPECT_GE(*slept.begin(), 21) << "the shortest sleep of a race of sleep 10";
+    EXPECT_LE(*slept.rbegin(), 120) << "the longest sleep of a race of sleep 10";
+    EXPECT_THAT(roll(sleeper, false, sleep), ElementsAre(0)) << "the sleep of one placed awake";
+    EXPECT_THAT(roll(sleeper, false, speed), ElementsAre(109, 110, 111)) << "the speeds of a common race";
+    EXPECT_THAT(roll(unique, false, speed), ElementsAre(110)) << "the speeds of a unique";
+    const std::set<int> energies = roll(sleeper, false, energy);
+    EXPECT_GT(energies.size(), 50u) << "the different energies that newcomers start with";
+    EXPECT_LT(*energies.rbegin(), 100) << "the most energy that a newcomer starts with";
+}
+
+TEST(Placement, AGroupIsSmallerAboveItsDepthAndLargerBelowIt) {
+    // 1 to 13, less 1 to the levels that the race is out of depth, or more by 1 to the levels that it is
+    // below its depth, at most 12.
+    const struct {
+        std::string_view what;
+        int race_level;
+        int fewest;
+        int most;
+        double least_mean;
+        double greatest_mean;
+    } cases[] = {
+        {"a race of the depth", 20, 1, 13, 6, 8},
+        {"a race 20 levels deeper", 40, 1, 12, 1.7, 2.5},
+        {"a race 15 levels shallower", 5, 2, 25, 13.5, 15.7},
+    };
+    Scene scene;
+    dun_level = 20;
+    for (const auto& [what, race_level, fewest, most, least_mean, greatest_mean] : cases) {
+        const int pack = scene.add_race({.level = race_level, .flags1 = MON_F1_FRIENDS});
+        Scene::reseed();
+        std::set<int> sizes;
+        int total = 0;
+        constexpr int GROUPS = 150;
+        for (int i = 0; i < GROUPS; ++i) {
+            wipe_m_list();
+            ASSERT_TRUE(place_monster_aux(10, 40, pack, false, true, false));
+            sizes.insert(m_cnt);
+            total += m_cnt;
+        }
+        EXPECT_GE(*sizes.begin(), fewest) << "the smallest group of " << what;
+        EXPECT_LE(*sizes.rbegin(), most) << "the largest group of " << what;
+        EXPECT_THAT(total / double{GROUPS}, AllOf(Ge(least_mean), Le(greatest_mean)))
+            << "the mean size of a group of " << what;
+    }
+}
+
 TEST(Placement, AQuestLimitsOnlyItsOwnRaceOnItsOwnLevel) {
     Scene scene;
     const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
@@ -155,15 +226,83 @@ TEST(Placement, ALeaderBringsLesserKinAndAGroupLeavesTheFeelingAlone) {
     EXPECT_EQ(rating, 6 + 6);
 }
 
-TEST(Placement, AHordeIsOfOneSymbol) {
+TEST(Placement, EscortsAreKinUpToTheLeadersLevelAndComeInGroupsWhenEitherSaysSo) {
+    const struct {
+        std::string_view what;
+        u32b leader_flags;
+        u32b kin_flags;
+        bool spread;
+    } cases[] = {
+        {"a leader of single escorts", MON_F1_ESCORT, 0, false},
+        {"a leader of many", MON_F1_ESCORT | MON_F1_ESCORTS, 0, true},
+        {"a leader of kin that go in groups", MON_F1_ESCORT, MON_F1_FRIENDS, true},
+    };
+    Scene scene;
+    dun_level = 30;
+    for (const auto& [what, leader_flags, kin_flags, spread] : cases) {
+        SCOPED_TRACE(what);
+        scene.forget_shipped_races();
+        const int leader = scene.add_race({.symbol = 'o', .level = 23, .flags1 = leader_flags});
+        const int peer = scene.add_race({.symbol = 'o', .level = 23, .flags1 = kin_flags});
+        const int lesser = scene.add_race({.symbol = 'o', .level = 10, .flags1 = kin_flags});
+        wipe_m_list();
+        Scene::reseed();
+        ASSERT_TRUE(place_monster_aux(10, 40, leader, false, true, false));
+
+        int leaders = 0;
+        int farthest = 0;
+        for (const monster_type& monster : live_monsters()) {
+            leaders += monster.r_idx == leader;
+            farthest = std::max(farthest, distance(grid_of(monster), Grid{10, 40}));
+        }
+        EXPECT_EQ(leaders, 1) << "monsters of the leader's own race";
+        EXPECT_THAT(races_present(), ElementsAre(lesser, peer, leader)) << "kin of its level and below";
+        EXPECT_EQ(farthest > 3, spread) << "an escort stands " << farthest << " grids from its leader";
+    }
+}
+
+TEST(Placement, AHordeIsOfOneSymbolUnderALeaderWhoIsNoUnique) {
     Scene scene;
     scene.forget_shipped_races();
     for (const char symbol : {'o', 'o', 'k', 'k'}) scene.add_race({.symbol = symbol});
+    scene.add_race({.symbol = 'u', .flags1 = MON_F1_UNIQUE});
 
     ASSERT_TRUE(alloc_horde(10, 10));
     EXPECT_GE(m_cnt, 7);
     for (const monster_type& monster : live_monsters())
         EXPECT_EQ(race_of(monster).d_char, race_of(m_list[1]).d_char);
+
+    for (int i = 0; i < 20; ++i) {
+        wipe_m_list();
+        ASSERT_TRUE(alloc_horde(10, 10));
+        EXPECT_FALSE(is_unique(race_of(m_list[1]))) << "a horde led by a unique";
+    }
+}
+
+TEST(Placement, ARandomMonsterAppearsFartherThanAskedAndNowAndThenAsAHorde) {
+    Scene scene;
+    scene.forget_shipped_races();
+    scene.add_race({});
+
+    // One in 5000 for each level of depth.
+    dun_level = 40;
+    Scene::reseed();
+    int hordes = 0;
+    for (int i = 0; i < 500; ++i) {
+        wipe_m_list();
+        ASSERT_TRUE(alloc_monster(0, false));
+        hordes += m_cnt > 1;
+    }
+    EXPECT_THAT(hordes, AllOf(Ge(1), Le(10))) << "hordes in 500 monsters at depth 40";
+
+    dun_level = 1;
+    scene.draw({"######", "#@...#", "######"});
+    for (int i = 0; i < 20; ++i) {
+        wipe_m_list();
+        if (alloc_monster(2, false))
+            EXPECT_EQ(m_list[1].cdis, 3) << "the distance of a monster asked beyond 2";
+        EXPECT_FALSE(alloc_monster(3, false)) << "a monster asked beyond 3 where nothing is";
+    }
 }
 
 TEST(Summoning, EachTypeBringsItsOwnKind) {
@@ -172,23 +311,26 @@ TEST(Summoning, EachTypeBringsItsOwnKind) {
     const int wolf = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL});
     const int hound = scene.add_race({.symbol = 'Z', .flags3 = MON_F3_ANIMAL, .flags4 = MON_F4_BR_FIRE});
     const int warg = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_EVIL});
+    const int breather = scene.add_race({.symbol = 'C', .flags3 = MON_F3_ANIMAL, .flags4 = MON_F4_BR_FIRE});
     const int wight = scene.add_race({.symbol = 'W', .flags3 = MON_F3_UNDEAD});
     const int king = scene.add_race({.symbol = 'W', .flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD});
     const int warrior =
-        scene.add_race({.name = "Warrior of the Dawn", .symbol = 'p', .flags1 = MON_F1_FRIENDS});
+        scene.add_race({.name = "Warrior of the Dawn", .symbol = 'p', .level = 2, .flags1 = MON_F1_FRIENDS});
     summon_kin_type = 'W';
+    p_ptr->lev = 2;  // so that races of level 1 are minor
 
     const struct {
         int type;
         std::vector<int> races;
     } cases[] = {
-        {SUMMON_HOUND, {wolf, hound, warg}},
+        {SUMMON_HOUND, {wolf, hound, warg, breather}},
         {SUMMON_NATURE_ANIMAL, {wolf}},
         {SUMMON_UNDEAD, {wight}},
         {SUMMON_HI_UNDEAD, {wight, king}},
         {SUMMON_UNIQUE, {king}},
         {SUMMON_KIN, {wight}},
         {SUMMON_DAWN, {warrior}},
+        {SUMMON_MINOR, {wolf, hound, warg, breather, wight}},
         {SUMMON_DRAGON, {}},
         {999, {}},
     };
@@ -204,6 +346,77 @@ TEST(Summoning, EachTypeBringsItsOwnKind) {
 
     ASSERT_TRUE(summon_specific_friendly(py, px, 1, SUMMON_DAWN, true));
     for (const monster_type& monster : live_monsters()) EXPECT_TRUE(is_pet(monster));
+    dun_level = 10;
+    for (int i = 0; i < 5; ++i) {
+        wipe_m_list();
+        ASSERT_TRUE(summon_specific_friendly(py, px, 1, SUMMON_DAWN, false));
+        EXPECT_EQ(m_cnt, 1) << "friends summoned without their group";
+    }
+}
+
+TEST(Summoning, LandsBesideOrTwoAwayButNeverOnAGlyph) {
+    Scene scene{"#######", "###a###", "##;;;##", "##;@;##", "##;;;##", "#######"};
+    scene.forget_shipped_races();
+    scene.add_race({});
+    Scene::reseed();
+    int landed = 0;
+    for (int i = 0; i < 30; ++i) {
+        wipe_m_list();
+        if (!summon_specific(py, px, 1, SUMMON_MONSTER)) continue;
+        ++landed;
+        EXPECT_EQ(grid_of(m_list[1]), scene.at('a')) << "where a summons lands beside a ring of glyphs";
+    }
+    // Only the last five of twenty tries reach two grids away; each finds the free grid about one time
+    // in thirteen.
+    EXPECT_THAT(landed, AllOf(Ge(3), Le(18))) << "summonses of 30 that found the one free grid";
+
+    scene.draw({"#######", "#.....#", "#.....#", "#..@..#", "#.....#", "#.....#", "#######"});
+    for (int i = 0; i < 30; ++i) {
+        wipe_m_list();
+        ASSERT_TRUE(summon_specific(py, px, 1, SUMMON_MONSTER));
+        EXPECT_EQ(distance(grid_of(m_list[1]), player_grid()), 1)
+            << "how far from an open centre a summons lands";
+    }
+}
+
+TEST(Summoning, DrawsHalfwayBetweenTheSummonerAndTheDepthAndFiveDeeperAndComesAwake) {
+    Scene scene;
+    scene.forget_shipped_races();
+    const int halfway = scene.add_race({.level = 25});
+    const int deeper = scene.add_race({.level = 30});
+    const int unique = scene.add_race({.level = 25, .flags1 = MON_F1_UNIQUE});
+    r_info[halfway].sleep = r_info[deeper].sleep = 10;
+    dun_level = 10;
+    Scene::reseed();
+    int came = 0;
+    int came_unique = 0;
+    int came_deeper = 0;
+    for (int i = 0; i < 100; ++i) {
+        wipe_m_list();
+        if (!summon_specific(py, px, 30, SUMMON_MONSTER)) continue;
+        EXPECT_EQ(m_list[1].csleep, 0) << "the sleep of a summoned monster";
+        came += m_list[1].r_idx == halfway || m_list[1].r_idx == unique;
+        came_unique += m_list[1].r_idx == unique;
+        came_deeper += m_list[1].r_idx == deeper;
+    }
+    EXPECT_GE(came, 85) << "summonses by a level-30 summoner at depth 10 that brought a level-25 race";
+    EXPECT_GE(came_unique, 20) << "summonses of any monster that brought the unique";
+    EXPECT_LE(came_deeper, 10) << "summonses that brought the level-30 race";
+}
+
+TEST(Summoning, ABreederHemmedInFindsItsOneFreeNeighbourMostTimes) {
+    Scene scene{"#######", "#@#####", "###ab##", "#######"};
+    const monster_type& breeder = scene.add_monster(scene.at('a'), {.flags2 = MON_F2_MULTIPLY});
+    Scene::reseed();
+    int born = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (!multiply_monster(monster_index(breeder), false, false)) continue;
+        ++born;
+        EXPECT_EQ(grid_of(m_list[hack_m_idx_ii]), scene.at('b')) << "where the young is born";
+        delete_monster_idx(hack_m_idx_ii);
+    }
+    // Eighteen tries, each finding the free grid about one time in eight.
+    EXPECT_GE(born, 28) << "young born in 40 tries to breed";
 }
 
 TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {

@@ -83,6 +83,19 @@ TEST(MonsterSpells, EverySpellCanBeCastAtThePlayerAndIsRememberedIfSeen) {
     }
 }
 
+TEST(MonsterSpells, AMonsterThatForcesSleepHoldsItsSpellsUntilThePlayerHasActed) {
+    Scene scene;
+    set_stage(scene);
+    TestRace witch = caster_of(f4_spell(MON_F4_SHRIEK));
+    witch.flags1 = MON_F1_FORCE_SLEEP;
+    scene.add_monster(scene.at('a'), witch);
+
+    Scene::reseed();
+    EXPECT_FALSE(make_attack_spell(1)) << "a spell cast before the player has acted";
+    scene.press(",");
+    EXPECT_TRUE(make_attack_spell(1)) << "a spell cast once the player has acted";
+}
+
 TEST(MonsterSpells, EverySpellCanBeCastByAndAtAPet) {
     constexpr SpellSet WASTED{.f4 = MON_F4_XXX2X4,
                               .f6 = MON_F6_TELE_TO | MON_F6_TELE_LEVEL | MON_F6_TRAPS | MON_F6_FORGET};

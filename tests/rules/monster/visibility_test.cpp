@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/viewport.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/horror.hpp"
 #include "rules/monster/pool.hpp"
@@ -19,12 +22,15 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
-enum Sense { LIGHT = 1, INFRAVISION = 2, SEE_INVISIBLE = 4, TELEPATHY = 8 };
+enum Sense { LIGHT = 1, INFRAVISION = 2, SEE_INVISIBLE = 4, TELEPATHY = 8, BLINDNESS = 16, WIZARDRY = 32 };
 
 // What a failure reads of a case: the player's senses and the monster's nature, by name.
 std::string named(int bits, std::initializer_list<std::pair<u32b, std::string_view>> names) {
@@ -39,7 +45,9 @@ std::string senses_named(int senses) {
     return named(senses, {{LIGHT, "light"},
                           {INFRAVISION, "infravision"},
                           {SEE_INVISIBLE, "see invisible"},
-                          {TELEPATHY, "telepathy"}});
+                          {TELEPATHY, "telepathy"},
+                          {BLINDNESS, "blindness"},
+                          {WIZARDRY, "wizard mode"}});
 }
 
 std::string nature_named(u32b flags2) {
@@ -67,6 +75,8 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
         {MON_F2_INVISIBLE | MON_F2_SMART, TELEPATHY, true, MON_F2_SMART},
         {MON_F2_EMPTY_MIND, TELEPATHY, false, 0},
         {MON_F2_EMPTY_MIND | MON_F2_STUPID, TELEPATHY | LIGHT, true, MON_F2_EMPTY_MIND},
+        {0, LIGHT | INFRAVISION | BLINDNESS, false, 0},
+        {MON_F2_EMPTY_MIND, WIZARDRY, true, 0},
     };
     Scene scene;
     scene.darken();
@@ -78,21 +88,110 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
         p_ptr->see_infra = (senses & INFRAVISION) ? 3 : 0;
         p_ptr->see_inv = senses & SEE_INVISIBLE;
         p_ptr->telepathy = senses & TELEPATHY;
+        p_ptr->blind = (senses & BLINDNESS) ? 10 : 0;
+        wizard = senses & WIZARDRY;
         update_monsters(false);
 
         SCOPED_TRACE("a monster that is " + nature_named(flags2) + ", before a player of senses " +
                      senses_named(senses));
         EXPECT_EQ(monster.ml, seen) << "whether the monster is seen";
+        EXPECT_EQ(race_of(monster).r_sights, seen ? 1 : 0) << "the sightings that the recall counts";
         EXPECT_EQ(race_of(monster).r_flags2, learned)
             << "the recall learns " << nature_named(race_of(monster).r_flags2) << " in place of "
             << nature_named(learned);
         wipe_m_list();
         p_ptr->see_infra = p_ptr->telepathy = false;
     }
+    p_ptr->blind = 0;
 
     wizard = true;
     update_mon(0, true);
     EXPECT_FALSE(m_list[0].ml);
+}
+
+TEST(MonsterVisibility, BeyondTheViewOrThePanelOnlyADetectionShowsAMonster) {
+    const struct {
+        std::string_view what;
+        int distance;
+        bool in_panel;
+        bool detected;
+        bool seen_before;
+        bool seen;
+    } cases[] = {
+        {"a detected monster beyond the view", 25, true, true, true, true},
+        {"a monster seen before, now beyond the view", 25, true, false, true, false},
+        {"a monster unseen beyond the view", 25, true, false, false, false},
+        {"a monster near by but off the panel", 5, false, false, false, false},
+    };
+    Scene scene;
+    for (const auto& [what, distance, in_panel, detected, seen_before, seen] : cases) {
+        SCOPED_TRACE(what);
+        wipe_m_list();
+        wizard = !in_panel;
+        monster_type& monster = scene.add_monster({py, px + distance});
+        p_ptr->telepathy = true;
+        panel_col_max = in_panel ? px + 30 : px + 2;
+        monster.ml = seen_before;
+        if (detected) monster.mflag |= MFLAG_DETECTED;
+        update_mon(monster_index(monster), true);
+        EXPECT_EQ(monster.ml, seen) << "whether the monster is seen, by telepathy too";
+    }
+}
+
+TEST(MonsterVisibility, AWeirdMindShowsToTelepathyOneTimeInTen) {
+    Scene scene;
+    scene.darken();
+    monster_type& monster = scene.add_monster({py, px + 3}, {.flags2 = MON_F2_WEIRD_MIND});
+    p_ptr->telepathy = true;
+    Scene::reseed();
+    int seen = 0;
+    for (int i = 0; i < 1000; ++i) {
+        monster.ml = false;
+        update_mon(monster_index(monster), false);
+        seen += monster.ml;
+    }
+    EXPECT_THAT(seen, AllOf(Ge(70), Le(130))) << "updates of 1000 that showed a weird mind";
+}
+
+TEST(MonsterVisibility, ComingIntoSightDisturbsAsTheOptionsSay) {
+    const struct {
+        std::string_view what;
+        bool move;
+        bool near;
+        bool pets;
+        bool pet;
+        bool lit;
+        bool disturbed;
+    } cases[] = {
+        {"a monster sensed, with disturb_move", true, false, false, false, false, true},
+        {"a pet sensed, with disturb_move alone", true, false, false, true, false, false},
+        {"a pet sensed, with disturb_move and disturb_pets", true, false, true, true, false, true},
+        {"a monster seen with the eyes, with disturb_near", false, true, false, false, true, true},
+        {"a monster only sensed, with disturb_near", false, true, false, false, false, false},
+    };
+    Scene scene;
+    scene.darken();
+    const Grid spot{py, px + 3};
+    for (const auto& [what, move, near, pets, pet, lit, disturbed] : cases) {
+        SCOPED_TRACE(what);
+        wipe_m_list();
+        disturb_move = disturb_near = disturb_pets = false;
+        monster_type& monster = scene.add_monster(spot, TestRace{});
+        p_ptr->telepathy = true;
+        if (pet) monster.smart = SMART_PET;
+        monster.ml = false;
+        monster.mflag &= ~MFLAG_VIEW;
+        if (lit)
+            cave_at(spot).info |= GRID_PERMA_LIT;
+        else
+            cave_at(spot).info &= ~GRID_PERMA_LIT;
+        disturb_move = move;
+        disturb_near = near;
+        disturb_pets = pets;
+        resting = 50;
+        update_mon(monster_index(monster), false);
+        EXPECT_EQ(resting == 0, disturbed) << "whether the rest was broken off";
+    }
 }
 
 TEST(MonsterVisibility, AHorrorStrikesOnlyAsItComesIntoSight) {
@@ -107,6 +206,99 @@ TEST(MonsterVisibility, AHorrorStrikesOnlyAsItComesIntoSight) {
     p_ptr->skill_sav = 0;
     update_mon(1, true);
     EXPECT_THAT(scene.messages(), IsEmpty());
+
+    // Sensed by the mind alone, it is not beheld.
+    scene.darken();
+    p_ptr->telepathy = true;
+    p_ptr->see_infra = 0;
+    for (int i = 0; i < 10; ++i) {
+        m_list[1].ml = false;
+        update_mon(1, true);
+        ASSERT_TRUE(m_list[1].ml);
+    }
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "a horror sensed only by telepathy";
+}
+
+TEST(MonsterVisibility, AHorrorsPowerIsItsLevelAndTenDoubledForAUniqueHalvedForAPack) {
+    // Beheld when 1 to the power is no less than the saving throw of 30.
+    const struct {
+        std::string_view what;
+        u32b flags1;
+        bool pet;
+        double share;
+    } cases[] = {
+        {"a level-50 horror", 0, false, 31 / 60.0},
+        {"a level-50 unique horror", MON_F1_UNIQUE, false, 91 / 120.0},
+        {"a level-50 horror of a pack", MON_F1_FRIENDS, false, 1 / 30.0},
+        {"a level-50 horror that serves the player", 0, true, 31 / 60.0 / 8},
+    };
+    Scene scene;
+    for (const auto& [what, flags1, pet, share] : cases) {
+        wipe_m_list();
+        monster_type& horror = scene.add_monster(
+            {py, px + 3}, {.name = "Thing", .level = 50, .flags1 = flags1, .flags2 = MON_F2_ELDRITCH_HORROR});
+        if (pet) horror.smart = SMART_PET;
+        scene.make_sturdy();
+        scene.messages();
+        Scene::reseed();
+        constexpr int SIGHTINGS = 600;
+        int beheld = 0;
+        for (int i = 0; i < SIGHTINGS; ++i) {
+            p_ptr->skill_sav = 30;
+            p_ptr->image = 0;
+            horror.ml = false;
+            update_mon(monster_index(horror), true);
+            for (const std::string& message : scene.messages())
+                beheld += message.find(" visage of ") != std::string::npos;
+        }
+        const double deviations = 4 * std::sqrt(share * (1 - share) / SIGHTINGS);
+        EXPECT_TRUE(race_of(horror).r_flags2 & MON_F2_ELDRITCH_HORROR) << "the recall of " << what;
+        EXPECT_NEAR(beheld / double{SIGHTINGS}, share, deviations)
+            << "the share of sightings of " << what << " beheld";
+    }
+}
+
+TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALevelIsMade) {
+    Scene scene;
+    monster_type& horror =
+        scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
+    const auto behold_again = [&] {
+        p_ptr->skill_sav = 0;
+        horror.ml = false;
+        update_mon(monster_index(horror), true);
+    };
+    scene.messages();
+
+    Scene::reseed();
+    p_ptr->image = 10;
+    for (int i = 0; i < 30; ++i) behold_again();
+    EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
+    EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
+    EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
+
+    p_ptr->image = 0;
+    hack_mind = false;
+    scene.messages();
+    for (int i = 0; i < 10; ++i) behold_again();
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "blasts while a level is made";
+}
+
+TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
+    Scene scene;
+    scene.become(RACE_VAMPIRE, CLASS_WARRIOR, 1);
+    monster_type& horror =
+        scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
+    Scene::reseed();
+    constexpr int BLASTS = 400;
+    int shrugged = 0;
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->skill_sav = 0;  // so that every other blast runs on to a madness
+        p_ptr->muta2 = p_ptr->muta3 = 0;
+        horror.ml = false;
+        update_mon(monster_index(horror), true);
+        shrugged += p_ptr->muta2 == 0 && p_ptr->muta3 == 0;
+    }
+    EXPECT_THAT(shrugged, AllOf(Ge(70), Le(130))) << "blasts of 400 that a level-1 vampire shrugged off";
 }
 
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
