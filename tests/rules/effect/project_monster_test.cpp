@@ -59,6 +59,7 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_DEATH_RAY, MON_F3_UNDEAD, 0, 0, "is immune."},
         {PT_DISPEL_ANIMALS, MON_F3_ANIMAL, 0, 90, "shudders."},
         {PT_DISPEL_LIVING, MON_F3_UNDEAD, 0, 0, "", false},
+        {PT_DISPEL_LIVING, MON_F3_NONLIVING, 0, 0, "", false},
         {PT_CONFUSE, MON_F3_NO_CONF, 0, 0, "is unaffected!"},
         {PT_TURN_EVIL, MON_F3_EVIL, 0, 0, "flees in terror!"},
         {PT_CHARM_ANIMAL, MON_F3_ANIMAL, 0, 0, "is tamed!", false},
@@ -106,6 +107,9 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
                 ElementsAre(200, 200, 200));
     EXPECT_EQ(monster.csleep, 0);
     EXPECT_EQ(monster.hp, monster.maxhp);
+
+    for (int haste = 0; haste < 6; ++haste) strike(scene.at('a'), PT_SPEED, 1);
+    EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
 }
 
 TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
@@ -130,31 +134,64 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
     }
 }
 
-TEST(ProjectionOnMonsters, NexusAndGravityTeleportWhatDoesNotResist) {
+TEST(ProjectionOnMonsters, NexusGravityAndTeleportationMoveWhatDoesNotResist) {
     constexpr int STRIKES = 45;
     const struct {
         projection_type type;
         u32b flags3;
+        int level;
         int least;
         int most;  // of the strikes that moved the monster
     } cases[] = {
-        {PT_NEXUS, 0, 7, 23},  // one time in three
-        {PT_NEXUS, MON_F3_RES_TELE, 0, 0},
-        {PT_GRAVITY, 0, STRIKES, STRIKES},
+        {PT_NEXUS, 0, 1, 7, 23},  // one time in three
+        {PT_NEXUS, MON_F3_RES_TELE, 1, 0, 0},
+        {PT_GRAVITY, 0, 1, STRIKES, STRIKES},
+        {PT_GRAVITY, MON_F3_RES_TELE, 100, 0, 0},
+        {PT_TELEPORT_AWAY, 0, 1, STRIKES, STRIKES},
+        {PT_TELEPORT_AWAY, MON_F3_RES_TELE, 100, 0, 0},
     };
     Scene scene;
     const Grid grid{py, px + 2};
-    for (const auto& [type, flags3, least, most] : cases) {
+    for (const auto& [type, flags3, level, least, most] : cases) {
         scene.reseed();
         int moved = 0;
         for (int strikes = 0; strikes < STRIKES; ++strikes) {
-            const int m_idx = monster_index(scene.add_monster(grid, {.hit_points = 1000, .flags3 = flags3}));
+            const int m_idx = monster_index(
+                scene.add_monster(grid, {.level = level, .hit_points = 1000, .flags3 = flags3}));
             strike(grid, type, 100);
             if (cave_at(grid).m_idx != m_idx) ++moved;
             delete_monster_idx(m_idx);
         }
         EXPECT_THAT(moved, AllOf(Ge(least), Le(most)))
-            << type << (flags3 ? " at a monster that resists teleportation" : "") << ", of " << STRIKES;
+            << type << (flags3 ? " at a monster that resists teleportation" : "") << " of level " << level
+            << ", of " << STRIKES;
+    }
+}
+
+// With a power of 10, a monster of level 1 draws 0..10 and never beats it.
+TEST(ProjectionOnMonsters, AMonsterSavesOnlyByDrawingAboveThePower) {
+    Scene scene;
+    const Grid grid{py, px + 2};
+    scene.reseed();
+    int slept = 0;
+    for (int strikes = 0; strikes < 60; ++strikes) {
+        const int m_idx = monster_index(scene.add_monster(grid));
+        strike(grid, PT_SLEEP, 10);
+        if (m_list[m_idx].csleep == 500) ++slept;
+        delete_monster_idx(m_idx);
+    }
+    EXPECT_EQ(slept, 60) << "monsters of level 1 put to sleep with a power of 10";
+}
+
+TEST(ProjectionOnMonsters, NoUniqueIsBefriended) {
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const projection_type type : {PT_CHARM, PT_CONTROL_UNDEAD, PT_CHARM_ANIMAL}) {
+        const int m_idx = monster_index(
+            scene.add_monster(grid, {.flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD | MON_F3_ANIMAL}));
+        strike(grid, type, 1000);
+        EXPECT_FALSE(is_pet(m_list[m_idx])) << type;
+        delete_monster_idx(m_idx);
     }
 }
 
