@@ -112,6 +112,22 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
     EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
 }
 
+// Sound dazes for 11 to 25 turns at the centre; a monster dazed already gets half of that more.
+TEST(ProjectionOnMonsters, ADazeGrowsByHalfAndSparesWhatBreathesItsCause) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    monster_type& monster = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    scene.reseed();
+    for (int strikes = 0; strikes < 10; ++strikes) {
+        monster.stunned = 1;
+        strike(scene.at('a'), PT_SOUND, 1);
+        EXPECT_THAT(monster.stunned - 1, AllOf(Ge(5), Le(12))) << "more daze on a dazed monster";
+    }
+
+    monster_type& breather = scene.add_monster(scene.at('b'), {.hit_points = 1000, .flags4 = MON_F4_BR_CONF});
+    strike(scene.at('b'), PT_CONFUSION, 1);
+    EXPECT_EQ(breather.confused, 0) << "a breather of confusion confused";
+}
+
 TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
     struct Case {
         std::string row;
