@@ -17,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 bool strike(Grid grid, projection_type type, int dam, int who = SOURCE_PLAYER, bool pet_attack = false) {
     return project(who, pet_attack, 0, grid.y, grid.x, dam, type, PROJECT_JUMP | PROJECT_KILL | PROJECT_HIDE,
@@ -90,6 +91,9 @@ TEST(ProjectionOnMonsters, AMonsterDiesOnlyBelowZeroWithTheWordsOfWhatKilledIt) 
         scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_HURT_FIRE})};
     strike(scene.at('a'), PT_FIRE, 20);
     ASSERT_TRUE(monster.exists());
+    EXPECT_EQ(monster->hp, 0);
+    EXPECT_THAT(scene.messages(), Not(Contains("The Test beast collapses into a pile of ash.")))
+        << "the words of death for a monster left at 0 hit points";
     strike(scene.at('a'), PT_FIRE, 1);
     EXPECT_FALSE(monster.exists());
     EXPECT_THAT(scene.messages(), Contains("The Test beast collapses into a pile of ash."));
@@ -229,13 +233,15 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
 }
 
 TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
-    Scene scene{"####", "#@a#", "####"};
+    Scene scene{"#####", "#@ab#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
     pet.smart |= SMART_PET;
     for (const projection_type type : {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
         strike(scene.at('a'), type, 1);
         EXPECT_TRUE(is_pet(pet)) << type;
     }
+    strike(scene.at('a'), PT_FIRE, 1, monster_index(scene.add_monster(scene.at('b'))));
+    EXPECT_TRUE(is_pet(pet)) << "angered by another monster's fire";
     strike(scene.at('a'), PT_FIRE, 1);
     EXPECT_FALSE(is_pet(pet));
     EXPECT_THAT(scene.messages(), Contains("Your Test beast gets angry!"));
@@ -246,16 +252,19 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
 }
 
 TEST(ProjectionOnMonsters, APetEarnsHalfTheExperienceAndCannotKillAUnique) {
-    Scene scene{"######", "#@abc#", "######"};
+    Scene scene{"#######", "#@abcd#", "#######"};
     const int pet = monster_index(scene.add_monster(scene.at('a')));
     const MonsterRef prey{scene.add_monster(scene.at('b'), {.experience = 8})};
-    const monster_type& unique = scene.add_monster(scene.at('c'), {.flags1 = MON_F1_UNIQUE});
+    const MonsterRef unique{scene.add_monster(scene.at('c'), {.flags1 = MON_F1_UNIQUE})};
+    monster_type& fellow = scene.add_monster(scene.at('d'), {.experience = 8});
+    fellow.smart |= SMART_PET;
 
-    for (const char spot : {'a', 'b', 'c'}) strike(scene.at(spot), PT_MANA, 500, pet, true);
+    for (const char spot : {'a', 'b', 'c', 'd'}) strike(scene.at(spot), PT_MANA, 500, pet, true);
     EXPECT_EQ(m_list[pet].hp, 100);
     EXPECT_FALSE(prey.exists());
-    EXPECT_EQ(unique.hp, 0);
-    EXPECT_EQ(p_ptr->exp, 4);
+    ASSERT_TRUE(unique.exists()) << "a unique killed by another monster";
+    EXPECT_EQ(unique->hp, 0);
+    EXPECT_EQ(p_ptr->exp, 4) << "for a foe and a fellow pet slain by a pet";
 }
 
 TEST(ProjectionOnMonsters, DeathExplosionsInTheMiddleOfABallKillNobodyTwice) {
