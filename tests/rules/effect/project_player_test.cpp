@@ -72,6 +72,41 @@ TEST_F(ProjectionOnPlayer, AResistanceSoftensTheBlowAndKeepsOffItsCondition) {
     }
 }
 
+TEST_F(ProjectionOnPlayer, TemporaryResistanceToPoisonStacksWithThePermanent) {
+    const struct {
+        projection_type type;
+        bool resist;
+        bool oppose;
+        int damage;  // of 60
+    } cases[] = {
+        {PT_POIS, false, true, 20},
+        {PT_POIS, true, true, 7},
+        {PT_NUKE, false, true, 40},
+        {PT_NUKE, true, true, 26},
+    };
+    for (const auto& [type, resist, oppose, damage] : cases) {
+        renew();
+        p_ptr->resist_pois = resist;
+        p_ptr->oppose_pois = oppose ? 10 : 0;
+        EXPECT_EQ(hit(type, 60), damage)
+            << type << (resist ? " with both resistances" : " with the temporary one");
+        EXPECT_EQ(p_ptr->poisoned, 0) << type;
+    }
+}
+
+// One poisoning in sixteen wears the constitution down.
+TEST_F(ProjectionOnPlayer, UnresistedPoisonSometimesDrainsConstitution) {
+    renew();
+    scene.reseed();
+    int drained = 0;
+    for (int hits = 0; hits < 80; ++hits) {
+        const int before = p_ptr->stat_cur[STAT_CON];
+        hit(PT_POIS, 1);
+        if (p_ptr->stat_cur[STAT_CON] < before) ++drained;
+    }
+    EXPECT_THAT(drained, AllOf(Ge(1), Le(14))) << "of 80 poisonings";
+}
+
 TEST_F(ProjectionOnPlayer, DamageIsCappedBeforeItFades) {
     renew();
     EXPECT_EQ(hit(PT_MANA, 3000), 1600);
