@@ -162,7 +162,9 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
 
     const int before = mirror.hp;
     for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, EAST, 1, 0);
-    EXPECT_EQ(mirror.hp, before - 20);
+    aim_at(grid_of(mirror));
+    for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, DIR_TARGET, 1, 0);
+    EXPECT_EQ(mirror.hp, before - 40) << "balls sent along a direction and at a target";
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
@@ -226,11 +228,14 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
         {PT_WALL_TO_MUD, TERRAIN_PERMANENT, TERRAIN_PERMANENT, ""},
         {PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, "The door seems stuck."},
         {PT_WIZARD_LOCK, TERRAIN_LOCKED_DOOR_LAST, TERRAIN_JAMMED_DOOR_LAST, "The door seems stuck."},
+        {PT_WIZARD_LOCK, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_JAMMED_DOOR_LAST, "The door seems stuck."},
         {PT_DISARM_TRAP, TERRAIN_HIDDEN_TRAP, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, "Click!"},
+        {PT_DISARM_TRAP, TERRAIN_SECRET_DOOR, TERRAIN_CLOSED_DOOR, "Click!"},
         {PT_DISARM_TRAP, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, ""},
         {PT_DESTROY_DOOR, TERRAIN_OPEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_WALL_STONE, TERRAIN_FLOOR, TERRAIN_GRANITE, ""},
+        {PT_TRAP_CREATION, TERRAIN_FLOOR, TERRAIN_HIDDEN_TRAP, ""},
         {PT_GLYPH_CREATION, TERRAIN_UP_STAIRS, TERRAIN_UP_STAIRS, ""},
         {PT_DISINTEGRATE, TERRAIN_GRANITE, TERRAIN_FLOOR, ""},
         {PT_DISINTEGRATE, TERRAIN_DOWN_STAIRS, TERRAIN_DOWN_STAIRS, ""},
@@ -250,14 +255,18 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
 }
 
 TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything) {
-    Scene scene{"#####", "#ab.#", "#.@*#", "#####"};
+    Scene scene{"######", "#ab..#", "#.@**#", "######"};
+    cave[2][4].info &= ~GRID_REMEMBERED;
     wall_to_mud(EAST);
     EXPECT_EQ(o_list[cave[2][3].o_idx].tval, TVAL_GOLD);
+    cave[2][4].info &= ~GRID_REMEMBERED;
+    wall_to_mud(EAST);
+    EXPECT_EQ(o_list[cave[2][4].o_idx].tval, TVAL_GOLD) << "from a vein that the player had not seen";
 
     scene.add_monster(scene.at('a'));
     door_creation();
     EXPECT_EQ(cave_at(scene.at('b')).feat, TERRAIN_CLOSED_DOOR);
-    for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}})
+    for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}, Grid{2, 4}})
         EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
 }
 
