@@ -3,6 +3,7 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/mutations.hpp"
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
 #include "support/projection_names.hpp"
@@ -122,6 +123,11 @@ TEST_F(ProjectionOnPlayer, RaceRealmAndShadowFormChangeWhatHurts) {
     EXPECT_EQ(hit(PT_LITE, 30), 60);
     EXPECT_GT(p_ptr->blind, 0);
 
+    renew();
+    add_mutation(MUTA4_GILLS);
+    EXPECT_EQ(hit(PT_WATER, 30), 20) << "water on gills";
+    EXPECT_EQ(p_ptr->stun + p_ptr->confused, 0) << "stun and confusion from water on gills";
+
     renew(RACE_ELDREN);
     EXPECT_EQ(hit(PT_TIME, 30), 10);
     EXPECT_EQ(p_ptr->exp, p_ptr->max_exp);
@@ -133,6 +139,14 @@ TEST_F(ProjectionOnPlayer, RaceRealmAndShadowFormChangeWhatHurts) {
     EXPECT_EQ(hit(PT_DARK, 30), -30);
     hit(PT_LITE, 1);
     EXPECT_EQ(p_ptr->wraith_form, 0);
+}
+
+TEST_F(ProjectionOnPlayer, GravityAlwaysMovesThePlayer) {
+    renew();
+    p_ptr->ffall = true;
+    const Grid start = player_grid();
+    hit(PT_GRAVITY, 1);
+    EXPECT_TRUE(player_grid() != start) << "the player stayed at (" << start.y << ", " << start.x << ")";
 }
 
 TEST_F(ProjectionOnPlayer, NetherDrainsExperience) {
