@@ -15,6 +15,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
+#include "rules/object/pool.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -234,6 +235,7 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
         {PT_DISARM_TRAP, TERRAIN_SECRET_DOOR, TERRAIN_CLOSED_DOOR, "Click!"},
         {PT_DISARM_TRAP, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, ""},
         {PT_DESTROY_DOOR, TERRAIN_OPEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_DESTROY_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_WALL_STONE, TERRAIN_FLOOR, TERRAIN_GRANITE, ""},
         {PT_TRAP_CREATION, TERRAIN_FLOOR, TERRAIN_HIDDEN_TRAP, ""},
         {PT_GLYPH_CREATION, TERRAIN_UP_STAIRS, TERRAIN_UP_STAIRS, ""},
@@ -283,6 +285,45 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
     EXPECT_THAT(scene.messages(), ElementsAre("The Robes burn up!", "The Robe is unaffected!"));
     EXPECT_EQ(o_cnt, 2);
+}
+
+TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
+    enum Make { DAGGER, POTION };
+    const struct {
+        const char* row;
+        projection_type type;
+        Make make;
+        u32b flags2;
+        u32b flags3;
+        bool artifact;
+        bool cursed;
+        bool survives;
+    } cases[] = {
+        {"a dagger in acid", PT_ACID, DAGGER, 0, 0, false, false, false},
+        {"a dagger proof against acid", PT_ACID, DAGGER, 0, OBJ_F3_IGNORE_ACID, false, false, true},
+        {"an artifact in acid", PT_ACID, DAGGER, 0, 0, true, false, true},
+        {"a potion in cold", PT_COLD, POTION, 0, 0, false, false, false},
+        {"a potion proof against cold", PT_COLD, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, true},
+        {"a dagger in chaos", PT_CHAOS, DAGGER, 0, 0, false, false, false},
+        {"a dagger that resists chaos", PT_CHAOS, DAGGER, OBJ_F2_RES_CHAOS, 0, false, false, true},
+        {"a dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, false, true},
+        {"a cursed dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, true, false},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        object_type object = c.make == DAGGER ? Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)
+                                              : Scene::make(TVAL_POTION, SVAL_POTION_SLOW);
+        object.art_flags2 = c.flags2;
+        object.art_flags3 = c.flags3;
+        if (c.artifact) object.art_name = 1;
+        if (c.cursed) object.ident |= IDENT_CURSED;
+        scene.put(player_grid(), object);
+
+        fire_ball(c.type, 0, 10, 0);
+        const int left = cave_at(player_grid()).o_idx;
+        EXPECT_EQ(left != 0, c.survives) << c.row << (c.survives ? " was destroyed" : " survived");
+        if (left) delete_object_idx(left);
+    }
 }
 
 TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
