@@ -44,6 +44,8 @@ TEST(ProjectionPath, RunsStraightAndADiagonalStepCostsOneAndAHalf) {
     EXPECT_EQ(project_path(MAX_RANGE, start, {40, 40}, 0).back(), (Grid{14, 14}));
     EXPECT_THAT(project_path(MAX_RANGE, start, {4, 7}, 0),
                 ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}, Grid{3, 6}, Grid{4, 7}));
+    EXPECT_THAT(project_path(MAX_RANGE, start, {3, 5}, 0), ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}))
+        << "the side step is taken once the drift reaches half a grid";
     EXPECT_THAT(project_path(MAX_RANGE, {7, 4}, {3, 3}, 0),
                 ElementsAre(Grid{6, 4}, Grid{5, 4}, Grid{4, 3}, Grid{3, 3}));
     EXPECT_THAT(project_path(MAX_RANGE, start, start, PROJECT_THROUGH), IsEmpty());
