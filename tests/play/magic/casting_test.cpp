@@ -191,6 +191,16 @@ TEST(Casting, OverdrawingAsksFirstAndThenKnocksTheCasterOut) {
     EXPECT_THAT(p_ptr->paralyzed, testing::AllOf(testing::Ge(1), testing::Le(16)));
 }
 
+TEST(Casting, DecliningToOverdrawCastsNothing) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+    Study::never_fail();
+    scene.know({2});
+    p_ptr->csp = 0;
+    const Grid start = player_grid();
+    EXPECT_EQ(scene.press("macn"), 0) << "the turn spent after the caster declined to overdraw";
+    EXPECT_TRUE(player_grid() == start) << "a phase door cast on no mana after the caster said no";
+}
+
 TEST(Casting, AGreatSpellOfChaosOrDeathIsDangerousToFail) {
     for (const auto& [realm, mishap] :
          {std::pair{REALM_CHAOS, "You produce a chaotic effect!"}, {REALM_DEATH, "It hurts!"}}) {
