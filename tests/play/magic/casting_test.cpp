@@ -247,6 +247,22 @@ TEST(Casting, TheFirstSpellOfChaosOrDeathFailsHarmlessly) {
     }
 }
 
+TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
+    for (const auto& [level, senses] : {std::pair{19, false}, {20, true}}) {
+        Study scene{CLASS_HIGH_MAGE, level, REALM_NATURE, 1};
+        Study::never_fail();
+        scene.know({10});
+        scene.add_monster({5, 50}, {.flags3 = MON_F3_ELEMENTAL});
+        scene.press("mac");
+        const auto said = scene.messages();
+        EXPECT_EQ(
+            std::ranges::any_of(
+                said, [](const std::string& line) { return line.find("elementals") != std::string::npos; }),
+            senses)
+            << "at level " << level << ": " << testing::PrintToString(said);
+    }
+}
+
 TEST(Casting, NeedsMagicSightAndAClearHead) {
     Study scene{CLASS_MAGE, 5, REALM_SORCERY};
     scene.press("ma");
