@@ -110,6 +110,8 @@ inline std::ostream& operator<<(std::ostream& out, Terrain terrain) {
     return out << "(" << terrain.feat << ")";
 }
 
-inline void PrintTo(Terrain terrain, std::ostream* out) { *out << terrain; }
+inline void PrintTo(Terrain terrain, std::ostream* out) {
+    *out << terrain;
+}
 
 }  // namespace tolvern

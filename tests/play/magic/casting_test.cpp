@@ -8,6 +8,7 @@
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "play/magic/spell_lists.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -190,6 +191,16 @@ TEST(Casting, OverdrawingAsksFirstAndThenKnocksTheCasterOut) {
     EXPECT_THAT(p_ptr->paralyzed, testing::AllOf(testing::Ge(1), testing::Le(16)));
 }
 
+TEST(Casting, DecliningToOverdrawCastsNothing) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+    Study::never_fail();
+    scene.know({2});
+    p_ptr->csp = 0;
+    const Grid start = player_grid();
+    EXPECT_EQ(scene.press("macn"), 0) << "the turn spent after the caster declined to overdraw";
+    EXPECT_TRUE(player_grid() == start) << "a phase door cast on no mana after the caster said no";
+}
+
 TEST(Casting, AGreatSpellOfChaosOrDeathIsDangerousToFail) {
     for (const auto& [realm, mishap] :
          {std::pair{REALM_CHAOS, "You produce a chaotic effect!"}, {REALM_DEATH, "It hurts!"}}) {
@@ -206,6 +217,49 @@ TEST(Casting, AGreatSpellOfChaosOrDeathIsDangerousToFail) {
         }
         EXPECT_THAT(said, Contains("You failed to get the spell off!"));
         EXPECT_THAT(said, Contains(mishap));
+    }
+}
+
+// The first spell of a book stands at 0, and no roll of 1 to 100 falls below it.
+TEST(Casting, TheFirstSpellOfChaosOrDeathFailsHarmlessly) {
+    for (const auto& [realm, mishap] :
+         {std::pair{REALM_CHAOS, "You produce a chaotic effect!"}, {REALM_DEATH, "It hurts!"}}) {
+        Study scene{CLASS_HIGH_MAGE, 50, realm};
+        scene.terminal.key_source = [] { return "\x1b"; };
+        flush_failure = false;
+        scene.make_sturdy();
+        scene.know({0});
+        scene.reseed();
+        int failures = 0;
+        int mishaps = 0;
+        for (int trial = 0; trial < 30; trial++) {
+            p_ptr->csp = 50;
+            p_ptr->paralyzed = 0;
+            p_ptr->stun = STUN_LIGHT + 10;  // a heavy stun and a rage make half the casts fail
+            p_ptr->shero = 5;
+            scene.press("maa");
+            const auto said = scene.messages();
+            failures += std::ranges::count(said, "You failed to get the spell off!");
+            mishaps += std::ranges::count(said, mishap);
+        }
+        EXPECT_GE(failures, 5) << realm_names[realm];
+        EXPECT_EQ(mishaps, 0) << realm_names[realm] << ", of " << failures << " failures of its first spell";
+    }
+}
+
+TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
+    for (const auto& [level, senses] : {std::pair{19, false}, {20, true}}) {
+        Study scene{CLASS_HIGH_MAGE, level, REALM_NATURE, 1};
+        Study::never_fail();
+        scene.know({10});
+        scene.add_monster({5, 50}, {.flags3 = MON_F3_ELEMENTAL});
+        scene.press("mac");
+        const auto said = scene.messages();
+        EXPECT_EQ(
+            std::ranges::any_of(
+                said, [](const std::string& line) { return line.find("elementals") != std::string::npos; }),
+            senses)
+            << "at level " << level << ": " << testing::PrintToString(said);
     }
 }
 

@@ -17,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 bool strike(Grid grid, projection_type type, int dam, int who = SOURCE_PLAYER, bool pet_attack = false) {
     return project(who, pet_attack, 0, grid.y, grid.x, dam, type, PROJECT_JUMP | PROJECT_KILL | PROJECT_HIDE,
@@ -59,6 +60,7 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_DEATH_RAY, MON_F3_UNDEAD, 0, 0, "is immune."},
         {PT_DISPEL_ANIMALS, MON_F3_ANIMAL, 0, 90, "shudders."},
         {PT_DISPEL_LIVING, MON_F3_UNDEAD, 0, 0, "", false},
+        {PT_DISPEL_LIVING, MON_F3_NONLIVING, 0, 0, "", false},
         {PT_CONFUSE, MON_F3_NO_CONF, 0, 0, "is unaffected!"},
         {PT_TURN_EVIL, MON_F3_EVIL, 0, 0, "flees in terror!"},
         {PT_CHARM_ANIMAL, MON_F3_ANIMAL, 0, 0, "is tamed!", false},
@@ -89,6 +91,9 @@ TEST(ProjectionOnMonsters, AMonsterDiesOnlyBelowZeroWithTheWordsOfWhatKilledIt) 
         scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_HURT_FIRE})};
     strike(scene.at('a'), PT_FIRE, 20);
     ASSERT_TRUE(monster.exists());
+    EXPECT_EQ(monster->hp, 0);
+    EXPECT_THAT(scene.messages(), Not(Contains("The Test beast collapses into a pile of ash.")))
+        << "the words of death for a monster left at 0 hit points";
     strike(scene.at('a'), PT_FIRE, 1);
     EXPECT_FALSE(monster.exists());
     EXPECT_THAT(scene.messages(), Contains("The Test beast collapses into a pile of ash."));
@@ -106,6 +111,25 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
                 ElementsAre(200, 200, 200));
     EXPECT_EQ(monster.csleep, 0);
     EXPECT_EQ(monster.hp, monster.maxhp);
+
+    for (int haste = 0; haste < 6; ++haste) strike(scene.at('a'), PT_SPEED, 1);
+    EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
+}
+
+// Sound dazes for 11 to 25 turns at the centre; a monster dazed already gets half of that more.
+TEST(ProjectionOnMonsters, ADazeGrowsByHalfAndSparesWhatBreathesItsCause) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    monster_type& monster = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    scene.reseed();
+    for (int strikes = 0; strikes < 10; ++strikes) {
+        monster.stunned = 1;
+        strike(scene.at('a'), PT_SOUND, 1);
+        EXPECT_THAT(monster.stunned - 1, AllOf(Ge(5), Le(12))) << "more daze on a dazed monster";
+    }
+
+    monster_type& breather = scene.add_monster(scene.at('b'), {.hit_points = 1000, .flags4 = MON_F4_BR_CONF});
+    strike(scene.at('b'), PT_CONFUSION, 1);
+    EXPECT_EQ(breather.confused, 0) << "a breather of confusion confused";
 }
 
 TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
@@ -130,31 +154,64 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
     }
 }
 
-TEST(ProjectionOnMonsters, NexusAndGravityTeleportWhatDoesNotResist) {
+TEST(ProjectionOnMonsters, NexusGravityAndTeleportationMoveWhatDoesNotResist) {
     constexpr int STRIKES = 45;
     const struct {
         projection_type type;
         u32b flags3;
+        int level;
         int least;
         int most;  // of the strikes that moved the monster
     } cases[] = {
-        {PT_NEXUS, 0, 7, 23},  // one time in three
-        {PT_NEXUS, MON_F3_RES_TELE, 0, 0},
-        {PT_GRAVITY, 0, STRIKES, STRIKES},
+        {PT_NEXUS, 0, 1, 7, 23},  // one time in three
+        {PT_NEXUS, MON_F3_RES_TELE, 1, 0, 0},
+        {PT_GRAVITY, 0, 1, STRIKES, STRIKES},
+        {PT_GRAVITY, MON_F3_RES_TELE, 100, 0, 0},
+        {PT_TELEPORT_AWAY, 0, 1, STRIKES, STRIKES},
+        {PT_TELEPORT_AWAY, MON_F3_RES_TELE, 100, 0, 0},
     };
     Scene scene;
     const Grid grid{py, px + 2};
-    for (const auto& [type, flags3, least, most] : cases) {
+    for (const auto& [type, flags3, level, least, most] : cases) {
         scene.reseed();
         int moved = 0;
         for (int strikes = 0; strikes < STRIKES; ++strikes) {
-            const int m_idx = monster_index(scene.add_monster(grid, {.hit_points = 1000, .flags3 = flags3}));
+            const int m_idx = monster_index(
+                scene.add_monster(grid, {.level = level, .hit_points = 1000, .flags3 = flags3}));
             strike(grid, type, 100);
             if (cave_at(grid).m_idx != m_idx) ++moved;
             delete_monster_idx(m_idx);
         }
         EXPECT_THAT(moved, AllOf(Ge(least), Le(most)))
-            << type << (flags3 ? " at a monster that resists teleportation" : "") << ", of " << STRIKES;
+            << type << (flags3 ? " at a monster that resists teleportation" : "") << " of level " << level
+            << ", of " << STRIKES;
+    }
+}
+
+// With a power of 10, a monster of level 1 draws 0..10 and never beats it.
+TEST(ProjectionOnMonsters, AMonsterSavesOnlyByDrawingAboveThePower) {
+    Scene scene;
+    const Grid grid{py, px + 2};
+    scene.reseed();
+    int slept = 0;
+    for (int strikes = 0; strikes < 60; ++strikes) {
+        const int m_idx = monster_index(scene.add_monster(grid));
+        strike(grid, PT_SLEEP, 10);
+        if (m_list[m_idx].csleep == 500) ++slept;
+        delete_monster_idx(m_idx);
+    }
+    EXPECT_EQ(slept, 60) << "monsters of level 1 put to sleep with a power of 10";
+}
+
+TEST(ProjectionOnMonsters, NoUniqueIsBefriended) {
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const projection_type type : {PT_CHARM, PT_CONTROL_UNDEAD, PT_CHARM_ANIMAL}) {
+        const int m_idx = monster_index(
+            scene.add_monster(grid, {.flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD | MON_F3_ANIMAL}));
+        strike(grid, type, 1000);
+        EXPECT_FALSE(is_pet(m_list[m_idx])) << type;
+        delete_monster_idx(m_idx);
     }
 }
 
@@ -176,13 +233,15 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
 }
 
 TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
-    Scene scene{"####", "#@a#", "####"};
+    Scene scene{"#####", "#@ab#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
     pet.smart |= SMART_PET;
     for (const projection_type type : {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
         strike(scene.at('a'), type, 1);
         EXPECT_TRUE(is_pet(pet)) << type;
     }
+    strike(scene.at('a'), PT_FIRE, 1, monster_index(scene.add_monster(scene.at('b'))));
+    EXPECT_TRUE(is_pet(pet)) << "angered by another monster's fire";
     strike(scene.at('a'), PT_FIRE, 1);
     EXPECT_FALSE(is_pet(pet));
     EXPECT_THAT(scene.messages(), Contains("Your Test beast gets angry!"));
@@ -193,16 +252,19 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
 }
 
 TEST(ProjectionOnMonsters, APetEarnsHalfTheExperienceAndCannotKillAUnique) {
-    Scene scene{"######", "#@abc#", "######"};
+    Scene scene{"#######", "#@abcd#", "#######"};
     const int pet = monster_index(scene.add_monster(scene.at('a')));
     const MonsterRef prey{scene.add_monster(scene.at('b'), {.experience = 8})};
-    const monster_type& unique = scene.add_monster(scene.at('c'), {.flags1 = MON_F1_UNIQUE});
+    const MonsterRef unique{scene.add_monster(scene.at('c'), {.flags1 = MON_F1_UNIQUE})};
+    monster_type& fellow = scene.add_monster(scene.at('d'), {.experience = 8});
+    fellow.smart |= SMART_PET;
 
-    for (const char spot : {'a', 'b', 'c'}) strike(scene.at(spot), PT_MANA, 500, pet, true);
+    for (const char spot : {'a', 'b', 'c', 'd'}) strike(scene.at(spot), PT_MANA, 500, pet, true);
     EXPECT_EQ(m_list[pet].hp, 100);
     EXPECT_FALSE(prey.exists());
-    EXPECT_EQ(unique.hp, 0);
-    EXPECT_EQ(p_ptr->exp, 4);
+    ASSERT_TRUE(unique.exists()) << "a unique killed by another monster";
+    EXPECT_EQ(unique->hp, 0);
+    EXPECT_EQ(p_ptr->exp, 4) << "for a foe and a fellow pet slain by a pet";
 }
 
 TEST(ProjectionOnMonsters, DeathExplosionsInTheMiddleOfABallKillNobodyTwice) {

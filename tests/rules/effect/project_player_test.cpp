@@ -3,6 +3,7 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/mutations.hpp"
 #include "model/player.hpp"
 #include "rules/effect/project.hpp"
 #include "support/projection_names.hpp"
@@ -72,6 +73,41 @@ TEST_F(ProjectionOnPlayer, AResistanceSoftensTheBlowAndKeepsOffItsCondition) {
     }
 }
 
+TEST_F(ProjectionOnPlayer, TemporaryResistanceToPoisonStacksWithThePermanent) {
+    const struct {
+        projection_type type;
+        bool resist;
+        bool oppose;
+        int damage;  // of 60
+    } cases[] = {
+        {PT_POIS, false, true, 20},
+        {PT_POIS, true, true, 7},
+        {PT_NUKE, false, true, 40},
+        {PT_NUKE, true, true, 26},
+    };
+    for (const auto& [type, resist, oppose, damage] : cases) {
+        renew();
+        p_ptr->resist_pois = resist;
+        p_ptr->oppose_pois = oppose ? 10 : 0;
+        EXPECT_EQ(hit(type, 60), damage)
+            << type << (resist ? " with both resistances" : " with the temporary one");
+        EXPECT_EQ(p_ptr->poisoned, 0) << type;
+    }
+}
+
+// One poisoning in sixteen wears the constitution down.
+TEST_F(ProjectionOnPlayer, UnresistedPoisonSometimesDrainsConstitution) {
+    renew();
+    scene.reseed();
+    int drained = 0;
+    for (int hits = 0; hits < 80; ++hits) {
+        const int before = p_ptr->stat_cur[STAT_CON];
+        hit(PT_POIS, 1);
+        if (p_ptr->stat_cur[STAT_CON] < before) ++drained;
+    }
+    EXPECT_THAT(drained, AllOf(Ge(1), Le(14))) << "of 80 poisonings";
+}
+
 TEST_F(ProjectionOnPlayer, DamageIsCappedBeforeItFades) {
     renew();
     EXPECT_EQ(hit(PT_MANA, 3000), 1600);
@@ -87,6 +123,11 @@ TEST_F(ProjectionOnPlayer, RaceRealmAndShadowFormChangeWhatHurts) {
     EXPECT_EQ(hit(PT_LITE, 30), 60);
     EXPECT_GT(p_ptr->blind, 0);
 
+    renew();
+    add_mutation(MUTA4_GILLS);
+    EXPECT_EQ(hit(PT_WATER, 30), 20) << "water on gills";
+    EXPECT_EQ(p_ptr->stun + p_ptr->confused, 0) << "stun and confusion from water on gills";
+
     renew(RACE_ELDREN);
     EXPECT_EQ(hit(PT_TIME, 30), 10);
     EXPECT_EQ(p_ptr->exp, p_ptr->max_exp);
@@ -98,6 +139,14 @@ TEST_F(ProjectionOnPlayer, RaceRealmAndShadowFormChangeWhatHurts) {
     EXPECT_EQ(hit(PT_DARK, 30), -30);
     hit(PT_LITE, 1);
     EXPECT_EQ(p_ptr->wraith_form, 0);
+}
+
+TEST_F(ProjectionOnPlayer, GravityAlwaysMovesThePlayer) {
+    renew();
+    p_ptr->ffall = true;
+    const Grid start = player_grid();
+    hit(PT_GRAVITY, 1);
+    EXPECT_TRUE(player_grid() != start) << "the player stayed at (" << start.y << ", " << start.x << ")";
 }
 
 TEST_F(ProjectionOnPlayer, NetherDrainsExperience) {

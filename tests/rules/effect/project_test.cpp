@@ -15,6 +15,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
+#include "rules/object/pool.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -43,6 +44,8 @@ TEST(ProjectionPath, RunsStraightAndADiagonalStepCostsOneAndAHalf) {
     EXPECT_EQ(project_path(MAX_RANGE, start, {40, 40}, 0).back(), (Grid{14, 14}));
     EXPECT_THAT(project_path(MAX_RANGE, start, {4, 7}, 0),
                 ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}, Grid{3, 6}, Grid{4, 7}));
+    EXPECT_THAT(project_path(MAX_RANGE, start, {3, 5}, 0), ElementsAre(Grid{2, 3}, Grid{3, 4}, Grid{3, 5}))
+        << "the side step is taken once the drift reaches half a grid";
     EXPECT_THAT(project_path(MAX_RANGE, {7, 4}, {3, 3}, 0),
                 ElementsAre(Grid{6, 4}, Grid{5, 4}, Grid{4, 3}, Grid{3, 3}));
     EXPECT_THAT(project_path(MAX_RANGE, start, start, PROJECT_THROUGH), IsEmpty());
@@ -162,7 +165,9 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
 
     const int before = mirror.hp;
     for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, EAST, 1, 0);
-    EXPECT_EQ(mirror.hp, before - 20);
+    aim_at(grid_of(mirror));
+    for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, DIR_TARGET, 1, 0);
+    EXPECT_EQ(mirror.hp, before - 40) << "balls sent along a direction and at a target";
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
@@ -226,11 +231,15 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
         {PT_WALL_TO_MUD, TERRAIN_PERMANENT, TERRAIN_PERMANENT, ""},
         {PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, "The door seems stuck."},
         {PT_WIZARD_LOCK, TERRAIN_LOCKED_DOOR_LAST, TERRAIN_JAMMED_DOOR_LAST, "The door seems stuck."},
+        {PT_WIZARD_LOCK, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_JAMMED_DOOR_LAST, "The door seems stuck."},
         {PT_DISARM_TRAP, TERRAIN_HIDDEN_TRAP, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, "Click!"},
+        {PT_DISARM_TRAP, TERRAIN_SECRET_DOOR, TERRAIN_CLOSED_DOOR, "Click!"},
         {PT_DISARM_TRAP, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, ""},
         {PT_DESTROY_DOOR, TERRAIN_OPEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_DESTROY_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_WALL_STONE, TERRAIN_FLOOR, TERRAIN_GRANITE, ""},
+        {PT_TRAP_CREATION, TERRAIN_FLOOR, TERRAIN_HIDDEN_TRAP, ""},
         {PT_GLYPH_CREATION, TERRAIN_UP_STAIRS, TERRAIN_UP_STAIRS, ""},
         {PT_DISINTEGRATE, TERRAIN_GRANITE, TERRAIN_FLOOR, ""},
         {PT_DISINTEGRATE, TERRAIN_DOWN_STAIRS, TERRAIN_DOWN_STAIRS, ""},
@@ -250,14 +259,18 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
 }
 
 TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything) {
-    Scene scene{"#####", "#ab.#", "#.@*#", "#####"};
+    Scene scene{"######", "#ab..#", "#.@**#", "######"};
+    cave[2][4].info &= ~GRID_REMEMBERED;
     wall_to_mud(EAST);
     EXPECT_EQ(o_list[cave[2][3].o_idx].tval, TVAL_GOLD);
+    cave[2][4].info &= ~GRID_REMEMBERED;
+    wall_to_mud(EAST);
+    EXPECT_EQ(o_list[cave[2][4].o_idx].tval, TVAL_GOLD) << "from a vein that the player had not seen";
 
     scene.add_monster(scene.at('a'));
     door_creation();
     EXPECT_EQ(cave_at(scene.at('b')).feat, TERRAIN_CLOSED_DOOR);
-    for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}})
+    for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}, Grid{2, 4}})
         EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
 }
 
@@ -274,6 +287,45 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
     EXPECT_THAT(scene.messages(), ElementsAre("The Robes burn up!", "The Robe is unaffected!"));
     EXPECT_EQ(o_cnt, 2);
+}
+
+TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
+    enum Make { DAGGER, POTION };
+    const struct {
+        const char* row;
+        projection_type type;
+        Make make;
+        u32b flags2;
+        u32b flags3;
+        bool artifact;
+        bool cursed;
+        bool survives;
+    } cases[] = {
+        {"a dagger in acid", PT_ACID, DAGGER, 0, 0, false, false, false},
+        {"a dagger proof against acid", PT_ACID, DAGGER, 0, OBJ_F3_IGNORE_ACID, false, false, true},
+        {"an artifact in acid", PT_ACID, DAGGER, 0, 0, true, false, true},
+        {"a potion in cold", PT_COLD, POTION, 0, 0, false, false, false},
+        {"a potion proof against cold", PT_COLD, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, true},
+        {"a dagger in chaos", PT_CHAOS, DAGGER, 0, 0, false, false, false},
+        {"a dagger that resists chaos", PT_CHAOS, DAGGER, OBJ_F2_RES_CHAOS, 0, false, false, true},
+        {"a dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, false, true},
+        {"a cursed dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, true, false},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        object_type object = c.make == DAGGER ? Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)
+                                              : Scene::make(TVAL_POTION, SVAL_POTION_SLOW);
+        object.art_flags2 = c.flags2;
+        object.art_flags3 = c.flags3;
+        if (c.artifact) object.art_name = 1;
+        if (c.cursed) object.ident |= IDENT_CURSED;
+        scene.put(player_grid(), object);
+
+        fire_ball(c.type, 0, 10, 0);
+        const int left = cave_at(player_grid()).o_idx;
+        EXPECT_EQ(left != 0, c.survives) << c.row << (c.survives ? " was destroyed" : " survived");
+        if (left) delete_object_idx(left);
+    }
 }
 
 TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
