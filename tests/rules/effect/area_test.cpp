@@ -233,6 +233,7 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     scene.add_monster(scene.at('a'), {.flags1 = MON_F1_UNIQUE});
     scene.put(scene.at('b'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     scene.add_monster(scene.at('c'));
+    scene.add_monster({1, 4});  // on the stairs, which stay
 
     destroy_area(py, px, 4);
     EXPECT_EQ(m_cnt, 1);
@@ -248,8 +249,10 @@ TEST(Destruction, LeavesItsCentreAlone) {
     const Grid centre{py, px + 6};
     const MonsterRef at_centre{scene.add_monster(centre)};
     const MonsterRef beside{scene.add_monster(centre + Grid{0, 1})};
+    const MonsterRef in_the_corner{scene.add_monster(centre + Grid{3, 3})};  // 4 away
     destroy_area(centre.y, centre.x, 3);
     EXPECT_TRUE(at_centre.exists()) << "the monster on the centre";
+    EXPECT_TRUE(in_the_corner.exists()) << "a monster 4 grids away";
     EXPECT_EQ(cave_at(centre).feat, TERRAIN_FLOOR) << "the centre's floor";
     EXPECT_FALSE(beside.exists()) << "the monster beside the centre";
 }
@@ -311,7 +314,7 @@ TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
     std::vector<int> before;
     for (const Grid grid : level_grids()) before.push_back(cave_at(grid).feat);
 
-    earthquake(py, px, 5);
+    earthquake(py, px, 20);  // as if 12
     EXPECT_EQ(player_grid(), home) << "the player on the centre";
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre";
     int closed = 0;
@@ -321,12 +324,17 @@ TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
         const int feat = cave_at(grid).feat;
         if (feat != *was) {
             EXPECT_NE(is_wall_like(feat), is_wall_like(*was)) << "(" << grid.y << ", " << grid.x << ")";
+            EXPECT_LE(distance(home, grid), 12) << "(" << grid.y << ", " << grid.x << ") changed";
             (is_wall_like(feat) ? closed : opened) += 1;
         }
         ++was;
     }
     EXPECT_GT(closed, 0) << "floor grids that closed";
     EXPECT_GT(opened, 0) << "rock grids that opened";
+
+    for (int i = 0; i < 20; ++i) earthquake(py, px, 3);
+    EXPECT_EQ(player_grid(), home) << "the player on the centre of 20 more";
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre of 20 more";
 }
 
 TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
