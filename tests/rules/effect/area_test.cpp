@@ -363,6 +363,36 @@ TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
     EXPECT_TRUE(runner_hit && rooted_hit);
 }
 
+TEST(Earthquake, APlayerWhoDodgesIsUnhurtAndOneWhoIsBashedIsBruisedButBothStepAside) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    int dodged = 0;
+    int bruised = 0;
+    for (int i = 0; i < 200 && !(dodged && bruised); ++i) {
+        for (const Grid grid : Rectangle{home.y - 4, home.x - 4, home.y + 4, home.x + 5}) {
+            cave_at(grid).feat = TERRAIN_FLOOR;
+        }
+        scene.move_player_to(home);
+        p_ptr->chp = p_ptr->mhp;
+        scene.messages();
+        earthquake(py, px + 1, 2);
+        const std::vector<std::string> said = scene.messages();
+        const int hurt = p_ptr->mhp - p_ptr->chp;
+        if (std::ranges::count(said, "You nimbly dodge the blast!")) {
+            ++dodged;
+            EXPECT_EQ(hurt, 0) << "a dodge";
+            EXPECT_NE(player_grid(), home) << "a dodge";
+        } else if (std::ranges::count(said, "You are bashed by rubble!") ||
+                   std::ranges::count(said, "You are crushed between the floor and ceiling!")) {
+            ++bruised;
+            EXPECT_THAT(hurt, AllOf(Ge(10), Le(40))) << "a bashing";
+            EXPECT_NE(player_grid(), home) << "a bashing";
+        }
+    }
+    EXPECT_TRUE(dodged && bruised);
+}
+
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     Scene scene{"#########", "#@..a#.b#", "#########"};
     scene.darken();
