@@ -408,6 +408,12 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     EXPECT_FALSE(sage.ml);
     EXPECT_FALSE(cave[1][3].info & (GRID_REMEMBERED | GRID_PERMA_LIT | GRID_TEMP));
     EXPECT_TRUE(cave[1][5].info & GRID_REMEMBERED);
+
+    // Light around the player fills the player's room, beyond the radius of its burst.
+    scene.messages();
+    EXPECT_TRUE(lite_area(0, 1));
+    EXPECT_TRUE(cave[1][4].info & GRID_PERMA_LIT) << "the room's far end";
+    EXPECT_THAT(scene.messages(), ElementsAre("You are surrounded by a white light."));
 }
 
 TEST(RoomLight, WakesAQuarterOfTheOrdinaryAndATenthOfTheStupid) {
@@ -436,6 +442,13 @@ TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
     stair_creation();
     EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
     EXPECT_EQ(o_cnt, 0);
+
+    // Stairs cannot be made over stairs.
+    cave[py][px].feat = TERRAIN_UP_STAIRS;
+    scene.messages();
+    stair_creation();
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_THAT(scene.messages(), ElementsAre("The object resists the spell."));
 }
 
 TEST(Underfoot, NewStairsLeadEitherWayUnlessTheLevelAllowsOnlyOne) {

@@ -12,6 +12,7 @@
 #include "model/quest.hpp"
 #include "model/target.hpp"
 #include "rules/effect/teleport.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
 
@@ -50,6 +51,24 @@ TEST(Teleport, WidensTheRingWhenItHoldsNoBareFloor) {
         scene.move_player_to(home);
         teleport_player(10);
         EXPECT_EQ(player_grid(), bare) << "(" << py << ", " << px << ")";
+    }
+}
+
+TEST(Teleport, AMonsterNeverLandsOnARune) {
+    Scene scene{"#########", "#.......#", "#.......#", "#.......#", "#...a...#",
+                "#.......#", "#.......#", "#......@#", "#########"};
+    const Grid home = scene.at('a');
+    const Grid bare = home + Grid{0, -3};
+    for (const Grid grid : Rectangle{1, 1, 7, 7}) {
+        if (grid != home && grid != bare && grid != player_grid()) {
+            cave_at(grid).feat = (grid.x % 2) ? TERRAIN_GLYPH : TERRAIN_EXPLOSIVE_RUNE;
+        }
+    }
+    const monster_type& monster = scene.add_monster(home);
+    for (int i = 0; i < 5; ++i) {
+        monster_swap(monster.fy, monster.fx, home.y, home.x);
+        teleport_away(monster_index(monster), 10);
+        EXPECT_EQ(grid_of(monster), bare) << "(" << monster.fy << ", " << monster.fx << ")";
     }
 }
 
