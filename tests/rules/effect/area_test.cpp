@@ -416,9 +416,11 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     EXPECT_THAT(scene.messages(), ElementsAre("You are surrounded by a white light."));
 }
 
-TEST(RoomLight, WakesAQuarterOfTheOrdinaryAndATenthOfTheStupid) {
+TEST(RoomLight, WakesAQuarterOfTheOrdinaryATenthOfTheStupidAndEveryCleverOne) {
     for (const auto& [what, flags2, least, most] :
-         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60}}) {
+         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60},
+          std::tuple{"clever", MON_F2_SMART, 400, 400},
+          std::tuple{"clever and stupid", MON_F2_SMART | MON_F2_STUPID, 400, 400}}) {
         Scene scene{"#####", "#@.a#", "#####"};
         monster_type& sleeper = scene.add_monster(scene.at('a'), {.flags2 = flags2});
         Scene::reseed();
