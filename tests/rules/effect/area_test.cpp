@@ -573,6 +573,24 @@ TEST(WildMagic, TheLeastSpellOnlyMovesTheCasterOrPutsOutTheLight) {
     EXPECT_GT(far, 0) << "a long teleport is one of its effects";
 }
 
+TEST(WildMagic, AGreatSpellMayReleaseTheAncientCurse) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    p_ptr->exp = 10000;
+    Scene::reseed();
+    int cursed = 0;
+    for (int i = 0; i < 100; ++i) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        wild_magic(100);
+        const std::vector<std::string> said = scene.messages();
+        cursed += std::ranges::count(said, "You feel like a statue!") +
+                      std::ranges::count(said, "You feel your life draining away...") >
+                  0;
+    }
+    EXPECT_GT(cursed, 0) << "failed spells of level 100 that released the curse, of 100";
+}
+
 TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
     Scene scene{"###", "#@#", "###"};
     scene.make_sturdy();
