@@ -513,11 +513,11 @@ TEST(Probing, TellsOfTheMonstersInViewThatThePlayerSeesAndTeachesAllAboutThem) {
     Scene scene{"#########", "#@.a.#.b#", "#########"};
     monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
     seen.hp = 20;
-    // Out of view, though detected.
-    scene.add_monster(scene.at('b'), {.name = "Walled beast"}).ml = true;
+    monster_type& walled = scene.add_monster(scene.at('b'), {.name = "Walled beast"});
     const monster_type& unseen =
         scene.add_monster({1, 2}, {.name = "Unseen beast", .flags2 = MON_F2_INVISIBLE});
     ASSERT_FALSE(unseen.ml);
+    walled.ml = true;  // out of view, though detected
 
     EXPECT_TRUE(probing());
     EXPECT_THAT(scene.messages(),

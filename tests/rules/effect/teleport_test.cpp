@@ -72,6 +72,21 @@ TEST(Teleport, AMonsterNeverLandsOnARune) {
     }
 }
 
+TEST(Teleport, ToAGridTakesTheNearestBareFloorOnAnySide) {
+    // Rock fills the target and the grids east of it; the floor lies to the west.
+    Scene scene;
+    const Grid target{8, 40};
+    for (const Grid grid : Rectangle{target.y - 6, target.x, target.y + 6, target.x + 8}) {
+        cave_at(grid).feat = TERRAIN_GRANITE;
+    }
+    for (int i = 0; i < 5; ++i) {
+        scene.move_player_to({15, 10});
+        teleport_player_to(target.y, target.x);
+        EXPECT_LT(px, target.x) << "(" << py << ", " << px << ")";
+        EXPECT_LE(distance(target, player_grid()), 2) << "(" << py << ", " << px << ")";
+    }
+}
+
 TEST(Teleport, GivesUpWhenThereIsNowhereToGo) {
     Scene scene{"####", "#@a#", "####"};
     const monster_type& monster = scene.add_monster(scene.at('a'));
