@@ -591,13 +591,15 @@ TEST(WildMagic, AGreatSpellMayReleaseTheAncientCurse) {
     EXPECT_GT(cursed, 0) << "failed spells of level 100 that released the curse, of 100";
 }
 
-TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
+TEST(AncientCurse, MakesAStatueOnceAtMostAndFreeActionWithAGoodSaveMostlyWardsItOff) {
     Scene scene{"###", "#@#", "###"};
     scene.make_sturdy();
+    // An anti-magic shell makes the save good: 94 in 100.
+    scene.wear(make_gear({.flags = {.flags3 = OBJ_F3_NO_MAGIC}}));
     Scene::reseed();
+    int statues[2] = {};
     for (const bool free : {false, true}) {
         if (free) scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT}}));
-        int statues = 0;
         for (int i = 0; i < 600; ++i) {
             p_ptr->paralyzed = 0;
             scene.messages();
@@ -605,10 +607,11 @@ TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
             const auto made = std::ranges::count(scene.messages(), "You feel like a statue!");
             EXPECT_LE(made, 1) << "statues made by one curse";
             EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
-            statues += static_cast<int>(made);
+            statues[free] += static_cast<int>(made);
         }
-        EXPECT_GT(statues, 0) << (free ? "with" : "without") << " free action";
     }
+    EXPECT_GT(statues[true], 0) << "statues made with free action, when the save fails";
+    EXPECT_LT(4 * statues[true], statues[false]) << "statues made with free action, against without";
 }
 
 TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
