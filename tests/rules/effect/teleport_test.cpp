@@ -8,10 +8,12 @@
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
 #include "model/target.hpp"
 #include "rules/effect/teleport.hpp"
+#include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
@@ -154,6 +156,18 @@ TEST(Teleport, ALevelTeleportMayGoDownFromAQuestLevelWhoseUniqueIsDead) {
     }
     EXPECT_EQ(ways, EITHER)
         << "the ways that level teleports went from the level of a slain unique (1 down, 2 up)";
+}
+
+TEST(Teleport, ALevelTeleportSavesFirstWhenThePlayerAsksForIt) {
+    Scene scene;
+    static int saved_at_depth = -1;
+    autosave_hook = [] { saved_at_depth = dun_level; };
+    autosave_l = true;
+    dun_level = 0;  // so it goes down
+    teleport_player_level();
+    EXPECT_EQ(saved_at_depth, 0) << "the depth saved at";
+    EXPECT_THAT(scene.messages(), ElementsAre("You sink through the floor.", "Autosaving the game..."));
+    EXPECT_EQ(dun_level, 1);
 }
 
 TEST(DimensionDoor, ReachesOpenFloorGoesWrongInRockAndIsFreeToCancel) {
