@@ -192,6 +192,20 @@ TEST(Curses, ACursedWeaponIsBrokenButComesOff) {
     EXPECT_TRUE(is_broken(weapon) && !is_cursed(weapon));
 }
 
+TEST(Curses, AnArtifactResistsFourTimesInFive) {
+    Scene scene;
+    object_type& armour = scene.wear(robe());
+    Scene::reseed();
+    int resisted = 0;
+    for (int i = 0; i < 100; ++i) {
+        armour.name2 = 0;
+        armour.art_name = quark_add("'Proof'");
+        EXPECT_TRUE(curse_armor());
+        resisted += armour.name2 != EGO_BLASTED;
+    }
+    EXPECT_THAT(resisted, AllOf(Ge(65), Le(95))) << "curses resisted by an artifact, of 100";
+}
+
 TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
     Scene scene;
     object_type weapon = dagger();
