@@ -621,8 +621,13 @@ TEST(AncientCurse, MakesAStatueOnceAtMostAndFreeActionWithAGoodSaveMostlyWardsIt
             p_ptr->paralyzed = 0;
             scene.messages();
             activate_qel_curse();
-            const auto made = std::ranges::count(scene.messages(), "You feel like a statue!");
+            const std::vector<std::string> said = scene.messages();
+            const auto made = std::ranges::count(said, "You feel like a statue!");
             EXPECT_LE(made, 1) << "statues made by one curse";
+            // A statue ends the curse's rounds, and its chain leads on to a stat, never back to the life.
+            const auto statue = std::ranges::find(said, "You feel like a statue!");
+            EXPECT_EQ(std::find(statue, said.end(), "You feel your life draining away..."), said.end())
+                << "life drained after the statue: " << testing::PrintToString(said);
             EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
             statues[free] += static_cast<int>(made);
         }
