@@ -626,8 +626,8 @@ TEST(AncientCurse, MakesAStatueOnceAtMostAndFreeActionWithAGoodSaveMostlyWardsIt
             EXPECT_LE(made, 1) << "statues made by one curse";
             // A statue ends the curse's rounds, and its chain leads on to a stat, never back to the life.
             const auto statue = std::ranges::find(said, "You feel like a statue!");
-            EXPECT_EQ(std::find(statue, said.end(), "You feel your life draining away..."), said.end())
-                << "life drained after the statue: " << testing::PrintToString(said);
+            EXPECT_EQ(std::count(statue, said.end(), "You feel your life draining away..."), 0)
+                << "lives drained after the statue: " << testing::PrintToString(said);
             EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
             statues[free] += static_cast<int>(made);
         }
