@@ -233,6 +233,7 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     scene.add_monster(scene.at('a'), {.flags1 = MON_F1_UNIQUE});
     scene.put(scene.at('b'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     scene.add_monster(scene.at('c'));
+    scene.add_monster({1, 4});  // on the stairs, which stay
 
     destroy_area(py, px, 4);
     EXPECT_EQ(m_cnt, 1);
@@ -248,8 +249,10 @@ TEST(Destruction, LeavesItsCentreAlone) {
     const Grid centre{py, px + 6};
     const MonsterRef at_centre{scene.add_monster(centre)};
     const MonsterRef beside{scene.add_monster(centre + Grid{0, 1})};
+    const MonsterRef in_the_corner{scene.add_monster(centre + Grid{3, 3})};  // 4 away
     destroy_area(centre.y, centre.x, 3);
     EXPECT_TRUE(at_centre.exists()) << "the monster on the centre";
+    EXPECT_TRUE(in_the_corner.exists()) << "a monster 4 grids away";
     EXPECT_EQ(cave_at(centre).feat, TERRAIN_FLOOR) << "the centre's floor";
     EXPECT_FALSE(beside.exists()) << "the monster beside the centre";
 }
@@ -311,7 +314,7 @@ TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
     std::vector<int> before;
     for (const Grid grid : level_grids()) before.push_back(cave_at(grid).feat);
 
-    earthquake(py, px, 5);
+    earthquake(py, px, 20);  // as if 12
     EXPECT_EQ(player_grid(), home) << "the player on the centre";
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre";
     int closed = 0;
@@ -321,12 +324,17 @@ TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
         const int feat = cave_at(grid).feat;
         if (feat != *was) {
             EXPECT_NE(is_wall_like(feat), is_wall_like(*was)) << "(" << grid.y << ", " << grid.x << ")";
+            EXPECT_LE(distance(home, grid), 12) << "(" << grid.y << ", " << grid.x << ") changed";
             (is_wall_like(feat) ? closed : opened) += 1;
         }
         ++was;
     }
     EXPECT_GT(closed, 0) << "floor grids that closed";
     EXPECT_GT(opened, 0) << "rock grids that opened";
+
+    for (int i = 0; i < 20; ++i) earthquake(py, px, 3);
+    EXPECT_EQ(player_grid(), home) << "the player on the centre of 20 more";
+    EXPECT_EQ(p_ptr->chp, p_ptr->mhp) << "the player on the centre of 20 more";
 }
 
 TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
@@ -355,6 +363,36 @@ TEST(Earthquake, BruisesWhoeverStepsAsideAndPinsWhoCannotMove) {
     EXPECT_TRUE(runner_hit && rooted_hit);
 }
 
+TEST(Earthquake, APlayerWhoDodgesIsUnhurtAndOneWhoIsBashedIsBruisedButBothStepAside) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    int dodged = 0;
+    int bruised = 0;
+    for (int i = 0; i < 200 && !(dodged && bruised); ++i) {
+        for (const Grid grid : Rectangle{home.y - 4, home.x - 4, home.y + 4, home.x + 5}) {
+            cave_at(grid).feat = TERRAIN_FLOOR;
+        }
+        scene.move_player_to(home);
+        p_ptr->chp = p_ptr->mhp;
+        scene.messages();
+        earthquake(py, px + 1, 2);
+        const std::vector<std::string> said = scene.messages();
+        const int hurt = p_ptr->mhp - p_ptr->chp;
+        if (std::ranges::count(said, "You nimbly dodge the blast!")) {
+            ++dodged;
+            EXPECT_EQ(hurt, 0) << "a dodge";
+            EXPECT_NE(player_grid(), home) << "a dodge";
+        } else if (std::ranges::count(said, "You are bashed by rubble!") ||
+                   std::ranges::count(said, "You are crushed between the floor and ceiling!")) {
+            ++bruised;
+            EXPECT_THAT(hurt, AllOf(Ge(10), Le(40))) << "a bashing";
+            EXPECT_NE(player_grid(), home) << "a bashing";
+        }
+    }
+    EXPECT_TRUE(dodged && bruised);
+}
+
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     Scene scene{"#########", "#@..a#.b#", "#########"};
     scene.darken();
@@ -370,11 +408,19 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
     EXPECT_FALSE(sage.ml);
     EXPECT_FALSE(cave[1][3].info & (GRID_REMEMBERED | GRID_PERMA_LIT | GRID_TEMP));
     EXPECT_TRUE(cave[1][5].info & GRID_REMEMBERED);
+
+    // Light around the player fills the player's room, beyond the radius of its burst.
+    scene.messages();
+    EXPECT_TRUE(lite_area(0, 1));
+    EXPECT_TRUE(cave[1][4].info & GRID_PERMA_LIT) << "the room's far end";
+    EXPECT_THAT(scene.messages(), ElementsAre("You are surrounded by a white light."));
 }
 
-TEST(RoomLight, WakesAQuarterOfTheOrdinaryAndATenthOfTheStupid) {
+TEST(RoomLight, WakesAQuarterOfTheOrdinaryATenthOfTheStupidAndEveryCleverOne) {
     for (const auto& [what, flags2, least, most] :
-         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60}}) {
+         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60},
+          std::tuple{"clever", MON_F2_SMART, 400, 400},
+          std::tuple{"clever and stupid", MON_F2_SMART | MON_F2_STUPID, 400, 400}}) {
         Scene scene{"#####", "#@.a#", "#####"};
         monster_type& sleeper = scene.add_monster(scene.at('a'), {.flags2 = flags2});
         Scene::reseed();
@@ -398,6 +444,13 @@ TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
     stair_creation();
     EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
     EXPECT_EQ(o_cnt, 0);
+
+    // Stairs cannot be made over stairs.
+    cave[py][px].feat = TERRAIN_UP_STAIRS;
+    scene.messages();
+    stair_creation();
+    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_THAT(scene.messages(), ElementsAre("The object resists the spell."));
 }
 
 TEST(Underfoot, NewStairsLeadEitherWayUnlessTheLevelAllowsOnlyOne) {
@@ -409,6 +462,23 @@ TEST(Underfoot, NewStairsLeadEitherWayUnlessTheLevelAllowsOnlyOne) {
         const int feat = cave[py][px].feat;
         return feat == TERRAIN_DOWN_STAIRS ? DOWN : feat == TERRAIN_UP_STAIRS ? UP : 0;
     });
+}
+
+TEST(Underfoot, StairsMayLeadDownFromAQuestLevelWhoseUniqueIsDead) {
+    Scene scene;
+    const int slain = scene.add_race({.flags1 = MON_F1_UNIQUE});
+    r_info[slain].max_num = 0;
+    q_list = {};
+    q_list[0] = {.level = 5, .r_idx = slain, .max_num = 1};
+    Scene::reseed();
+    int ways = 0;
+    for (int i = 0; i < 20; ++i) {
+        dun_level = 5;
+        cave[py][px].feat = TERRAIN_FLOOR;
+        stair_creation();
+        ways |= cave[py][px].feat == TERRAIN_DOWN_STAIRS ? DOWN : UP;
+    }
+    EXPECT_EQ(ways, EITHER) << "the ways that stairs made on the level of a slain unique led (1 down, 2 up)";
 }
 
 TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {
@@ -460,11 +530,11 @@ TEST(Probing, TellsOfTheMonstersInViewThatThePlayerSeesAndTeachesAllAboutThem) {
     Scene scene{"#########", "#@.a.#.b#", "#########"};
     monster_type& seen = scene.add_monster(scene.at('a'), {.hit_points = 30, .flags3 = MON_F3_EVIL});
     seen.hp = 20;
-    // Out of view, though detected.
-    scene.add_monster(scene.at('b'), {.name = "Walled beast"}).ml = true;
+    monster_type& walled = scene.add_monster(scene.at('b'), {.name = "Walled beast"});
     const monster_type& unseen =
         scene.add_monster({1, 2}, {.name = "Unseen beast", .flags2 = MON_F2_INVISIBLE});
     ASSERT_FALSE(unseen.ml);
+    walled.ml = true;  // out of view, though detected
 
     EXPECT_TRUE(probing());
     EXPECT_THAT(scene.messages(),
@@ -520,24 +590,50 @@ TEST(WildMagic, TheLeastSpellOnlyMovesTheCasterOrPutsOutTheLight) {
     EXPECT_GT(far, 0) << "a long teleport is one of its effects";
 }
 
-TEST(AncientCurse, MakesAStatueOnceAtMostAndOneWithFreeActionOnlyBriefly) {
+TEST(WildMagic, AGreatSpellMayReleaseTheAncientCurse) {
     Scene scene{"###", "#@#", "###"};
     scene.make_sturdy();
+    p_ptr->exp = 10000;
     Scene::reseed();
+    int cursed = 0;
+    for (int i = 0; i < 100; ++i) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        wild_magic(100);
+        const std::vector<std::string> said = scene.messages();
+        cursed += std::ranges::count(said, "You feel like a statue!") +
+                      std::ranges::count(said, "You feel your life draining away...") >
+                  0;
+    }
+    EXPECT_GT(cursed, 0) << "failed spells of level 100 that released the curse, of 100";
+}
+
+TEST(AncientCurse, MakesAStatueOnceAtMostAndFreeActionWithAGoodSaveMostlyWardsItOff) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    // An anti-magic shell makes the save good: 94 in 100.
+    scene.wear(make_gear({.flags = {.flags3 = OBJ_F3_NO_MAGIC}}));
+    Scene::reseed();
+    int statues[2] = {};
     for (const bool free : {false, true}) {
         if (free) scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT}}));
-        int statues = 0;
         for (int i = 0; i < 600; ++i) {
             p_ptr->paralyzed = 0;
             scene.messages();
             activate_qel_curse();
-            const auto made = std::ranges::count(scene.messages(), "You feel like a statue!");
+            const std::vector<std::string> said = scene.messages();
+            const auto made = std::ranges::count(said, "You feel like a statue!");
             EXPECT_LE(made, 1) << "statues made by one curse";
+            // A statue ends the curse's rounds, and its chain leads on to a stat, never back to the life.
+            const auto statue = std::ranges::find(said, "You feel like a statue!");
+            EXPECT_EQ(std::count(statue, said.end(), "You feel your life draining away..."), 0)
+                << "lives drained after the statue: " << testing::PrintToString(said);
             EXPECT_LE(p_ptr->paralyzed, free ? 5 : 15) << (free ? "with" : "without") << " free action";
-            statues += static_cast<int>(made);
+            statues[free] += static_cast<int>(made);
         }
-        EXPECT_GT(statues, 0) << (free ? "with" : "without") << " free action";
     }
+    EXPECT_GT(statues[true], 0) << "statues made with free action, when the save fails";
+    EXPECT_LT(4 * statues[true], statues[false]) << "statues made with free action, against without";
 }
 
 TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {

@@ -192,6 +192,20 @@ TEST(Curses, ACursedWeaponIsBrokenButComesOff) {
     EXPECT_TRUE(is_broken(weapon) && !is_cursed(weapon));
 }
 
+TEST(Curses, AnArtifactResistsFourTimesInFive) {
+    Scene scene;
+    object_type& armour = scene.wear(robe());
+    Scene::reseed();
+    int resisted = 0;
+    for (int i = 0; i < 100; ++i) {
+        armour.name2 = 0;
+        armour.art_name = quark_add("'Proof'");
+        EXPECT_TRUE(curse_armor());
+        resisted += armour.name2 != EGO_BLASTED;
+    }
+    EXPECT_THAT(resisted, AllOf(Ge(65), Le(95))) << "curses resisted by an artifact, of 100";
+}
+
 TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
     Scene scene;
     object_type weapon = dagger();
@@ -545,6 +559,11 @@ TEST(SelfKnowledge, EachLineStandsForWhatHoldsNow) {
          },
          {"You resist cold exceptionally well."},
          {"You are resistant to cold."}},
+        {"a passing state", [](Scene&) { p_ptr->hero = 5; }, {"You feel heroic."}, {}},
+        {"a high resistance",
+         [&](Scene& scene) { wear_ring(scene, {.flags2 = OBJ_F2_RES_NETHER}); },
+         {"You are resistant to nether forces."},
+         {}},
         {"a passing resistance alone",
          [](Scene&) { p_ptr->oppose_acid = 5; },
          {"You are resistant to acid."},

@@ -8,10 +8,13 @@
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
 #include "model/target.hpp"
 #include "rules/effect/teleport.hpp"
+#include "rules/hooks.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
 
@@ -50,6 +53,39 @@ TEST(Teleport, WidensTheRingWhenItHoldsNoBareFloor) {
         scene.move_player_to(home);
         teleport_player(10);
         EXPECT_EQ(player_grid(), bare) << "(" << py << ", " << px << ")";
+    }
+}
+
+TEST(Teleport, AMonsterNeverLandsOnARune) {
+    Scene scene{"#########", "#.......#", "#.......#", "#.......#", "#...a...#",
+                "#.......#", "#.......#", "#......@#", "#########"};
+    const Grid home = scene.at('a');
+    const Grid bare = home + Grid{0, -3};
+    for (const Grid grid : Rectangle{1, 1, 7, 7}) {
+        if (grid != home && grid != bare && grid != player_grid()) {
+            cave_at(grid).feat = (grid.x % 2) ? TERRAIN_GLYPH : TERRAIN_EXPLOSIVE_RUNE;
+        }
+    }
+    const monster_type& monster = scene.add_monster(home);
+    for (int i = 0; i < 5; ++i) {
+        monster_swap(monster.fy, monster.fx, home.y, home.x);
+        teleport_away(monster_index(monster), 10);
+        EXPECT_EQ(grid_of(monster), bare) << "(" << monster.fy << ", " << monster.fx << ")";
+    }
+}
+
+TEST(Teleport, ToAGridTakesTheNearestBareFloorOnAnySide) {
+    // Rock fills the target and the grids east of it; the floor lies to the west.
+    Scene scene;
+    const Grid target{8, 40};
+    for (const Grid grid : Rectangle{target.y - 6, target.x, target.y + 6, target.x + 8}) {
+        cave_at(grid).feat = TERRAIN_GRANITE;
+    }
+    for (int i = 0; i < 5; ++i) {
+        scene.move_player_to({15, 10});
+        teleport_player_to(target.y, target.x);
+        EXPECT_LT(px, target.x) << "(" << py << ", " << px << ")";
+        EXPECT_LE(distance(target, player_grid()), 2) << "(" << py << ", " << px << ")";
     }
 }
 
@@ -103,6 +139,35 @@ TEST(Teleport, ALevelTeleportGoesEitherWayUnlessTheLevelAllowsOnlyOne) {
         EXPECT_TRUE(new_level_flag) << "a level teleport from depth " << depth;
         return dun_level == depth + 1 ? DOWN : dun_level == depth - 1 ? UP : 0;
     });
+}
+
+TEST(Teleport, ALevelTeleportMayGoDownFromAQuestLevelWhoseUniqueIsDead) {
+    Scene scene;
+    const int slain = scene.add_race({.flags1 = MON_F1_UNIQUE});
+    r_info[slain].max_num = 0;
+    q_list = {};
+    q_list[0] = {.level = 5, .r_idx = slain, .max_num = 1};
+    Scene::reseed();
+    int ways = 0;
+    for (int i = 0; i < 20; ++i) {
+        dun_level = 5;
+        teleport_player_level();
+        ways |= dun_level == 6 ? DOWN : UP;
+    }
+    EXPECT_EQ(ways, EITHER)
+        << "the ways that level teleports went from the level of a slain unique (1 down, 2 up)";
+}
+
+TEST(Teleport, ALevelTeleportSavesFirstWhenThePlayerAsksForIt) {
+    Scene scene;
+    static int saved_at_depth = -1;
+    autosave_hook = [] { saved_at_depth = dun_level; };
+    autosave_l = true;
+    dun_level = 0;  // so it goes down
+    teleport_player_level();
+    EXPECT_EQ(saved_at_depth, 0) << "the depth saved at";
+    EXPECT_THAT(scene.messages(), ElementsAre("You sink through the floor.", "Autosaving the game..."));
+    EXPECT_EQ(dun_level, 1);
 }
 
 TEST(DimensionDoor, ReachesOpenFloorGoesWrongInRockAndIsFreeToCancel) {
