@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +18,12 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
+#include "play/command/attempts.hpp"
 #include "rules/object/kinds.hpp"
 #include "rules/object/pool.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -62,6 +66,89 @@ TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
     scene.become(RACE_HUMAN, CLASS_ROGUE, 30);
     scene.press("cy");
     EXPECT_EQ(east(), TERRAIN_LOCKED_DOOR_FIRST + 3);
+}
+
+// A lock of power p yields to the disarming skill less 4p, and one time in fifty at worst.
+TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoInAHundred) {
+    const struct {
+        std::string_view what;
+        int power;
+        int skill;
+        double rate;
+    } cases[] = {
+        {"a lock of power 5, to a skill of 60", 5, 60, 0.40},
+        {"a lock of power 1, to a skill of 60", 1, 60, 0.56},
+        {"a lock of power 7, to no skill", 7, 0, 0.02},
+    };
+    constexpr int TRIES = 1000;
+    for (const auto& c : cases) {
+        Scene::reseed();
+        int opened = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            east() = static_cast<byte_hack>(TERRAIN_LOCKED_DOOR_FIRST + c.power - 1);
+            p_ptr->skill_dis = static_cast<s16b>(c.skill);
+            do_cmd_open_aux(scene.at('e').y, scene.at('e').x);
+            if (east() == TERRAIN_OPEN_DOOR) ++opened;
+        }
+        EXPECT_NEAR(static_cast<double>(opened) / TRIES, c.rate,
+                    std::max(0.005, 3 * std::sqrt(c.rate * (1 - c.rate) / TRIES)))
+            << c.what << ": " << opened << " opened in " << TRIES;
+    }
+}
+
+// A door of power p gives way when 0..99 rolls below the strength's bonus to blows less 10p, and one
+// time in a hundred at worst.
+TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneInAHundred) {
+    const struct {
+        std::string_view what;
+        int feat;
+        int strength;
+    } cases[] = {
+        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40},
+        {"a door jammed at power 2, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 1, 18 + 40},
+        {"a door jammed at power 7, to little strength", TERRAIN_JAMMED_DOOR_FIRST + 6, 3},
+    };
+    constexpr int TRIES = 1000;
+    add_mutation(MUTA4_THICK_SKULL);  // never off balance
+    for (const auto& c : cases) {
+        set_all_stats(16);
+        set_stat(STAT_STR, c.strength);
+        scene.refresh();
+        const double rate = std::max(adj_str_blow[p_ptr->stat_ind[STAT_STR]] - 10 * (c.feat & 7), 1) / 100.0;
+        Scene::reseed();
+        int opened = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            scene.move_player_to(scene.at('@'));
+            east() = static_cast<byte_hack>(c.feat);
+            do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
+            if (!is_closed_door(east())) ++opened;
+        }
+        EXPECT_NEAR(static_cast<double>(opened) / TRIES, rate,
+                    std::max(0.005, 3 * std::sqrt(rate * (1 - rate) / TRIES)))
+            << c.what << ": " << opened << " opened in " << TRIES;
+    }
+}
+
+TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
+    east() = TERRAIN_OPEN_DOOR;
+    EXPECT_EQ(scene.press("c6"), 100);
+    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
+    EXPECT_FALSE(scene.terminal.has_shown("Lock the door?")) << "a Warrior was asked";
+}
+
+TEST_F(Features, AFullRockEaterLeavesTheRockAndTreasureLeavesGold) {
+    add_mutation(MUTA4_EAT_ROCK);
+    east() = TERRAIN_GRANITE;
+    p_ptr->food = FOOD_FULL;
+    p_ptr->skill_dig = 2000;
+    scene.press("T6");
+    EXPECT_EQ(p_ptr->food, FOOD_FULL) << "a full rock eater eats no more";
+
+    east() = TERRAIN_MAGMA_TREASURE;
+    p_ptr->skill_dig = 2000;
+    scene.press("T6");
+    ASSERT_NE(cave_at(scene.at('e')).o_idx, 0);
+    EXPECT_EQ(o_list[cave_at(scene.at('e')).o_idx].tval, TVAL_GOLD);
 }
 
 TEST_F(Features, RefusalsAreFreeButAlteringAirIsNot) {

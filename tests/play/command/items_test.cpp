@@ -7,10 +7,12 @@
 #include "base/quark.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
+#include "model/mutations.hpp"
 #include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/object/knowledge.hpp"
@@ -88,6 +90,35 @@ TEST(Destroying, AsksAboutTheChosenNumberUnlessCounted) {
     EXPECT_TRUE(scene.terminal.has_shown("Really destroy 3 "));
     EXPECT_EQ(scene.press("03ka"), 100);
     EXPECT_EQ(inventory[0].number, 2);
+}
+
+TEST(Destroying, AWorthlessObjectGoesUnaskedOnlyWithAutoDestroy) {
+    Scene scene;
+    object_type junk = dagger(2);
+    kind_of(junk).cost = 0;
+    junk.ident |= IDENT_KNOWN;
+    scene.give(junk);
+    auto_destroy = false;
+    EXPECT_EQ(scene.press("ka1\rn"), 0);
+    EXPECT_TRUE(scene.terminal.has_shown("Really destroy ")) << "without the option, the question comes";
+    auto_destroy = true;
+    EXPECT_EQ(scene.press("ka1\r"), 100) << "with it, none";
+    EXPECT_EQ(inventory[0].number, 1);
+}
+
+TEST(TakingOff, StickyMucousHoldsTheItemAgainstAWeakArm) {
+    Scene scene;
+    add_mutation(MUTA4_STICKY_MUCOUS);
+    set_stat(STAT_STR, 3);
+    scene.wear(dagger());
+    Scene::reseed();
+    int held = 0;
+    for (int i = 0; i < 10 && inventory[INVEN_WIELD].k_idx != 0; ++i) {
+        EXPECT_EQ(scene.press("ta"), 50);
+        if (inventory[INVEN_WIELD].k_idx != 0) ++held;
+    }
+    EXPECT_GT(held, 0) << "a strength of 3 rarely prevails against 0..49";
+    EXPECT_THAT(scene.messages(), testing::Contains("It is coated with your sticky mucous..."));
 }
 
 TEST(Destroying, AnArtifactResistsAndIsMarked) {

@@ -486,6 +486,54 @@ TEST(Resting, TakesACountOrAnAnswer) {
     EXPECT_EQ(resting, 25);
 }
 
+TEST(Running, IsRefusedToAConfusedPlayer) {
+    Scene scene;
+    p_ptr->confused = 10;
+    scene.messages();
+    energy_use = 0;
+    do_cmd_run();  // asks no direction
+    EXPECT_THAT(scene.messages(), ElementsAre("You are too confused!"));
+    EXPECT_EQ(running, 0);
+    EXPECT_EQ(energy_use, 0);
+}
+
+TEST(Resting, StopsSearchingAndLastsAtMost9999Turns) {
+    Scene scene;
+    p_ptr->searching = true;
+    command_arg = 20000;
+    do_cmd_rest();
+    EXPECT_EQ(resting, 9999);
+    EXPECT_FALSE(p_ptr->searching);
+}
+
+TEST(Staying, OnAShopEntranceOpensTheShop) {
+    Scene scene{"####", "#@8#", "####"};
+    scene.move_player_to({1, 2});
+    scene.press(",\033");
+    EXPECT_THAT(scene.terminal.waits, Contains(HasSubstr("Your Home")));
+}
+
+TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {
+    Scene scene{"####", "#@<#", "####"};
+    confirm_stairs = true;
+    dun_level = 0;
+    cave[py][px].feat = TERRAIN_DOWN_STAIRS;
+    EXPECT_EQ(scene.press(">"), 0);
+    EXPECT_TRUE(new_level_flag && create_up_stair && dun_level == 1) << "the town asks nothing";
+
+    new_level_flag = create_up_stair = false;
+    dun_level = 3;
+    cave[py][px].feat = TERRAIN_TRAP_DOOR;
+    scene.press(">y");
+    EXPECT_THAT(scene.messages(), Contains("You deliberately jump through the trap door."));
+    EXPECT_TRUE(new_level_flag && !create_up_stair && dun_level == 4);
+
+    new_level_flag = false;
+    scene.move_player_to(scene.at('<'));
+    scene.press("<y");
+    EXPECT_TRUE(new_level_flag && create_down_stair && dun_level == 3);
+}
+
 TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     Scene scene{"####", "#@>#", "####"};
     static int saved_at_depth = 0;

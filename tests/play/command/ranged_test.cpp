@@ -8,12 +8,14 @@
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
+#include "model/mutations.hpp"
 #include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -67,6 +69,10 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
         std::string_view term;
         bool thrown = false;
         int player_class = CLASS_WARRIOR;
+        int race = RACE_HUMAN;
+        int level = 25;
+        u32b might = 0;
+        u32b body = 0;
         int ammo_to_d = 0;
         int launcher_to_d = 0;
         u32b brand = 0;
@@ -77,6 +83,12 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
         {.term = "the ammunition's to-dam, multiplied", .ammo_to_d = 2, .damage = 15},
         {.term = "the launcher's to-dam, multiplied", .launcher_to_d = 4, .damage = 21},
         {.term = "an Archer's fifth of the level, multiplied", .player_class = CLASS_ARCHER, .damage = 24},
+        {.term = "extra might, one more to the multiplier", .might = OBJ_F3_XTRA_MIGHT, .damage = 12},
+        {.term = "a Half-Giant's arm, one more to the multiplier", .race = RACE_HALF_GIANT, .damage = 12},
+        {.term = "an Archer of level 50: one more, over a fifth of the level",
+         .player_class = CLASS_ARCHER,
+         .level = 50,
+         .damage = 52},
         {.term = "a brand's multiplier, over the to-dam too",
          .ammo_to_d = 2,
          .brand = OBJ_F1_BRAND_FIRE,
@@ -88,6 +100,10 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
          .ammo_to_d = 2,
          .launcher_to_d = 4,
          .damage = 5},
+        {.term = "thrown with huge arms: a twentieth of the level, and three",
+         .thrown = true,
+         .body = MUTA4_HUGE_ARMS,
+         .damage = 12},
         {.term = "thrown by an Archer: a fifth of the level",
          .thrown = true,
          .player_class = CLASS_ARCHER,
@@ -97,8 +113,10 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
     monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 1000});
     for (const auto& c : cases) {
         take_everything_away();
-        scene.become(RACE_HUMAN, c.player_class, 25);
+        scene.become(c.race, c.player_class, c.level);
+        p_ptr->muta4 = c.body;
         object_type bow = Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X3);
+        bow.art_flags3 = c.might;
         bow.weight = 30;
         bow.to_h = 0;
         bow.to_d = static_cast<s16b>(c.launcher_to_d);
@@ -112,6 +130,67 @@ TEST(Firing, AMissileAddsItsTermsUpInOrder) {
         });
         ASSERT_TRUE(dealt) << "no missile landed: " << c.term;
         EXPECT_EQ(*dealt, c.damage) << c.term;
+    }
+}
+
+// With no skill of his own, only the class's term decides: an Archer of level 50 adds his level, and a
+// Weaponmaster with his chosen weapon in hand loses three times his level, as against a Warrior's odds.
+TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
+    const struct {
+        std::string_view who;
+        int player_class;
+        int skill;
+        double rate;
+    } cases[] = {
+        {"a Warrior without skill", CLASS_WARRIOR, 0, 0.05},
+        {"an Archer without skill", CLASS_ARCHER, 0, 0.95},
+        {"a Warrior of skill 150", CLASS_WARRIOR, 150, 0.95},
+        {"a Weaponmaster of skill 150 with his weapon", CLASS_WEAPONMASTER, 150, 0.05},
+    };
+    constexpr int THROWS = 100;
+    Scene scene;
+    monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 30000});
+    for (const auto& c : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, 50);
+        p_ptr->wm_choice = TVAL_SWORD;
+        scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        scene.give(make_gear({.tval = TVAL_SPIKE, .weight = 10}));
+        Scene::reseed();
+        int hits = 0;
+        for (int i = 0; i < THROWS; ++i) {
+            const int before = monster.hp;
+            inventory[0].number = 10;
+            p_ptr->skill_tht = static_cast<s16b>(c.skill - p_ptr->to_h * 3);
+            scene.press("va6");
+            if (monster.hp < before) ++hits;
+        }
+        EXPECT_NEAR(static_cast<double>(hits) / THROWS, c.rate, 0.1) << c.who << ": " << hits << " hits";
+    }
+}
+
+TEST(Throwing, TheRangeGrowsWithStrengthAndFallsWithWeight) {
+    const struct {
+        std::string_view what;
+        int strength;
+        int weight;
+    } cases[] = {
+        {"a stone of 3 lb, by a weak arm", 3, 30},
+        {"a stone of 3 lb, by a strong arm", 18 + 100, 30},
+        {"a rock of 20 lb, by a strong arm", 18 + 100, 200},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw(
+            {"##########################", "#@.......................#", "##########################"});
+        take_everything_away();
+        set_all_stats(16);
+        set_stat(STAT_STR, c.strength);
+        scene.refresh();
+        scene.give(make_gear({.tval = TVAL_SPIKE, .weight = c.weight}));
+        const int range = std::min((adj_str_blow[p_ptr->stat_ind[STAT_STR]] + 20) * 10 / c.weight, 10);
+        scene.press("va6");
+        EXPECT_NE(cave[py][px + range + 1].o_idx, 0) << c.what << " lands " << range + 1 << " grids away";
     }
 }
 

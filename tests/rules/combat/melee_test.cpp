@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/types.hpp"
+#include "model/artifact.hpp"
 #include "model/game_state.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
@@ -17,9 +21,11 @@
 #include "model/object_flags.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "model/terrain.hpp"
 #include "rules/combat/auras.hpp"
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 
@@ -35,6 +41,8 @@ using testing::StartsWith;
 
 class Melee : public testing::Test {
 protected:
+    static constexpr int SNEAK_WEIGHT = 50;  // the heaviest blade a Rogue sneaks up with
+
     // Without dice or critical hits, the sword deals exactly 10 a blow.
     void wield_sword(u32b powers = 0) {
         object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
@@ -162,6 +170,203 @@ TEST_F(Melee, ARogueStabsASleeperOnce) {
     EXPECT_EQ(orc.maxhp - orc.hp, 70);
     EXPECT_THAT(scene.messages(), Contains("You cruelly stab the sleeping Dozer!"));
     EXPECT_EQ(first_hit(orc), 10);
+}
+
+// A Rogue of level 20 whose sword deals 10 a blow: a sleeper takes seven times that, a frightened, confused
+// or stunned monster three times, and any other the plain blow.
+TEST_F(Melee, ARogueSneaksOnlyUpOnAHumanoidInSightWithALightBladeAndStealth) {
+    const struct {
+        std::string_view what;
+        int player_class = CLASS_ROGUE;
+        char symbol = 'p';
+        int weight = SNEAK_WEIGHT;
+        int stealth = 30;
+        u32b flags2 = 0;
+        bool asleep = true;
+        int afraid = 0;
+        int confused = 0;
+        std::string_view said{};
+        int damage;
+    } cases[] = {
+        {.what = "a sleeper", .said = "You cruelly stab the sleeping Dozer!", .damage = 70},
+        {.what = "a frightened one",
+         .asleep = false,
+         .afraid = 10,
+         .said = "You backstab the fleeing Dozer!",
+         .damage = 30},
+        {.what = "a confused one",
+         .asleep = false,
+         .confused = 10,
+         .said = "You cruelly stab the confused Dozer!",
+         .damage = 30},
+        {.what = "an awake one at ease", .asleep = false, .damage = 10},
+        {.what = "a sleeper, by a Warrior", .player_class = CLASS_WARRIOR, .damage = 10},
+        {.what = "a sleeper that is no humanoid", .symbol = 'q', .damage = 10},
+        {.what = "a sleeper, with a heavier blade", .weight = SNEAK_WEIGHT + 1, .damage = 10},
+        {.what = "a sleeper, without stealth", .stealth = 0, .damage = 10},
+        {.what = "an unseen sleeper", .flags2 = MON_F2_INVISIBLE, .damage = 10},
+    };
+    for (const auto& c : cases) {
+        wipe_m_list();
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, 20);
+        monster_type& victim = scene.add_monster(
+            east, {.name = "Dozer", .symbol = c.symbol, .hit_points = 1000, .flags2 = c.flags2});
+        wield_sword();
+        inventory[INVEN_WIELD].weight = static_cast<s16b>(c.weight);
+        p_ptr->skill_stl = static_cast<s16b>(c.stealth);
+        scene.messages();
+        while (victim.hp == victim.maxhp) {
+            victim.csleep = c.asleep ? 100 : 0;
+            victim.monfear = static_cast<s16b>(c.afraid);
+            victim.confused = static_cast<byte_hack>(c.confused);
+            py_attack(east.y, east.x);
+        }
+        EXPECT_EQ(victim.maxhp - victim.hp, c.damage) << c.what;
+        if (!c.said.empty()) EXPECT_THAT(scene.messages(), Contains(c.said)) << c.what;
+    }
+}
+
+// The stab lands with the first blow that hits, and a miss before it spoils it for the rest of the attack.
+TEST_F(Melee, ARogueStabsOnlyWithTheFirstBlowAndNotAfterAMiss) {
+    scene.become(RACE_HUMAN, CLASS_ROGUE, 20);
+    monster_type& orc =
+        scene.add_monster(east, {.name = "Dozer", .symbol = 'o', .hit_points = 30000, .ac = 60});
+    wield_sword();
+    bool stab_then_hit = false;
+    bool miss_then_hit = false;
+    for (int attack = 0; attack < 200 && !(stab_then_hit && miss_then_hit); ++attack) {
+        steady(2);
+        p_ptr->skill_thn = 100;
+        p_ptr->to_h = 0;
+        p_ptr->skill_stl = 30;
+        orc.csleep = 100;
+        scene.messages();
+        py_attack(east.y, east.x);
+        std::vector<std::string> blows;
+        std::ranges::copy_if(scene.messages(), std::back_inserter(blows),
+                             [](std::string_view m) { return m.starts_with("You "); });
+        ASSERT_EQ(blows.size(), 2U);
+        if (blows[1].starts_with("You miss")) continue;
+        EXPECT_EQ(blows[1], "You hit the Dozer.") << "the second blow, after " << blows[0];
+        (blows[0].starts_with("You miss") ? miss_then_hit : stab_then_hit) = true;
+    }
+    EXPECT_TRUE(stab_then_hit) << "no attack stabbed and then hit";
+    EXPECT_TRUE(miss_then_hit) << "no attack missed and then hit";
+}
+
+// A cut repeats while one in four comes up (one in two for the Vorpal Blade), so it takes at least
+// twice the blow and a third more on average (twice more for the Blade).
+TEST_F(Melee, AVorpalCutRepeatsWhileItsRollComesUp) {
+    const struct {
+        std::string_view what;
+        int artifact;
+        std::string_view said;
+        double mean;
+    } cases[] = {
+        {"a vorpal weapon", 0, "Your weapon cuts deep into the Test beast!", 10 * (2 + 1.0 / 3)},
+        {"the Vorpal Blade", ART_VORPAL_BLADE, "Your Vorpal Blade goes snicker-snack!", 10 * 3},
+    };
+    constexpr int CUTS = 150;
+    monster_type& monster = scene.add_monster(east, {.hit_points = 30000});
+    for (const auto& c : cases) {
+        take_everything_away();
+        wield_sword(OBJ_F1_VORPAL);
+        inventory[INVEN_WIELD].name1 = static_cast<byte_hack>(c.artifact);
+        inventory[INVEN_WIELD].weight = 1;
+        Scene::reseed();
+        int cuts = 0;
+        int damage = 0;
+        while (cuts < CUTS) {
+            steady();
+            const int before = monster.hp;
+            scene.messages();
+            py_attack(east.y, east.x);
+            if (!std::ranges::any_of(scene.messages(), [&](std::string_view m) { return m == c.said; }))
+                continue;
+            ++cuts;
+            damage += before - monster.hp;
+            ASSERT_GE(before - monster.hp, 20) << c.what << ": a cut takes the blow at least twice";
+            monster.hp = monster.maxhp;
+        }
+        EXPECT_NEAR(static_cast<double>(damage) / CUTS, c.mean, c.mean / 10) << c.what;
+    }
+}
+
+TEST_F(Melee, OnlyAWeaponOfImpactShakesTheEarth) {
+    scene.make_sturdy();
+    wield_sword();
+    for (const bool impact : {false, true}) {
+        int quakes = 0;
+        for (int attack = 0; attack < 60; ++attack) {
+            scene.draw(
+                {"#########", "#.......#", "#.......#", "#...@m..#", "#.......#", "#.......#", "#########"});
+            monster_type& victim =
+                scene.add_monster(scene.at('m'), {.hit_points = 30000, .flags1 = MON_F1_NEVER_MOVE});
+            steady();
+            p_ptr->impact = impact;
+            inventory[INVEN_WIELD].dd = 60;  // past 50, a blow of impact quakes one time in two
+            py_attack(victim.fy, victim.fx);
+            int rock = 0;
+            for (int y = 1; y <= 5; ++y) {
+                for (int x = 1; x <= 7; ++x) rock += cave[y][x].feat != TERRAIN_FLOOR ? 1 : 0;
+            }
+            if (rock > 0) ++quakes;
+            wipe_m_list();
+        }
+        if (impact) {
+            EXPECT_GT(quakes, 10) << "a weapon of impact";
+        } else {
+            EXPECT_EQ(quakes, 0) << "a weapon without impact";
+        }
+    }
+}
+
+TEST_F(Melee, AConfusingTouchIsResistedByNatureOrByLevel) {
+    const struct {
+        std::string_view what;
+        int level;
+        u32b flags3;
+        bool confused;
+    } cases[] = {
+        {"a low monster", 0, 0, true},
+        {"one that cannot be confused", 0, MON_F3_NO_CONF, false},
+        {"one of level 100", 100, 0, false},
+    };
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
+    for (const auto& c : cases) {
+        wipe_m_list();
+        take_everything_away();
+        monster_type& monster =
+            scene.add_monster(east, {.level = c.level, .hit_points = 30000, .flags3 = c.flags3});
+        wield_sword();
+        p_ptr->confusing = true;
+        first_hit(monster);
+        EXPECT_FALSE(p_ptr->confusing) << c.what;
+        if (c.confused) {
+            EXPECT_THAT(static_cast<int>(monster.confused), AllOf(testing::Ge(10), testing::Le(10 + 24 / 5)))
+                << c.what;
+        } else {
+            EXPECT_EQ(monster.confused, 0) << c.what;
+            EXPECT_THAT(scene.messages(), Contains("The Test beast is unaffected.")) << c.what;
+        }
+        EXPECT_EQ(race_of(monster).r_flags3, c.flags3) << c.what << " is learned";
+    }
+}
+
+TEST_F(Melee, AVampiricWeaponDrainsNoLifeFromTheUndeadOrTheLifeless) {
+    scene.make_sturdy();
+    for (const u32b lifeless : {MON_F3_UNDEAD, MON_F3_NONLIVING}) {
+        wipe_m_list();
+        take_everything_away();
+        scene.add_monster(east, {.hit_points = 20000, .flags3 = lifeless});
+        wield_sword(OBJ_F1_VAMPIRIC);
+        steady(6);
+        p_ptr->to_d = 300;
+        p_ptr->chp = 1000;
+        py_attack(east.y, east.x);
+        EXPECT_EQ(p_ptr->chp, 1000) << (lifeless == MON_F3_UNDEAD ? "undead" : "nonliving");
+    }
 }
 
 TEST_F(Melee, ATwistedBodyHitsByTheGameTurn) {

@@ -63,20 +63,33 @@ TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
     p_ptr->max_dlv = dun_level;
     TestRace cutpurse = miser;
     cutpurse.blows = {{.method = BLOW_METHOD_TOUCH, .effect = BLOW_EFFECT_EAT_GOLD}};
+    // A miser of level 5 guards its purse with 12, a thief with 30 more: a sleeper with 3/5 of that, a
+    // faster one with the difference in speed more, and every theft on the level adds 15.
     const struct {
         std::string_view whom;
         TestRace race;
         int least, most;  // thefts of 100
-    } cases[] = {{"a miser", miser, 70, 100}, {"a cutpurse", cutpurse, 15, 60}};
+        bool asleep = false;
+        int speed = 110;
+        int thefts = 0;
+    } cases[] = {
+        {"a miser", miser, 70, 100},
+        {"a cutpurse", cutpurse, 15, 60},
+        {"a sleeping cutpurse", cutpurse, 60, 92, true},
+        {"a miser 20 faster than the player", miser, 42, 76, false, 130},
+        {"a miser, after two thefts on the level", miser, 28, 62, false, 110, 2},
+    };
     for (const auto& c : cases) {
         delete_monster(scene.at('m').y, scene.at('m').x);
         monster_type& mark = scene.add_monster(scene.at('m'), c.race);
         Scene::reseed();
         int robbed = 0;
         for (int trial = 0; trial < 100; ++trial) {
-            number_of_thefts_on_level = 0;
+            number_of_thefts_on_level = static_cast<byte_hack>(c.thefts);
             p_ptr->fast = 0;
-            mark.csleep = 0;
+            mark.csleep = c.asleep ? 100 : 0;
+            mark.mspeed = static_cast<byte_hack>(c.speed);
+            p_ptr->pspeed = 110;
             scene.move_player_to(scene.at('@'));
             p_ptr->skill_stl = 10;  // and level 10: a roll below 20 of the mark's protection succeeds
             const int gold = p_ptr->au;
@@ -89,6 +102,32 @@ TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
 }
 
 // Altering towards a monster attacks it, but a Rogue robs one that he can see.
+TEST(Stealing, AnArousedVictimSpeedsUpOnceAndTheRushLeavesAHasteAlone) {
+    Scene scene{"####", "#@m#", "####"};
+    p_ptr->max_dlv = dun_level;
+    monster_type& mark = scene.add_monster(scene.at('m'), miser);
+    const int speed = mark.mspeed;
+    for (int i = 0; i < 10; ++i) {
+        number_of_thefts_on_level = 0;
+        p_ptr->fast = 10;
+        rob(scene);
+        EXPECT_EQ(p_ptr->fast, 10) << "a haste under way is left as it is";
+    }
+    EXPECT_EQ(mark.mspeed, speed + 10) << "woken many times, but sped up once";
+}
+
+TEST(Stealing, TheThirdTheftOnALevelSetsTheHuntersLoose) {
+    Scene scene{"####", "#@m#", "####"};
+    p_ptr->max_dlv = dun_level;
+    scene.add_monster(scene.at('m'), miser);
+    for (int i = 0; i < 5; ++i) {
+        number_of_thefts_on_level = 2;
+        scene.messages();
+        rob(scene);
+        EXPECT_THAT(scene.messages(), Contains(StartsWith("You hear hunting parties"))) << "try " << i;
+    }
+}
+
 TEST(Stealing, OnlyARogueWhoSeesTheMonsterRobsItInPlaceOfAttacking) {
     const struct {
         std::string_view who;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "model/monster.hpp"
 #include "model/monster_flags.hpp"
 #include "model/object_class.hpp"
+#include "model/player.hpp"
 #include "model/target.hpp"
 #include "rules/display/direction.hpp"
 #include "rules/display/targeting.hpp"
@@ -99,6 +101,41 @@ TEST_F(Targeting, AimingUsesTheOldTargetOnlyWhileItCanBeHit) {
     monster.ml = false;
     scene.type("\033");
     EXPECT_EQ(get_aim_dir(), std::nullopt);
+}
+
+TEST_F(Targeting, AHallucinatingPlayerCannotHoldATarget) {
+    scene.add_monster(scene.at('e'));
+    scene.type("5*t");
+    ASSERT_EQ(get_aim_dir(), DIR_TARGET);
+    p_ptr->image = 10;
+    EXPECT_FALSE(target_okay());
+}
+
+// Three steps in four go astray, and each aim does; a stray that happens to match the chosen direction
+// is one in eight of them.
+TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenAiming) {
+    const struct {
+        std::string_view prompt;
+        std::optional<int> (*ask)();
+        double rate;
+    } cases[] = {
+        {"walking", get_rep_dir, 0.75 * 7 / 8},
+        {"aiming", get_aim_dir, 7.0 / 8},
+    };
+    constexpr int ASKED = 400;
+    p_ptr->confused = 10;
+    for (const auto& c : cases) {
+        Scene::reseed();
+        int strayed = 0;
+        for (int i = 0; i < ASKED; ++i) {
+            command_dir = 0;
+            scene.type("6");
+            if (c.ask() != 6) ++strayed;
+        }
+        EXPECT_NEAR(static_cast<double>(strayed) / ASKED, c.rate,
+                    4 * std::sqrt(c.rate * (1 - c.rate) / ASKED))
+            << c.prompt << ": " << strayed << " of " << ASKED << " strayed";
+    }
 }
 
 TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
