@@ -402,8 +402,9 @@ TEST_F(Savefile, LoreKeepsOnlyTheFlagsThatTheRaceHas) {
     }
     ASSERT_TRUE(save_player());
     ASSERT_TRUE(reload());
-    for (int word = 1; const auto& [has, learned] : words) {
-        EXPECT_EQ(race.*learned, race.*has) << "the learned flags of word " << word++;
+    for (std::size_t word = 0; word < std::size(words); word++) {
+        const auto [has, learned] = words[word];
+        EXPECT_EQ(race.*learned, race.*has) << "the learned flags of word " << word + 1;
     }
 }
 
