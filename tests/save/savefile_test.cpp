@@ -11,6 +11,7 @@
 
 #include "base/format.hpp"
 #include "base/scoped.hpp"
+#include "model/chest.hpp"
 #include "model/ego_item.hpp"
 #include "model/inventory.hpp"
 #include "model/magic.hpp"
@@ -278,6 +279,11 @@ TEST_F(Savefile, ImpossibleValuesUnderRightSumsAreRefused) {
         {"feature", [] { cave[5][5].feat = MAX_F_IDX; }},
         {"border", [] { cave[0][5].feat = TERRAIN_FLOOR; }},
         {"kind", [] { o_list[1].k_idx = MAX_K_IDX; }},
+        {"chest's traps",
+         [] {
+             o_list[1].k_idx = Scene::make(TVAL_CHEST, 1).k_idx;
+             o_list[1].pval = chest_traps.size();
+         }},
         {"object's grid", [] { o_list[1].iy = 200; }},
         {"monster's race", [] { m_list[1].r_idx = MAX_R_IDX; }},
         {"monster's hit points", [] { m_list[1].maxhp = 0; }},
@@ -402,8 +408,9 @@ TEST_F(Savefile, LoreKeepsOnlyTheFlagsThatTheRaceHas) {
     }
     ASSERT_TRUE(save_player());
     ASSERT_TRUE(reload());
-    for (int word = 1; const auto& [has, learned] : words) {
-        EXPECT_EQ(race.*learned, race.*has) << "the learned flags of word " << word++;
+    for (std::size_t word = 0; word < std::size(words); word++) {
+        const auto [has, learned] = words[word];
+        EXPECT_EQ(race.*learned, race.*has) << "the learned flags of word " << word + 1;
     }
 }
 
