@@ -302,6 +302,19 @@ TEST(Polymorph, NeverMakesAQuestMonsterAndSurvivesANewFormThatCannotBePlaced) {
     EXPECT_EQ(m_list[0].hp, 0);
 }
 
+TEST(Polymorph, NeverChangesAMonsterInsideRubbleOrAWall) {
+    Scene scene{"####", "#@a#", "####"};
+    scene.forget_shipped_races();
+    const Grid grid = scene.at('a');
+    scene.add_race({});
+    const int first = scene.add_monster(grid).r_idx;
+    cave_at(grid).feat = TERRAIN_RUBBLE;
+    for (int i = 0; i < 30; ++i) strike(grid, PT_POLYMORPH, 100);
+    ASSERT_NE(cave_at(grid).m_idx, 0)
+        << "the monster in rubble was polymorphed into one that cannot stand there";
+    EXPECT_EQ(m_list[cave_at(grid).m_idx].r_idx, first) << "a monster in rubble changed";
+}
+
 TEST(MindAttacks, DrainFeedsThePlayerAndACorruptedMindStrikesBack) {
     Scene scene{"#####", "#@ab#", "#####"};
     scene.become(RACE_HUMAN, CLASS_MINDCRAFTER, 30);
