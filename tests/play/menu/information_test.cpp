@@ -56,6 +56,14 @@ TEST(Feeling, AValueOffTheTableIsBoring) {
     EXPECT_THAT(scene.messages(), ElementsAre("What a boring place..."));
 }
 
+TEST(Feeling, TheTownAlwaysLooksTypical) {
+    Scene scene;
+    dun_level = 0;
+    feeling = 1;
+    scene.press("\x06");
+    EXPECT_THAT(scene.messages(), ElementsAre("Looks like a typical town."));
+}
+
 TEST(SheetCommand, ThePagesEndWithTheMutationsAndStartOver) {
     Scene scene;
     add_mutation(MUTA4_HORNS);
