@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "base/format.hpp"
 #include "model/artifact.hpp"
+#include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster_flags.hpp"
 #include "model/monster_race.hpp"
@@ -54,12 +56,28 @@ TEST(Feeling, AValueOffTheTableIsBoring) {
     EXPECT_THAT(scene.messages(), ElementsAre("What a boring place..."));
 }
 
+TEST(Feeling, TheTownAlwaysLooksTypical) {
+    Scene scene;
+    dun_level = 0;
+    feeling = 1;
+    scene.press("\x06");
+    EXPECT_THAT(scene.messages(), ElementsAre("Looks like a typical town."));
+}
+
 TEST(SheetCommand, ThePagesEndWithTheMutationsAndStartOver) {
     Scene scene;
     add_mutation(MUTA4_HORNS);
     scene.press("Chhhhhh\033\033");
     EXPECT_TRUE(scene.terminal.has_shown("horns"));
     EXPECT_THAT(scene.terminal.waits.back(), HasSubstr("(Miscellaneous Abilities)"));
+}
+
+TEST(SheetCommand, ANewNameLeavesTheSavefileWhereItWas) {
+    Scene scene;
+    const std::string before = savefile;
+    scene.press("Cc\x15Zanthe\r\033");
+    EXPECT_EQ(player_name, "Zanthe");
+    EXPECT_EQ(savefile, before);
 }
 
 TEST(Knowledge, ListsKillsAndUniques) {
