@@ -206,6 +206,22 @@ TEST(Making, ObjectsArePlacedOnlyOnCleanFloorAndGiftsNeverBreak) {
     EXPECT_THAT(scene.messages(), Not(Contains(HasSubstr("disappear")))) << "a gift never breaks";
 }
 
+TEST(Making, AFoundTorchOrLanternHasBurntSomeOfItsFuel) {
+    Scene scene;
+    Scene::reseed();
+    for (const int sval : {SVAL_LITE_TORCH, SVAL_LITE_LANTERN}) {
+        object_type light = Scene::make(TVAL_LITE, sval);
+        light.pval = 1000;
+        int burnt = 0;
+        for (int i = 0; i < 10; ++i) {
+            object_type found = light;
+            apply_magic(found, 0, FixedArtifacts::barred, QUALITY_ANY);
+            burnt += found.pval < light.pval ? 1 : 0;
+        }
+        EXPECT_GE(burnt, 9) << "light " << sval << " is found with some of its fuel burnt";
+    }
+}
+
 TEST(Making, AChestHoldsNoChest) {
     Scene scene;
     opening_chest = true;
