@@ -122,6 +122,7 @@ TEST(MonsterVisibility, BeyondTheViewOrThePanelOnlyADetectionShowsAMonster) {
         {"a detected monster beyond the view", 25, true, true, true, true},
         {"a monster seen before, now beyond the view", 25, true, false, true, false},
         {"a monster unseen beyond the view", 25, true, false, false, false},
+        {"a monster unseen at the edge of the view", 20, true, false, false, true},
         {"a monster near by but off the panel", 5, false, false, false, false},
     };
     Scene scene;
