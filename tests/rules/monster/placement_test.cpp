@@ -42,10 +42,11 @@ TEST(RaceChoice, DrawsOnlyWhatMayAppearAtThisDepth) {
     scene.add_race({.level = 20});
     scene.add_race({.level = 5, .flags1 = MON_F1_FORCE_DEPTH});
     scene.add_monster({1, 1}, {.flags1 = MON_F1_UNIQUE});
+    const int forced_here = scene.add_race({.level = dun_level, .flags1 = MON_F1_FORCE_DEPTH});
 
     std::set<int> drawn;
     for (int i = 0; i < 1000; ++i) drawn.insert(get_mon_num(10));
-    EXPECT_THAT(drawn, ElementsAre(a_little_deeper, native));
+    EXPECT_THAT(drawn, ElementsAre(forced_here, a_little_deeper, native));
     EXPECT_EQ(r_info[get_mon_num(0)].level, 0);
 
     {

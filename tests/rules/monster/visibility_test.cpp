@@ -15,6 +15,7 @@
 #include "model/viewport.hpp"
 #include "rules/monster/description.hpp"
 #include "rules/monster/horror.hpp"
+#include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
 #include "support/scene.hpp"
@@ -121,6 +122,7 @@ TEST(MonsterVisibility, BeyondTheViewOrThePanelOnlyADetectionShowsAMonster) {
         {"a detected monster beyond the view", 25, true, true, true, true},
         {"a monster seen before, now beyond the view", 25, true, false, true, false},
         {"a monster unseen beyond the view", 25, true, false, false, false},
+        {"a monster unseen at the edge of the view", 20, true, false, false, true},
         {"a monster near by but off the panel", 5, false, false, false, false},
     };
     Scene scene;
@@ -349,6 +351,35 @@ TEST(MonsterNames, AHallucinationWithNothingToDrawOnKeepsTheRealName) {
     }
     p_ptr->image = 10;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(monster_desc(queen, 0), "the Mab");
+}
+
+TEST(LearnedDefences, AMonsterLearnsWhatThePlayerShowsUnlessItIsStupid) {
+    const struct {
+        std::string_view what;
+        SmartLearn lesson;
+        void (*show)();
+        u32b mind;
+        u32b learned;
+    } cases[] = {
+        {"a temporary resistance to acid", SMART_LEARN_ACID, [] { p_ptr->oppose_acid = 10; }, MON_F2_SMART,
+         SMART_OPP_ACID},
+        {"a resistance and immunity to fire", SMART_LEARN_FIRE,
+         [] { p_ptr->resist_fire = p_ptr->immune_fire = true; }, MON_F2_SMART,
+         SMART_RES_FIRE | SMART_IMM_FIRE},
+        {"no mana", SMART_LEARN_MANA, [] { p_ptr->msp = 0; }, MON_F2_SMART, SMART_NO_MANA},
+        {"some mana", SMART_LEARN_MANA, [] { p_ptr->msp = 10; }, MON_F2_SMART, 0},
+        {"a resistance to fire, to a stupid monster", SMART_LEARN_FIRE, [] { p_ptr->resist_fire = true; },
+         MON_F2_STUPID, 0},
+    };
+    Scene scene;
+    smart_learn = true;
+    for (const auto& [what, lesson, show, mind, learned] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster({9, 30}, {.flags2 = mind});
+        show();
+        update_smart_learn(MonsterRef{monster}, lesson);
+        EXPECT_EQ(monster.smart, learned) << "what a monster learns of " << what;
+    }
 }
 
 TEST(MonsterNames, PainIsJudgedByWhatTheBlowLeft) {
