@@ -194,4 +194,14 @@ std::string MemoryTerminal::shown_screen() const {
     return screen;
 }
 
+std::vector<std::string_view> rows_of(std::string_view screen) {
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0; start < screen.size();) {
+        const std::size_t end = std::min(screen.find('\n', start), screen.size());
+        rows.push_back(screen.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
+
 }  // namespace tolvern

@@ -90,4 +90,7 @@ private:
     std::vector<std::string> more_lines_;
 };
 
+// The rows of a screen as `screen()` and `waits` give it.
+std::vector<std::string_view> rows_of(std::string_view screen);
+
 }  // namespace tolvern

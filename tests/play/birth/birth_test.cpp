@@ -36,16 +36,6 @@ using testing::HasSubstr;
 // Takes the roll that is shown, keeps its name and confirms.
 const std::string ACCEPT = "\x1B\r\x1B";
 
-std::vector<std::string_view> rows_of(std::string_view screen) {
-    std::vector<std::string_view> rows;
-    for (std::size_t start = 0; start < screen.size();) {
-        const std::size_t end = std::min(screen.find('\n', start), screen.size());
-        rows.push_back(screen.substr(start, end - start));
-        start = end + 1;
-    }
-    return rows;
-}
-
 class Birth : public testing::Test {
 protected:
     Birth() { character_icky = true; }

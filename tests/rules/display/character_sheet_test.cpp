@@ -19,16 +19,6 @@ namespace {
 
 using testing::HasSubstr;
 
-std::vector<std::string_view> rows_of(std::string_view screen) {
-    std::vector<std::string_view> rows;
-    for (std::size_t start = 0; start < screen.size();) {
-        const std::size_t end = std::min(screen.find('\n', start), screen.size());
-        rows.push_back(screen.substr(start, end - start));
-        start = end + 1;
-    }
-    return rows;
-}
-
 // Each row that differs, as drawn and as wanted, and then the whole screen as drawn.
 testing::AssertionResult draws(const std::string& drawn, std::string_view wanted) {
     if (drawn == wanted) return testing::AssertionSuccess();
