@@ -482,6 +482,13 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
             << "a pit lit at (" << grid.y << ", " << grid.x << ")";
     }
     EXPECT_LT(race_at(centre + Grid{0, 9}).level, race_at(centre).level);
+
+    // Down to level 15 a pit always makes the level feel special: 1d(15 x 15 + 50) < 300.
+    dun_level = 15;
+    good_item_flag = false;
+    build(build_type6);
+    ASSERT_GT(m_cnt, 0);
+    EXPECT_TRUE(good_item_flag) << "a pit at level 15 that feels nothing special";
 }
 
 TEST_F(OneRoom, ANestWithNoRaceToCloneStaysEmpty) {
