@@ -34,6 +34,7 @@ protected:
     ItemPrompting() {
         Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");
         Scene::name_kind(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, "& Robe~");
+        Scene::name_kind(TVAL_ARROW, 0, "& Arrow~");
         scene.give(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, 3));
         scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         scene.wear(Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
