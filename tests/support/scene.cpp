@@ -1,5 +1,7 @@
 #include "support/scene.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -21,6 +23,7 @@
 #include "model/inventory.hpp"
 #include "model/library.hpp"
 #include "model/magic.hpp"
+#include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
@@ -284,6 +287,15 @@ monster_type& Scene::add_monster(Grid grid, int r_idx) {
 
 monster_type& Scene::add_monster(Grid grid, const TestRace& race) {
     return add_monster(grid, add_race(race));
+}
+
+int Scene::longer_sword() {
+    int longer = 0;
+    for (const object_kind& kind : k_info) {
+        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer = kind.sval;
+    }
+    EXPECT_NE(longer, 0) << "the files have no sword longer than a dagger";
+    return longer;
 }
 
 object_type Scene::make(int tval, int sval, int number) {

@@ -112,6 +112,9 @@ public:
     // A stack of plain, unidentified objects of a shipped kind.
     static object_type make(int tval, int sval, int number = 1);
 
+    // The subclass of a shipped sword that comes after the dagger, for tests of the order of things.
+    static int longer_sword();
+
     // Gives a shipped kind a name of the test's own, marked up as in the files ("& Dagger~"), so that
     // what the test reads does not hang on the name that the files give it.
     static void name_kind(int tval, int sval, std::string_view name);

@@ -10,6 +10,8 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/monster_flags.hpp"
+#include "model/monster_race.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
 #include "support/scene.hpp"
@@ -59,6 +61,23 @@ void expect_ways_taken(int quarry, std::string_view what, std::string_view went,
                 << what << " " << c.level << (ways & way ? " " : " never ") << went << name;
         }
     }
+}
+
+// The level of a quest whose unique is slain is an ordinary level again: on it, at depth 5, `go` (as above)
+// must go either way within twenty tries.
+template <class Go>
+void expect_both_ways_where_the_quarry_is_slain(Scene& scene, std::string_view went, Go go) {
+    const int slain = scene.add_race({.flags1 = MON_F1_UNIQUE});
+    r_info[slain].max_num = 0;
+    q_list = {};
+    q_list[0] = {.level = 5, .r_idx = static_cast<s16b>(slain), .max_num = 1};
+    Scene::reseed();
+    int ways = 0;
+    for (int i = 0; i < 20; ++i) {
+        dun_level = 5;
+        ways |= go();
+    }
+    EXPECT_EQ(ways, EITHER) << "the ways that " << went << " from the level of a slain unique (1 down, 2 up)";
 }
 
 }  // namespace tolvern

@@ -430,30 +430,34 @@ TEST(MindPowers, HalfTheWorstFailuresBackfireAndOverdrawingHurtsWisdom) {
     EXPECT_GT(damaged, 0);
 }
 
+constexpr std::string_view STORM = "Your mind unleashes its power in an uncontrollable storm!";
+
+// A level 28 Mindcrafter, made ready by `ready`, tries the second power with `keys` until his mind storms.
+template <class Ready>
+void try_until_a_storm(PowerStage& stage, int tries, std::string_view keys, Ready ready) {
+    for (int trial = 0; trial < tries && !std::ranges::count(stage.said, STORM); trial++) {
+        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
+        ready();
+        stage.use(keys);
+    }
+}
+
 TEST(MindPowers, AStormDrainsTheLevelTimesATenthOfItInMana) {
     // Berserk and a heavy stun make a failure likely though the mana suffices.
     PowerStage stage;
-    const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
-    for (int trial = 0; trial < 300 && !std::ranges::count(stage.said, storm); trial++) {
-        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
+    try_until_a_storm(stage, 300, "mm", [] {
         p_ptr->csp = 200;
         p_ptr->shero = 100;
         p_ptr->stun = 60;
-        stage.use("mm");
-    }
-    ASSERT_THAT(stage.said, Contains(storm));
+    });
+    ASSERT_THAT(stage.said, Contains(STORM));
     EXPECT_EQ(p_ptr->csp, 200 - 28 * 2 - 20) << "the storm takes 28 x 2, the power its 20";
 }
 
 TEST(MindPowers, AFailureCanBackfireAsAStormThatHurts) {
     PowerStage stage;
-    const std::string storm = "Your mind unleashes its power in an uncontrollable storm!";
-    for (int trial = 0; trial < 200 && !std::ranges::count(stage.said, storm); trial++) {
-        stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 28);
-        p_ptr->csp = 0;
-        stage.use("mmy");
-    }
-    EXPECT_THAT(stage.said, Contains(storm));
+    try_until_a_storm(stage, 200, "mmy", [] { p_ptr->csp = 0; });
+    EXPECT_THAT(stage.said, Contains(STORM));
     EXPECT_THAT(stage.said, Contains("You faint from the effort!"));
     EXPECT_LT(p_ptr->chp, stage.before.chp);
 }

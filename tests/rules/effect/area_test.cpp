@@ -466,19 +466,11 @@ TEST(Underfoot, NewStairsLeadEitherWayUnlessTheLevelAllowsOnlyOne) {
 
 TEST(Underfoot, StairsMayLeadDownFromAQuestLevelWhoseUniqueIsDead) {
     Scene scene;
-    const int slain = scene.add_race({.flags1 = MON_F1_UNIQUE});
-    r_info[slain].max_num = 0;
-    q_list = {};
-    q_list[0] = {.level = 5, .r_idx = slain, .max_num = 1};
-    Scene::reseed();
-    int ways = 0;
-    for (int i = 0; i < 20; ++i) {
-        dun_level = 5;
+    expect_both_ways_where_the_quarry_is_slain(scene, "stairs made there led", [] {
         cave[py][px].feat = TERRAIN_FLOOR;
         stair_creation();
-        ways |= cave[py][px].feat == TERRAIN_DOWN_STAIRS ? DOWN : UP;
-    }
-    EXPECT_EQ(ways, EITHER) << "the ways that stairs made on the level of a slain unique led (1 down, 2 up)";
+        return cave[py][px].feat == TERRAIN_DOWN_STAIRS ? DOWN : UP;
+    });
 }
 
 TEST(Genocide, RemovesOrdinaryMonstersOfOneSymbolAtACost) {

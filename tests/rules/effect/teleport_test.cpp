@@ -143,19 +143,10 @@ TEST(Teleport, ALevelTeleportGoesEitherWayUnlessTheLevelAllowsOnlyOne) {
 
 TEST(Teleport, ALevelTeleportMayGoDownFromAQuestLevelWhoseUniqueIsDead) {
     Scene scene;
-    const int slain = scene.add_race({.flags1 = MON_F1_UNIQUE});
-    r_info[slain].max_num = 0;
-    q_list = {};
-    q_list[0] = {.level = 5, .r_idx = slain, .max_num = 1};
-    Scene::reseed();
-    int ways = 0;
-    for (int i = 0; i < 20; ++i) {
-        dun_level = 5;
+    expect_both_ways_where_the_quarry_is_slain(scene, "level teleports went", [] {
         teleport_player_level();
-        ways |= dun_level == 6 ? DOWN : UP;
-    }
-    EXPECT_EQ(ways, EITHER)
-        << "the ways that level teleports went from the level of a slain unique (1 down, 2 up)";
+        return dun_level == 6 ? DOWN : UP;
+    });
 }
 
 TEST(Teleport, ALevelTeleportSavesFirstWhenThePlayerAsksForIt) {

@@ -153,11 +153,7 @@ TEST(Stacking, HiddenDifferencesAndTheOptionsKeepStacksApart) {
 
 TEST(Pack, ItIsSortedByKindKnowledgeRechargeAndWorth) {
     Scene scene;
-    int longer_sword = 0;
-    for (const object_kind& kind : k_info) {
-        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer_sword = kind.sval;
-    }
-    ASSERT_NE(longer_sword, 0);
+    const int longer_sword = Scene::longer_sword();
     const object_type rod = Scene::make(TVAL_ROD, 0);
     object_aware(rod);
     object_type charging = rod;

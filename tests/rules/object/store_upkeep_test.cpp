@@ -178,11 +178,7 @@ TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {
 
 TEST(StoreStock, IsSortedByClassThenKindThenRechargeThenWorth) {
     Scene scene;
-    int longer_sword = 0;
-    for (const object_kind& kind : k_info) {
-        if (kind.tval == TVAL_SWORD && kind.sval > SVAL_SWORD_DAGGER) longer_sword = kind.sval;
-    }
-    ASSERT_NE(longer_sword, 0);
+    const int longer_sword = Scene::longer_sword();
 
     const object_type rod = priced(Scene::make(TVAL_ROD, 0));
     object_type charging = rod;
