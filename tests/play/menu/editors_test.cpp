@@ -27,6 +27,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(Options, APageSetsItsOptionsAndWrapsRound) {
@@ -45,13 +46,46 @@ TEST(Options, ACheatMarksTheCharacterForGood) {
     EXPECT_EQ(noscore, 0x0200);
 }
 
-TEST(Options, TheAutosaveFrequencyCycles) {
+TEST(Options, ThePageKeysSetClearOrRingAndOnlyACheatMarksTheCharacter) {
+    Scene scene;
+    testing_stack = true;
+    testing_carry = false;
+    const s16b frequency = autosave_freq;
+    scene.press("=sx4f6\033\033");
+    EXPECT_FALSE(testing_stack) << "4 clears the option under the cursor, which the x left in place";
+    EXPECT_TRUE(testing_carry) << "6 sets the option under the cursor, which the f left in place";
+    EXPECT_EQ(scene.terminal.bells, 2) << "the x and the f";
+    EXPECT_EQ(autosave_freq, frequency) << "f on a page other than the autosave's";
+    EXPECT_EQ(noscore, 0) << "an option set on the stacking page";
+}
+
+TEST(Options, OnlyACapitalCOpensTheCheats) {
+    Scene scene;
+    scene.press("=c\033");
+    EXPECT_EQ(scene.terminal.bells, 1);
+    EXPECT_FALSE(scene.terminal.has_shown("Cheaters never win"));
+}
+
+TEST(Options, TheHitpointWarningTakesADigitAndRingsAtAnythingElse) {
+    Scene scene;
+    delay_factor = 2;
+    scene.press("=H5x\033\033");
+    EXPECT_EQ(hitpoint_warn, 5);
+    EXPECT_EQ(delay_factor, 2);
+    EXPECT_EQ(scene.terminal.bells, 1);
+    EXPECT_TRUE(scene.terminal.has_shown("Current hitpoint warning: 50%"));
+}
+
+TEST(Options, TheAutosaveFrequencyCyclesWhileTheCursorStays) {
     Scene scene;
     const std::pair<int, int> cases[] = {{0, 50}, {10000, 25000}, {25000, 0}, {7, 0}};
     for (const auto& [before, after] : cases) {
+        autosave_l = autosave_t = false;
         autosave_freq = before;
-        scene.press("=Af\033\033");
+        scene.press("=Afy\033\033");
         EXPECT_EQ(autosave_freq, after);
+        EXPECT_TRUE(autosave_l) << "the first option, set after the frequency key from " << before;
+        EXPECT_FALSE(autosave_t) << "from " << before;
     }
 }
 
@@ -60,6 +94,14 @@ TEST(Options, TheMainWindowTakesNoFlagAndADedicatedOneTakesItFromTheRest) {
     window_flag = {0, 0x8000, 0, 0, 0, 0, 0, 0x0003};
     scene.press("=Wy7t\033\033");
     EXPECT_THAT(window_flag, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0x8000));
+}
+
+TEST(Options, NoClearsAWindowsFlagAndAKeyThatIsNoDirectionRings) {
+    Scene scene;
+    window_flag = {0, 0x0003, 0, 0, 0, 0, 0, 0};
+    scene.press("=W6nx\033\033");
+    EXPECT_THAT(window_flag, ElementsAre(0, 0x0002, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(scene.terminal.bells, 1);
 }
 
 TEST(Macros, ACreatedMacroPlaysAndReadsBackFromItsFile) {
@@ -79,6 +121,41 @@ TEST(Macros, AFullTableIsNotCalledASuccess) {
     for (int i = 0; macro_add(format("\x06%d.", i), "x") == 0; ++i) continue;
     scene.press("@4\x05s\r5\x05\033");
     EXPECT_THAT(scene.messages(), IsEmpty());
+}
+
+// From tables where the trigger ^E plays "abc" and the key ';' stands for "xyz".
+TEST(Macros, EachCommandFindsChangesOrLeavesTheTablesAsItSays) {
+    struct Case {
+        std::string_view keys;
+        std::vector<std::string> messages;
+        std::string_view action;  // the editor's current action afterwards
+        std::string_view macro = "abc";
+        std::optional<std::string> keymap = "xyz";
+    };
+    const Case cases[] = {
+        {"@3\x05\033", {"Found a macro."}, "abc"},
+        {"@3\x06\033", {"Found no macro."}, ""},
+        {"@4\x05\033\033", {}, ""},
+        {"@5\x05\033", {"Removed a macro."}, "", "\x05"},
+        {"@7;\033", {"Found a keymap."}, "xyz"},
+        {"@8;\033\033", {}, ""},
+        {"@9;\033", {"Removed a keymap."}, "", "abc", std::nullopt},
+        {"@0def\r\033", {}, "def"},
+        {"@1nothing.prf\r\033", {"Could not load file!"}, ""},
+        {"\"A:ghi\r", {}, "ghi"},
+        {"\"A:ghi\033", {}, ""},
+    };
+    for (const Case& row : cases) {
+        Scene scene;
+        macro_add("\x05", "abc");
+        keymap_act[KEYSET_ORIGINAL][';'] = "xyz";
+        macro__buf.clear();
+        scene.press(row.keys);
+        EXPECT_EQ(scene.messages(), row.messages) << row.keys;
+        EXPECT_EQ(macro__buf, row.action) << row.keys;
+        EXPECT_EQ(macro_find_exact("\x05")->action, row.macro) << row.keys;
+        EXPECT_EQ(keymap_act[KEYSET_ORIGINAL][';'], row.keymap) << row.keys;
+    }
 }
 
 TEST(Keymaps, EveryKeyReadsBackFromItsFile) {
@@ -124,6 +201,18 @@ TEST(Colors, ChangedColorsReadBackFromTheirFile) {
     kessrin_color_table = {};
     scene.press("&1\r\033");
     EXPECT_EQ(kessrin_color_table, written);
+}
+
+TEST(Colors, EachLetterRaisesItsByteAndTheDumpLeavesOutColoursThatAreAllZero) {
+    Scene scene;
+    kessrin_color_table = {};
+    scene.press(
+        "&3ggbK\033"
+        "2c.prf\r\033");
+    EXPECT_EQ(kessrin_color_table[0], (ColorDefinition{255, 0, 2, 1}));
+    const std::string written = scene.library.read("user/c.prf");
+    EXPECT_THAT(written, HasSubstr("V:0:0xFF:0x00:0x02:0x01"));
+    EXPECT_THAT(written, Not(HasSubstr("V:1:"))) << "a colour whose four bytes are all zero";
 }
 
 TEST(Editors, AFileThatCannotBeWrittenIsReported) {

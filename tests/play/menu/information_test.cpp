@@ -6,6 +6,7 @@
 
 #include "base/format.hpp"
 #include "model/artifact.hpp"
+#include "model/colors.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster_flags.hpp"
@@ -37,10 +38,48 @@ TEST(MessageHistory, ScrollsAndSearchesWithinTheLog) {
     EXPECT_THAT(after("p-8"), StartsWith("Message Recall (11-"));
     EXPECT_THAT(after("/ 7.\r"), StartsWith("Message Recall (22-"));
     EXPECT_THAT(after("6"), Not(HasSubstr("Message 29.")));
+    EXPECT_THAT(after("+"), StartsWith("Message Recall (10-"));
+    EXPECT_THAT(after("pn"), StartsWith("Message Recall (0-"));
     EXPECT_EQ(scene.terminal.bells, 0);
 
+    const int oldest = message_num() - 1;
+    EXPECT_THAT(after(std::string(oldest + 1, '8')), StartsWith(format("Message Recall (%d-", oldest)));
+    EXPECT_EQ(scene.terminal.bells, 1) << "a step older than the oldest";
+
     after("2/nowhere\r");
-    EXPECT_EQ(scene.terminal.bells, 2);
+    EXPECT_EQ(scene.terminal.bells, 3);
+}
+
+// A fault here reads before the start of the text, and the sanitizers stop the run.
+TEST(MessageHistory, ScrollingLeftStopsAtTheFirstColumn) {
+    Scene scene;
+    message_add("Message 29.");
+    scene.press(
+        "\x10"
+        "644\033");
+    EXPECT_THAT(scene.terminal.waits.back(), AllOf(HasSubstr("Offset 0"), HasSubstr("Message 29.")));
+}
+
+TEST(MessageHistory, ASearchLooksOnlyAmongOlderMessagesAndHighlightsWhatItSought) {
+    Scene scene;
+    for (int i = 0; i < 30; ++i) message_add(format("Message %d.", i));
+    byte_hack highlight = 0;
+    scene.terminal.key_source = [&] {
+        highlight = scene.terminal.cell(0, 21).attr;
+        return std::string{"\033"};
+    };
+    scene.press("\x10/Message 2\r");
+    EXPECT_THAT(scene.terminal.waits.back(), StartsWith("Message Recall (1-"))
+        << "the newest message matches too, but the search starts below it";
+    EXPECT_EQ(highlight, ATTR_YELLOW);
+}
+
+TEST(MessageHistory, ControlOShowsTheNewestMessageAgain) {
+    Scene scene;
+    message_add("An older message.");
+    message_add("The newest message.");
+    scene.press("\x0f");
+    EXPECT_EQ(scene.terminal.row(0), "> The newest message.");
 }
 
 TEST(Notes, ANoteIsLoggedAsItWasTypedUnlessItStartsBlank) {
@@ -54,6 +93,7 @@ TEST(Feeling, AValueOffTheTableIsBoring) {
     feeling = 20;
     scene.press("\x06");
     EXPECT_THAT(scene.messages(), ElementsAre("What a boring place..."));
+    EXPECT_EQ(feeling, FEELING_BORING) << "the value kept";
 }
 
 TEST(Feeling, TheTownAlwaysLooksTypical) {
@@ -70,6 +110,12 @@ TEST(SheetCommand, ThePagesEndWithTheMutationsAndStartOver) {
     scene.press("Chhhhhh\033\033");
     EXPECT_TRUE(scene.terminal.has_shown("horns"));
     EXPECT_THAT(scene.terminal.waits.back(), HasSubstr("(Miscellaneous Abilities)"));
+}
+
+TEST(SheetCommand, FilesTheCharacterUnderTheNameOffered) {
+    Scene scene;
+    scene.press("Cf\r\033");
+    EXPECT_THAT(scene.library.read(format("user/%s.txt", player_base)), HasSubstr("Character Dump]"));
 }
 
 TEST(SheetCommand, ANewNameLeavesTheSavefileWhereItWas) {
