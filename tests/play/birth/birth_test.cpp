@@ -9,6 +9,7 @@
 #include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/artifact.hpp"
+#include "model/ego_item.hpp"
 #include "model/game_state.hpp"
 #include "model/inventory.hpp"
 #include "model/magic.hpp"
@@ -109,6 +110,80 @@ TEST_F(Birth, TheKitFitsRaceClassAndStart) {
     EXPECT_THAT(
         kit(), testing::IsSupersetOf({HasSubstr("75 Scrolls"), HasSubstr("Darkness"), HasSubstr("charges")}));
     EXPECT_EQ(inventory[0].tval, TVAL_SORCERY_BOOK);
+}
+
+// How many of a kind the new character carries, and the first stack of it.
+int carried(int tval, int sval, const object_type** first = nullptr) {
+    int number = 0;
+    for (const object_type& object : carried_items()) {
+        if (object.tval != tval || object.sval != sval) continue;
+        if (first != nullptr && number == 0) *first = &object;
+        number += object.number;
+    }
+    return number;
+}
+
+testing::AssertionResult between(int value, int least, int most) {
+    if (value >= least && value <= most) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << value << " is not within " << least << ".." << most;
+}
+
+TEST_F(Birth, TheKitFeedsAndLightsEachAsItNeeds) {
+    // A Golem eats no food, but sees by torchlight.
+    answer("aqaynn\rnn" + ACCEPT);
+    EXPECT_TRUE(between(carried(TVAL_SCROLL, SVAL_SCROLL_SATISFY_HUNGER), 5, 8))
+        << "a Golem's scrolls of food";
+    EXPECT_EQ(carried(TVAL_FOOD, SVAL_FOOD_RATION), 0) << "a Golem's rations";
+    EXPECT_TRUE(between(carried(TVAL_LITE, SVAL_LITE_TORCH), 4, 8)) << "a Golem's torches";
+
+    // An astral being needs no light, but five more meals, and identifies what it finds.
+    answer("aaaynn\rny" + ACCEPT);
+    EXPECT_TRUE(between(carried(TVAL_FOOD, SVAL_FOOD_RATION), 10, 13)) << "an astral being's rations";
+    EXPECT_EQ(carried(TVAL_LITE, SVAL_LITE_TORCH), 0) << "an astral being's torches";
+    EXPECT_EQ(carried(TVAL_SCROLL, SVAL_SCROLL_IDENTIFY), 75) << "an astral being's scrolls of identify";
+
+    // A Mindflayer High-Mage of sorcery sustains his mind by nature, and gets another ring.
+    answer("apkbynn\rnn" + ACCEPT);
+    const object_type* ring = nullptr;
+    EXPECT_EQ(carried(TVAL_RING, 7, &ring), 1) << "a Mindflayer's ring in place of sustain intelligence";
+    EXPECT_EQ(carried(TVAL_RING, 11), 0) << "a Mindflayer's ring of sustain intelligence";
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ident & IDENT_STORE) << "the class's gear is as if bought";
+    const object_type* wand = nullptr;
+    ASSERT_EQ(carried(TVAL_WAND, SVAL_WAND_MAGIC_MISSILE, &wand), 1) << "a High-Mage of sorcery's wand";
+    EXPECT_TRUE(between(wand->pval, 11, 20)) << "the wand's charges";
+}
+
+TEST_F(Birth, AQuickStartsGearIsFinerAndFullyKnown) {
+    // A Weaponmaster's own weapon, by the kind the roll chose, with an ego power; his armour resists.
+    constexpr std::array<std::pair<int, int>, 4> by_choice{
+        {{TVAL_HAFTED, 5}, {TVAL_POLEARM, 8}, {TVAL_AXE, 8}, {TVAL_SWORD, SVAL_SWORD_ARMING_SWORD}}};
+    answer("aalynn\ryn" + ACCEPT);
+    ASSERT_TRUE(p_ptr->wm_choice >= TVAL_HAFTED && p_ptr->wm_choice <= TVAL_SWORD);
+    const auto [tval, sval] = by_choice[p_ptr->wm_choice - TVAL_HAFTED];
+    const object_type* weapon = nullptr;
+    ASSERT_EQ(carried(tval, sval, &weapon), 1)
+        << "the Weaponmaster's weapon, by his choice " << +p_ptr->wm_choice;
+    const object_kind& kind = k_info[weapon->k_idx];
+    EXPECT_NE(weapon->name2, 0) << "a quick start's weapon has an ego power";
+    EXPECT_TRUE(between(weapon->to_h - kind.to_h, 2, 5)) << "to-hit of a quick start's weapon";
+    EXPECT_TRUE(between(weapon->to_d - kind.to_d, 2, 3)) << "to-damage of a quick start's weapon";
+    EXPECT_TRUE(weapon->ident & IDENT_FULLY) << "a quick start's weapon is fully known";
+    EXPECT_TRUE(weapon->ident & IDENT_STORE) << "the Weaponmaster's weapon is as if bought";
+    const object_type* armour = nullptr;
+    ASSERT_EQ(carried(TVAL_HARD_ARMOR, 4, &armour), 1);
+    EXPECT_TRUE(between(armour->name2, EGO_BODY_RES_ELEC, EGO_BODY_RES_COLD))
+        << "a quick start's armour resists";
+    EXPECT_TRUE(between(armour->to_a - k_info[armour->k_idx].to_a, 3, 5))
+        << "armour of a quick start's armour";
+
+    // An Archer's twenty shots hit and hurt harder.
+    answer("aamynn\ryn" + ACCEPT);
+    const object_type* shots = nullptr;
+    ASSERT_EQ(carried(TVAL_SHOT, 0, &shots), 20) << "an Archer's shots";
+    EXPECT_TRUE(between(shots->to_h - k_info[shots->k_idx].to_h, 3, 5)) << "to-hit of a quick start's shots";
+    EXPECT_TRUE(between(shots->to_d - k_info[shots->k_idx].to_d, 3, 5))
+        << "to-damage of a quick start's shots";
 }
 
 TEST_F(Birth, WrongKeysRingAndStartingOverForgetsEverything) {
