@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "base/format.hpp"
 #include "base/text.hpp"
+#include "model/artifact.hpp"
+#include "model/ego_item.hpp"
 #include "model/game_state.hpp"
 #include "model/inventory.hpp"
+#include "model/magic.hpp"
+#include "model/monster_race.hpp"
 #include "model/mutations.hpp"
 #include "model/object_class.hpp"
 #include "model/object_consumables.hpp"
@@ -22,6 +28,7 @@
 #include "rules/object/description.hpp"
 #include "rules/object/flavor.hpp"
 #include "rules/object/pool.hpp"
+#include "rules/player/experience.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "term/term.hpp"
@@ -103,6 +110,80 @@ TEST_F(Birth, TheKitFitsRaceClassAndStart) {
     EXPECT_THAT(
         kit(), testing::IsSupersetOf({HasSubstr("75 Scrolls"), HasSubstr("Darkness"), HasSubstr("charges")}));
     EXPECT_EQ(inventory[0].tval, TVAL_SORCERY_BOOK);
+}
+
+// How many of a kind the new character carries, and the first stack of it.
+int carried(int tval, int sval, const object_type** first = nullptr) {
+    int number = 0;
+    for (const object_type& object : carried_items()) {
+        if (object.tval != tval || object.sval != sval) continue;
+        if (first != nullptr && number == 0) *first = &object;
+        number += object.number;
+    }
+    return number;
+}
+
+testing::AssertionResult between(int value, int least, int most) {
+    if (value >= least && value <= most) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << value << " is not within " << least << ".." << most;
+}
+
+TEST_F(Birth, TheKitFeedsAndLightsEachAsItNeeds) {
+    // A Golem eats no food, but sees by torchlight.
+    answer("aqaynn\rnn" + ACCEPT);
+    EXPECT_TRUE(between(carried(TVAL_SCROLL, SVAL_SCROLL_SATISFY_HUNGER), 5, 8))
+        << "a Golem's scrolls of food";
+    EXPECT_EQ(carried(TVAL_FOOD, SVAL_FOOD_RATION), 0) << "a Golem's rations";
+    EXPECT_TRUE(between(carried(TVAL_LITE, SVAL_LITE_TORCH), 4, 8)) << "a Golem's torches";
+
+    // An astral being needs no light, but five more meals, and identifies what it finds.
+    answer("aaaynn\rny" + ACCEPT);
+    EXPECT_TRUE(between(carried(TVAL_FOOD, SVAL_FOOD_RATION), 10, 13)) << "an astral being's rations";
+    EXPECT_EQ(carried(TVAL_LITE, SVAL_LITE_TORCH), 0) << "an astral being's torches";
+    EXPECT_EQ(carried(TVAL_SCROLL, SVAL_SCROLL_IDENTIFY), 75) << "an astral being's scrolls of identify";
+
+    // A Mindflayer High-Mage of sorcery sustains his mind by nature, and gets another ring.
+    answer("apkbynn\rnn" + ACCEPT);
+    const object_type* ring = nullptr;
+    EXPECT_EQ(carried(TVAL_RING, 7, &ring), 1) << "a Mindflayer's ring in place of sustain intelligence";
+    EXPECT_EQ(carried(TVAL_RING, 11), 0) << "a Mindflayer's ring of sustain intelligence";
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ident & IDENT_STORE) << "the class's gear is as if bought";
+    const object_type* wand = nullptr;
+    ASSERT_EQ(carried(TVAL_WAND, SVAL_WAND_MAGIC_MISSILE, &wand), 1) << "a High-Mage of sorcery's wand";
+    EXPECT_TRUE(between(wand->pval, 11, 20)) << "the wand's charges";
+}
+
+TEST_F(Birth, AQuickStartsGearIsFinerAndFullyKnown) {
+    // A Weaponmaster's own weapon, by the kind the roll chose, with an ego power; his armour resists.
+    constexpr std::array<std::pair<int, int>, 4> by_choice{
+        {{TVAL_HAFTED, 5}, {TVAL_POLEARM, 8}, {TVAL_AXE, 8}, {TVAL_SWORD, SVAL_SWORD_ARMING_SWORD}}};
+    answer("aalynn\ryn" + ACCEPT);
+    ASSERT_TRUE(p_ptr->wm_choice >= TVAL_HAFTED && p_ptr->wm_choice <= TVAL_SWORD);
+    const auto [tval, sval] = by_choice[p_ptr->wm_choice - TVAL_HAFTED];
+    const object_type* weapon = nullptr;
+    ASSERT_EQ(carried(tval, sval, &weapon), 1)
+        << "the Weaponmaster's weapon, by his choice " << +p_ptr->wm_choice;
+    const object_kind& kind = k_info[weapon->k_idx];
+    EXPECT_NE(weapon->name2, 0) << "a quick start's weapon has an ego power";
+    EXPECT_TRUE(between(weapon->to_h - kind.to_h, 2, 5)) << "to-hit of a quick start's weapon";
+    EXPECT_TRUE(between(weapon->to_d - kind.to_d, 2, 3)) << "to-damage of a quick start's weapon";
+    EXPECT_TRUE(weapon->ident & IDENT_FULLY) << "a quick start's weapon is fully known";
+    EXPECT_TRUE(weapon->ident & IDENT_STORE) << "the Weaponmaster's weapon is as if bought";
+    const object_type* armour = nullptr;
+    ASSERT_EQ(carried(TVAL_HARD_ARMOR, 4, &armour), 1);
+    EXPECT_TRUE(between(armour->name2, EGO_BODY_RES_ELEC, EGO_BODY_RES_COLD))
+        << "a quick start's armour resists";
+    EXPECT_TRUE(between(armour->to_a - k_info[armour->k_idx].to_a, 3, 5))
+        << "armour of a quick start's armour";
+
+    // An Archer's twenty shots hit and hurt harder.
+    answer("aamynn\ryn" + ACCEPT);
+    const object_type* shots = nullptr;
+    ASSERT_EQ(carried(TVAL_SHOT, 0, &shots), 20) << "an Archer's shots";
+    EXPECT_TRUE(between(shots->to_h - k_info[shots->k_idx].to_h, 3, 5)) << "to-hit of a quick start's shots";
+    EXPECT_TRUE(between(shots->to_d - k_info[shots->k_idx].to_d, 3, 5))
+        << "to-damage of a quick start's shots";
 }
 
 TEST_F(Birth, WrongKeysRingAndStartingOverForgetsEverything) {
@@ -204,6 +285,123 @@ TEST_F(Birth, AWeaponmastersUneaseIsNotSpentOnTheSheet) {
     EXPECT_FALSE(p_ptr->old_icky_wield);
 }
 
+TEST_F(Birth, TheFirstLevelAddsRaceAndClassAndAQuickStartBeginsJustPastLevelFive) {
+    answer("alaynn\ryn" + ACCEPT);
+    const player_race& sidhi = race_info[RACE_SIDHI];
+    const player_class& warrior = class_info[CLASS_WARRIOR];
+    EXPECT_EQ(p_ptr->hitdie, sidhi.r_mhp + warrior.c_mhp) << "the hit die of a Sidhi Warrior";
+    EXPECT_EQ(player_hp[0], p_ptr->hitdie) << "the hit points of the first level";
+    EXPECT_EQ(p_ptr->expfact, sidhi.r_exp + warrior.c_exp) << "the experience factor of a Sidhi Warrior";
+    ASSERT_TRUE(quick_start);
+    EXPECT_EQ(p_ptr->lev, 5);
+    EXPECT_EQ(p_ptr->exp, exp_to_advance(4) + 1) << "a quick start's experience, one point past level 5";
+    EXPECT_EQ(p_ptr->max_exp, p_ptr->exp);
+}
+
+// A stat as the sheet prints it: 3 to 18, then 18/10 and on.
+int stat_value(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    return read_decimal(text) + (slash == std::string_view::npos ? 0 : read_decimal(text.substr(slash + 1)));
+}
+
+// The number that follows `label` on the screen.
+int figure_after(const std::string& screen, std::string_view label) {
+    const std::size_t at = screen.find(label);
+    return at == std::string::npos ? -1 : read_decimal(std::string_view{screen}.substr(at + label.size()));
+}
+
+// What a stat does to the starting gold: the gifted start poorer, the feeble richer.
+int gold_for_stat(int value) {
+    if (value >= 68) return -300;
+    if (value >= 38) return -200;
+    if (value >= 19) return -150;
+    return 80 - 10 * value;
+}
+
+TEST_F(Birth, GoldIsSixTimesTheSocialClassAndADieAndLessForEachGiftedStat) {
+    // A Yeek's feeble stats and a High-Elf's gifted ones, rolled again and again; the High-Elf starts
+    // quickly, with ten times the gold.
+    std::array<int, 4> bands{};  // how often each band of stats was met
+    for (const std::string race_and_class : {"ua", "ia"}) {
+        const bool quick = race_and_class == "ia";
+        answer("a" + race_and_class + "nnn\r" + (quick ? "yn" : "nn") + std::string(80, 'r') + ACCEPT);
+        int least_die = 100;
+        int greatest_die = 1;
+        for (const std::string& screen : game.terminal.waits) {
+            if (!contains(screen, "'r' to reroll")) continue;
+            const std::vector<std::string_view> rows = rows_of(screen);
+            const int social_class = figure_after(screen, "Social Class");
+            int gold = figure_after(screen, "Gold");
+            if (quick) {
+                ASSERT_EQ(gold % 10, 0) << "a quick start's gold is tenfold: " << gold;
+                gold /= 10;
+            }
+            int without_die = social_class * 6 + 300;
+            std::string stats;
+            for (int stat = 0; stat < STAT_COUNT; stat++) {
+                const int value = stat_value(rows.at(2 + stat).substr(66));
+                without_die += gold_for_stat(value);
+                bands[value >= 68 ? 0 : value >= 38 ? 1 : value >= 19 ? 2 : 3]++;
+                stats += format(" %d", value);
+            }
+            if (gold == social_class + 99 && without_die < gold) continue;  // the least there is
+            const int die = gold - without_die;
+            EXPECT_TRUE(die >= 1 && die <= 100)
+                << "gold " << gold << " of social class " << social_class << " and stats" << stats
+                << " leaves " << die << " for the d100";
+            least_die = std::min(least_die, die);
+            greatest_die = std::max(greatest_die, die);
+        }
+        EXPECT_LE(least_die, 10) << "the lowest d100 of 80 rolls, " << race_and_class;
+        EXPECT_GE(greatest_die, 91) << "the highest d100 of 80 rolls, " << race_and_class;
+    }
+    EXPECT_THAT(bands, Each(testing::Gt(0)))
+        << "stats of 18/50 and above, 18/20 to 18/49, 18/01 to 18/19, 18 and below";
+}
+
+TEST_F(Birth, ANewCharacterInheritsNothingOfTheLast) {
+    answer("aaaynn\rnn" + ACCEPT);
+    const auto unique =
+        std::ranges::find_if(r_info, [](const monster_race& race) { return is_unique(race); });
+    const auto common = std::ranges::find_if(r_info.begin() + 1, r_info.end(),
+                                             [](const monster_race& race) { return !is_unique(race); });
+    ASSERT_NE(unique, r_info.end());
+    // No one starts with a staff.
+    const auto staff =
+        std::ranges::find_if(k_info, [](const object_kind& kind) { return kind.tval == TVAL_STAFF; });
+    ASSERT_NE(staff, k_info.end());
+    a_info[1].cur_num = 1;
+    staff->aware = staff->tried = true;
+    for (monster_race* race : {&*unique, &*common}) {
+        race->cur_num = 1;
+        race->max_num = 0;
+        race->r_pkills = 3;
+    }
+    r_info[GHOST_R_IDX].max_num = 1;
+    spell_learned1 = spell_learned2 = spell_worked1 = spell_worked2 = spell_forgotten1 = spell_forgotten2 = 1;
+    spell_order[0] = 0;
+    cheat_peek = cheat_hear = cheat_room = cheat_xtra = cheat_know = cheat_live = true;
+    total_winner = panic_save = noscore = 1;
+
+    answer("aaaynn\rnn" + ACCEPT);
+    EXPECT_EQ(a_info[1].cur_num, 0) << "a found artifact is found no longer";
+    EXPECT_FALSE(staff->aware) << "a kind is no longer known";
+    EXPECT_FALSE(staff->tried) << "a kind is no longer tried";
+    EXPECT_EQ(unique->cur_num, 0) << "a unique's count of the living";
+    EXPECT_EQ(unique->max_num, 1) << "a unique may be met once";
+    EXPECT_EQ(common->max_num, 100) << "an ordinary race may be met a hundred times";
+    EXPECT_EQ(unique->r_pkills + common->r_pkills, 0) << "kills by this character";
+    EXPECT_EQ(r_info[GHOST_R_IDX].max_num, 0) << "the ghost's template is never met";
+    EXPECT_EQ(spell_learned1 | spell_learned2 | spell_worked1 | spell_worked2, 0U)
+        << "spells learned or worked";
+    EXPECT_EQ(spell_forgotten1 | spell_forgotten2, 0U) << "spells forgotten";
+    EXPECT_EQ(spell_order[0], 99) << "the first spell learned";
+    EXPECT_FALSE(cheat_peek || cheat_hear || cheat_room || cheat_xtra || cheat_know || cheat_live)
+        << "a cheat";
+    EXPECT_EQ(total_winner + panic_save + noscore, 0) << "a win, a panic save or a mark against the score";
+    EXPECT_EQ(p_ptr->food, FOOD_FULL - 1) << "a new character is fed";
+}
+
 TEST(Names, EveryRaceHasATongueAndANumberThatIsNoRaceGetsNoName) {
     for (int race = 0; race < MAX_RACES; race++) EXPECT_FALSE(create_random_name(race).empty()) << race;
     for (const int race : {-1, MAX_RACES}) {
@@ -238,6 +436,63 @@ TEST(Background, EveryStoryEndsWithinItsFourLines) {
             EXPECT_TRUE(suffix(history[0] + history[1] + history[2] + history[3], "."));
         }
     }
+}
+
+// `text` with each run of blanks made one.
+std::string single_spaced(std::string_view text) {
+    std::string spaced;
+    for (const char c : text) {
+        if (c != ' ' || spaced.empty() || spaced.back() != ' ') spaced += c;
+    }
+    return spaced;
+}
+
+// What the rows that told a story add to the social class, found by following the charts from
+// `chart` through the story as the four lines give it.
+int bonuses_of_story(int chart) {
+    const std::string story =
+        single_spaced(history[0] + " " + history[1] + " " + history[2] + " " + history[3]);
+    std::size_t at = 0;
+    int bonuses = 0;
+    while (chart != 0) {
+        const hist_type* told = nullptr;
+        std::size_t told_size = 0;
+        for (const hist_type& row : bg) {
+            const std::string text = single_spaced(row.info.substr(0, row.info.find_last_not_of(' ') + 1));
+            if (row.chart == chart && text.size() > told_size && story.compare(at, text.size(), text) == 0) {
+                told = &row;
+                told_size = text.size();
+            }
+        }
+        if (told == nullptr) {
+            ADD_FAILURE() << "no row of chart " << chart << " tells \"" << story.substr(at) << "\"";
+            return 0;
+        }
+        bonuses += told->bonus - NO_SOCIAL_CHANGE;
+        at = story.find_first_not_of(' ', at + told_size);
+        chart = told->next;
+    }
+    return bonuses;
+}
+
+TEST(Background, TheSocialClassIsAFourSidedDieAndTheStorysBonusesFromOneToAHundred) {
+    Scene scene;
+    p_ptr->prace = RACE_HUMAN;
+    Scene::reseed();
+    std::set<int> dice;
+    bool over_the_top = false;
+    for (int i = 0; i < 500; i++) {
+        get_history();
+        const int bonuses = bonuses_of_story(first_chart[RACE_HUMAN]);
+        const int least = std::clamp(bonuses + 1, 1, 100);
+        const int most = std::clamp(bonuses + 4, 1, 100);
+        ASSERT_TRUE(p_ptr->sc >= least && p_ptr->sc <= most)
+            << "social class " << p_ptr->sc << " of a story whose rows add " << bonuses << ": " << history[0];
+        if (bonuses >= 0 && most < 100) dice.insert(p_ptr->sc - bonuses);
+        over_the_top = over_the_top || bonuses + 1 > 100;
+    }
+    EXPECT_THAT(dice, ElementsAre(1, 2, 3, 4)) << "the social class's own die";
+    EXPECT_TRUE(over_the_top) << "no story was told whose bonuses pass a hundred";
 }
 
 }  // namespace

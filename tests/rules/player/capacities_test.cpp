@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/magic.hpp"
 #include "model/options.hpp"
 #include "rules/hooks.hpp"
 #include "rules/player/capacities.hpp"
+#include "rules/player/physique.hpp"
 #include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 
@@ -183,6 +186,48 @@ TEST(HitPoints, FrailtyLeavesOneForEachLevelAndOneMore) {
     scene.refresh();
     EXPECT_EQ(p_ptr->mhp, 21);
     EXPECT_EQ(p_ptr->chp, 21);
+}
+
+TEST(HitPoints, TheTableOfFiftyLevelsEndsBetweenThreeAndFiveEighthsOfTheWayToFiftyDice) {
+    Scene scene;
+    scene.become(RACE_YEEK, CLASS_MAGE);
+    const int die = p_ptr->hitdie;
+    const int least = 150 * (die - 1) / 8 + 50;
+    const int most = 250 * (die - 1) / 8 + 50;
+    Scene::reseed();
+    int lowest = most;
+    int highest = least;
+    for (int roll = 0; roll < 3000; roll++) {
+        roll_hit_points();
+        ASSERT_EQ(player_hp[0], die) << "the first level has the whole die";
+        for (int i = 1; i < PLAYER_LEVEL_MAX; i++) {
+            const int gain = player_hp[i] - player_hp[i - 1];
+            ASSERT_TRUE(gain >= 1 && gain <= die)
+                << "level " << i + 1 << " gains " << gain << " of a d" << die;
+        }
+        lowest = std::min<int>(lowest, player_hp.back());
+        highest = std::max<int>(highest, player_hp.back());
+    }
+    EXPECT_GE(lowest, least) << "the lowest total at level 50 of a d" << die;
+    EXPECT_LE(highest, most) << "the highest total at level 50 of a d" << die;
+    // Near both limits, so that neither is tighter than it should be.
+    EXPECT_LE(lowest, least + 10) << "the lowest total at level 50 of a d" << die;
+    EXPECT_GE(highest, most - 10) << "the highest total at level 50 of a d" << die;
+}
+
+TEST(HitPoints, ARerateTakesEffectAtOnceAndTellsTheWizardTheLifeRating) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
+    scene.make_sturdy();
+    do_cmd_rerate();
+    EXPECT_LT(p_ptr->mhp, 1000) << "the greatest hit points follow the new table";
+    EXPECT_THAT(scene.messages(), testing::ElementsAre("Re-rating hit points..."));
+
+    wizard = true;
+    do_cmd_rerate();
+    const int rating = player_hp.back() * 200 / (PLAYER_LEVEL_MAX * p_ptr->hitdie);
+    EXPECT_THAT(scene.messages(), testing::ElementsAre(format("Current Life Rating is %d/100.", rating)))
+        << "of " << player_hp.back() << " hit points at level 50, with a d" << p_ptr->hitdie;
 }
 
 TEST(Light, EachKindOfLightGivesItsOwnRadius) {
