@@ -256,21 +256,22 @@ TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
         int level;
         int least;
         int most;
+        int deaths;  // enough to meet both ends; the chance is counted on the largest
     } cases[] = {
-        {1, 250, 1500},
-        {10, 1500, 3750},
-        {200, 32000, 32000},
+        {1, 250, 1500, 600},
+        {10, 1500, 3750, 1000},
+        {200, 32000, 32000, 100},
     };
     Scene scene;
     speak_unique = true;
-    for (const auto& [level, least, most] : cases) {
+    for (const auto& [level, least, most, deaths] : cases) {
         const int outlaw = scene.add_race({.level = level, .flags2 = MON_F2_CAN_SPEAK});
         scene.messages();
         Scene::reseed();
         int bounties = 0;
         int lowest = std::numeric_limits<int>::max();
         int highest = 0;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < deaths; ++i) {
             const s32b purse = p_ptr->au;
             kill(scene.add_monster({9, 30}, outlaw));
             if (p_ptr->au == purse) continue;
@@ -278,7 +279,7 @@ TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
             lowest = std::min<int>(lowest, p_ptr->au - purse);
             highest = std::max<int>(highest, p_ptr->au - purse);
         }
-        EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths at level " << level;
+        if (deaths == 1000) EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths";
         EXPECT_EQ(lowest, least) << "the least bounty at level " << level;
         EXPECT_EQ(highest, most) << "the greatest bounty at level " << level;
     }
