@@ -279,7 +279,9 @@ TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
             lowest = std::min<int>(lowest, p_ptr->au - purse);
             highest = std::max<int>(highest, p_ptr->au - purse);
         }
-        if (deaths == 1000) EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths";
+        if (deaths == 1000) {
+            EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths";
+        }
         EXPECT_EQ(lowest, least) << "the least bounty at level " << level;
         EXPECT_EQ(highest, most) << "the greatest bounty at level " << level;
     }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -63,6 +68,235 @@ TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
         EXPECT_THAT(scene.messages(), Contains(StartsWith("The Brute ")));
         EXPECT_EQ(p_ptr->chp < p_ptr->mhp, effect != BLOW_EFFECT_NONE);
         EXPECT_GT(r_info[race].r_blows[0] + r_info[race].r_blows[1], 0);
+    }
+}
+
+// Beyond the 5 blows in 100 that always land and the 5 that always miss, a blow lands when 1d(power + 3 x
+// level) beats three quarters of the player's armour. A blow without an effect always lands.
+TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
+    const struct {
+        int effect;
+        int level;
+        int ac;
+        double share;
+    } cases[] = {
+        {BLOW_EFFECT_HURT, 10, 60, 0.05 + 0.9 * 45 / 90},
+        {BLOW_EFFECT_HURT, 10, 200, 0.05},
+        {BLOW_EFFECT_POISON, 30, 20, 0.05 + 0.9 * 80 / 95},
+        {BLOW_EFFECT_NONE, 1, 1000, 1.0},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [effect, level, ac, share] : cases) {
+        wipe_m_list();
+        TestRace race = striker(effect, 0, 0);
+        race.level = level;
+        scene.add_monster(BESIDE_PLAYER, race);
+        p_ptr->ac = ac;
+        p_ptr->to_a = 0;
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int missed = 0;
+        for (int i = 0; i < 300; ++i) {
+            make_attack_normal(1);
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->poisoned = 0;
+            for (const std::string& message : scene.messages()) {
+                landed += message == "The Brute touches you.";
+                missed += message == "The Brute misses you.";
+            }
+        }
+        ASSERT_EQ(landed + missed, 1200);
+        EXPECT_NEAR(landed / 1200.0, share, 0.05) << "the share of blows of effect " << effect
+                                                  << " from level " << level << " that beat armour " << ac;
+    }
+}
+
+// One blow in 20 may be critical; one of less than 20 damage only by its damage in 100. The grade is one,
+// one more for the greatest roll of the dice, one for each of 11, 18, 25, 33 and 45 that the damage
+// exceeds, and, for 20 damage or more, one for each success in a row of 2 in 100.
+TEST(MonsterBlows, ACriticalBlowIsRareAndGradedByItsDamage) {
+    const struct {
+        int dice, sides, damage;
+        double chance;
+        int grade;
+    } cases[] = {
+        {1, 4, 4, 0.05 * 0.04, 2}, {1, 30, 12, 0.05 * 0.12, 2}, {1, 30, 19, 0.05 * 0.19, 3},
+        {10, 10, 50, 0.05, 6},     {5, 10, 50, 0.05, 7},        {4, 10, 26, 0.05, 4},
+        {1, 30, 20, 0.05, 3},
+    };
+    Scene scene;
+    for (const auto& [dice, sides, damage, chance, grade] : cases) {
+        Scene::reseed();
+        constexpr int DRAWS = 40000;
+        int critical = 0;
+        int least = 100;
+        int higher = 0;
+        for (int i = 0; i < DRAWS; ++i) {
+            const int got = monster_critical(dice, sides, damage);
+            if (got == 0) continue;
+            ++critical;
+            least = std::min(least, got);
+            higher += got > grade;
+        }
+        const double sd = std::sqrt(chance * (1 - chance) / DRAWS);
+        EXPECT_NEAR(static_cast<double>(critical) / DRAWS, chance, 4 * sd)
+            << "the share of critical blows of " << damage << " on " << dice << "d" << sides;
+        EXPECT_EQ(least, grade) << "the grade of a critical blow of " << damage << " on " << dice << "d"
+                                << sides;
+        EXPECT_LE(higher, damage >= 20 ? critical / 10 : 0)
+            << "critical blows of " << damage << " graded higher, of " << critical;
+    }
+}
+
+// Thin blood bleeds twice as much from a critical cut or a slicing blow; a thick skull takes no stun.
+TEST(MonsterBlows, ThinBloodBleedsTwiceAndAThickSkullIsNeverStunned) {
+    const struct {
+        std::string_view blow;
+        int method;
+        int effect;
+        PlayerNumber counter;
+        u32b mutation;
+        int factor;
+    } cases[] = {
+        {"a critical claw", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, &player_type::cut, MUTA4_THIN_BLOOD, 2},
+        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, &player_type::cut, MUTA4_THIN_BLOOD, 2},
+        {"a critical punch", BLOW_METHOD_PUNCH, BLOW_EFFECT_HURT, &player_type::stun, MUTA4_THICK_SKULL, 0},
+        {"a stunning touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_STUN, &player_type::stun, MUTA4_THICK_SKULL, 0},
+    };
+    Scene scene;
+    for (const auto& [blow, method, effect, counter, mutation, factor] : cases) {
+        double suffered[2] = {0, 0};  // on average, when it showed at all
+        for (const bool mutated : {false, true}) {
+            wipe_m_list();
+            scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+            scene.make_sturdy();
+            p_ptr->muta4 = mutated ? mutation : 0;
+            TestRace race = striker(effect, 10, 5, method);
+            race.level = 20;
+            race.blows.resize(1);  // which meets the counter at 0
+            scene.add_monster(BESIDE_PLAYER, race);
+            Scene::reseed();
+            int total = 0;
+            int times = 0;
+            for (int i = 0; i < 800; ++i) {
+                p_ptr->*counter = 0;
+                p_ptr->chp = p_ptr->mhp;
+                make_attack_normal(1);
+                total += p_ptr->*counter;
+                times += p_ptr->*counter > 0;
+            }
+            suffered[mutated] = times ? static_cast<double>(total) / times : 0;
+        }
+        ASSERT_GT(suffered[0], 0) << "the harm of " << blow << " without the mutation";
+        EXPECT_NEAR(suffered[1] / suffered[0], factor, 0.4)
+            << "the harm of " << blow << " with the mutation, " << suffered[1] << " against " << suffered[0];
+    }
+}
+
+// Protection from evil turns the blows of an evil monster of level 97 or less when 1d100 - 1 plus half
+// the player's level exceeds 74, and teaches that the monster is evil.
+TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
+    const struct {
+        std::string_view attacker;
+        int level;
+        u32b flags3;
+        int player_level;
+        double share;
+    } cases[] = {
+        {"an evil monster of level 97", 97, MON_F3_EVIL, 50, 0.5},
+        {"an evil monster of level 97", 97, MON_F3_EVIL, 1, 0.25},
+        {"an evil monster of level 98", 98, MON_F3_EVIL, 50, 0.0},
+        {"a monster that is not evil", 10, 0, 50, 0.0},
+    };
+    Scene scene;
+    for (const auto& [attacker, level, flags3, player_level, share] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_PRIEST, player_level);
+        scene.make_sturdy();
+        p_ptr->protevil = 30000;
+        TestRace race = striker(BLOW_EFFECT_NONE);
+        race.level = level;
+        race.flags3 = flags3;
+        const int r_idx = scene.add_race(race);
+        scene.add_monster(BESIDE_PLAYER, r_idx);
+        scene.messages();
+        Scene::reseed();
+        int repelled = 0;
+        for (int i = 0; i < 100; ++i) {
+            make_attack_normal(1);
+            for (const std::string& message : scene.messages())
+                repelled += message == "The Brute is repelled.";
+        }
+        EXPECT_NEAR(repelled / 400.0, share, 0.08)
+            << "the share of the blows of " << attacker << " repelled for a player of level " << player_level;
+        EXPECT_EQ((r_info[r_idx].r_flags3 & MON_F3_EVIL) != 0, share > 0)
+            << "whether the player learned that " << attacker << " is evil";
+    }
+}
+
+// The recall counts the blows that landed, and once it knows of more than ten, every blow; an unseen
+// attacker is neither counted nor heard to miss.
+TEST(MonsterBlows, OnlyASeenAttackerIsRememberedAndSaidToMiss) {
+    const struct {
+        bool seen;
+        byte_hack known;
+    } cases[] = {{true, 0}, {true, 11}, {false, 0}};
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [seen, known] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (seen ? "a seen" : "an unseen") << " attacker, " << int{known} << " blows known");
+        wipe_m_list();
+        TestRace race = striker(BLOW_EFFECT_HURT, 0, 0);
+        race.blows.resize(1);
+        const int r_idx = scene.add_race(race);
+        r_info[r_idx].r_blows[0] = known;
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, r_idx);
+        p_ptr->ac = 1000;
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int missed = 0;
+        for (int i = 0; i < 100; ++i) {
+            attacker.ml = seen;
+            make_attack_normal(1);
+            for (const std::string& message : scene.messages()) {
+                landed += message.ends_with(" touches you.");
+                missed += message.ends_with(" misses you.");
+            }
+        }
+        ASSERT_GT(landed, 0);
+        EXPECT_EQ(missed, seen ? 100 - landed : 0) << "blows heard to miss";
+        EXPECT_EQ(r_info[r_idx].r_blows[0], !seen   ? 0
+                                            : known ? known + 100
+                                                    : landed)
+            << "blows the recall knows";
+    }
+}
+
+// A monster that an aura frightens flees, and says so, only then.
+TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
+    Scene scene;
+    scene.make_sturdy();
+    for (const bool aura : {false, true}) {
+        int frightened = 0;
+        int fled = 0;
+        for (int i = 0; i < 20; ++i) {
+            wipe_m_list();
+            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_NONE)).hp = 60;
+            p_ptr->sh_fire = aura;
+            scene.messages();
+            make_attack_normal(1);
+            frightened += m_list[1].monfear > 0;
+            fled += std::ranges::count(scene.messages(), "The Brute flees in terror!");
+        }
+        EXPECT_EQ(fled, frightened) << "attackers that fled in terror, "
+                                    << (aura ? "of a fiery aura" : "of nothing");
+        if (aura) {
+            EXPECT_GT(frightened, 5) << "attackers of 20 that a fiery aura frightened";
+        }
     }
 }
 
