@@ -75,19 +75,20 @@ TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
 // level) beats three quarters of the player's armour. A blow without an effect always lands.
 TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
     const struct {
+        std::string_view blow;
         int effect;
         int level;
         int ac;
         double share;
     } cases[] = {
-        {BLOW_EFFECT_HURT, 10, 60, 0.05 + 0.9 * 45 / 90},
-        {BLOW_EFFECT_HURT, 10, 200, 0.05},
-        {BLOW_EFFECT_POISON, 30, 20, 0.05 + 0.9 * 80 / 95},
-        {BLOW_EFFECT_NONE, 1, 1000, 1.0},
+        {"hurting", BLOW_EFFECT_HURT, 10, 60, 0.05 + 0.9 * 45 / 90},
+        {"hurting", BLOW_EFFECT_HURT, 10, 200, 0.05},
+        {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0.05 + 0.9 * 80 / 95},
+        {"effectless", BLOW_EFFECT_NONE, 1, 1000, 1.0},
     };
     Scene scene;
     scene.make_sturdy();
-    for (const auto& [effect, level, ac, share] : cases) {
+    for (const auto& [blow, effect, level, ac, share] : cases) {
         wipe_m_list();
         TestRace race = striker(effect, 0, 0);
         race.level = level;
@@ -108,7 +109,7 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
             }
         }
         ASSERT_EQ(landed + missed, 1200);
-        EXPECT_NEAR(landed / 1200.0, share, 0.05) << "the share of blows of effect " << effect
+        EXPECT_NEAR(landed / 1200.0, share, 0.05) << "the share of " << blow << " blows"
                                                   << " from level " << level << " that beat armour " << ac;
     }
 }
