@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -28,6 +30,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Ge;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Le;
 using testing::Not;
@@ -297,6 +300,197 @@ TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
                                     << (aura ? "of a fiery aura" : "of nothing");
         if (aura) {
             EXPECT_GT(frightened, 5) << "attackers of 20 that a fiery aura frightened";
+        }
+    }
+}
+
+// An affliction lasts its least turns and up to the attacker's level less one more, on top of what is left
+// of it; poison adds twice the player's level as well. A paralyzing blow hurts a paralyzed player by 1 at
+// least.
+TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWhatIsLeft) {
+    const struct {
+        std::string_view affliction;
+        int effect;
+        PlayerNumber counter;
+        int least;
+        int damage;
+    } cases[] = {
+        {"poison", BLOW_EFFECT_POISON, &player_type::poisoned, 2 * 10 + 11, 0},
+        {"blindness", BLOW_EFFECT_BLIND, &player_type::blind, 11, 0},
+        {"confusion", BLOW_EFFECT_CONFUSE, &player_type::confused, 4, 0},
+        {"fear", BLOW_EFFECT_TERRIFY, &player_type::afraid, 4, 0},
+        {"paralysis", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 1},
+        {"hallucination", BLOW_EFFECT_HALLU, &player_type::image, 26, 0},
+    };
+    constexpr int ATTACKER_LEVEL = 10;
+    constexpr int LEFT = 100;
+    Scene scene;
+    for (const auto& [affliction, effect, counter, least, damage] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_MAGE, 10);
+        scene.make_sturdy();
+        TestRace race = striker(effect, 0, 0);
+        race.level = ATTACKER_LEVEL;
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        Scene::reseed();
+        int shortest = std::numeric_limits<int>::max();
+        int longest = 0;
+        int landed = 0;
+        for (int i = 0; i < 60; ++i) {
+            p_ptr->*counter = LEFT;
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->skill_sav = 0;  // which the bonuses set anew after each blow
+            make_attack_normal(1);
+            if (p_ptr->*counter == LEFT) continue;
+            ++landed;
+            shortest = std::min(shortest, p_ptr->*counter - LEFT);
+            longest = std::max(longest, p_ptr->*counter - LEFT);
+            EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage)
+                << "the harm of a blow of " << affliction << " without dice";
+        }
+        ASSERT_GT(landed, 40) << "blows of " << affliction << " that landed, of 60";
+        EXPECT_EQ(shortest, least) << "the least turns that a blow of " << affliction << " added";
+        EXPECT_EQ(longest, least + ATTACKER_LEVEL - 1)
+            << "the most turns that a blow of " << affliction << " added";
+    }
+}
+
+// A draining blow takes its dice of six and a fiftieth of the experience above each hundred; holding
+// one's life keeps it all by a chance of the blow's own, and otherwise lets only a tenth go.
+TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldOn) {
+    const struct {
+        std::string_view blow;
+        int effect;
+        bool hold_life;
+        double kept;
+        int least;
+        int most;
+    } cases[] = {
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, false, 0, 10 + 200, 60 + 200},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, false, 0, 80 + 200, 480 + 200},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, true, 0.95, (10 + 200) / 10, (60 + 200) / 10},
+        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, true, 0.75, (40 + 200) / 10, (240 + 200) / 10},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, true, 0.5, (80 + 200) / 10, (480 + 200) / 10},
+    };
+    Scene scene;
+    for (const auto& [blow, effect, hold_life, kept, least, most] : cases) {
+        SCOPED_TRACE(testing::Message() << blow << (hold_life ? ", to one who holds his life" : ""));
+        wipe_m_list();
+        scene.make_sturdy();
+        TestRace race = striker(effect, 0, 0);
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int held = 0;
+        int smallest = std::numeric_limits<int>::max();
+        int largest = 0;
+        double total = 0;
+        for (int i = 0; i < 200; ++i) {
+            p_ptr->exp = p_ptr->max_exp = 10000;
+            p_ptr->hold_life = hold_life;
+            make_attack_normal(1);
+            const std::vector<std::string> messages = scene.messages();
+            if (!std::ranges::any_of(messages,
+                                     [](const std::string& m) { return m.ends_with(" touches you."); }))
+                continue;
+            ++landed;
+            if (std::ranges::count(messages, "You keep hold of your life force!")) {
+                ++held;
+                EXPECT_EQ(p_ptr->exp, 10000) << "experience lost though held on to";
+                continue;
+            }
+            const int lost = 10000 - p_ptr->exp;
+            smallest = std::min(smallest, lost);
+            largest = std::max(largest, lost);
+            total += lost;
+        }
+        ASSERT_GT(landed, 150);
+        EXPECT_NEAR(static_cast<double>(held) / landed, kept, 0.1) << "the share of drains held off";
+        if (held == landed) continue;
+        EXPECT_GE(smallest, least) << "the least experience drained";
+        EXPECT_LE(largest, most) << "the most experience drained";
+        EXPECT_NEAR(total / (landed - held), (least + most) / 2.0, (most - least) / 6.0 + 1)
+            << "the experience drained on average";
+    }
+}
+
+// A vampiric blow feeds the attacker, unless the player is a golem, a vampire or a halfling.
+TEST(MonsterBlows, AVampiricBlowFeedsOnAllButGolemsVampiresAndHalflings) {
+    const struct {
+        std::string_view player;
+        int race;
+        bool feeds;
+    } cases[] = {
+        {"a human", RACE_HUMAN, true},
+        {"a golem", RACE_GOLEM, false},
+        {"a vampire", RACE_VAMPIRE, false},
+        {"a halfling", RACE_HALFLING, false},
+    };
+    Scene scene;
+    for (const auto& [player, race, feeds] : cases) {
+        wipe_m_list();
+        scene.become(race, CLASS_WARRIOR, 20);
+        scene.make_sturdy();
+        p_ptr->exp = 10000;
+        TestRace vampire = striker(BLOW_EFFECT_VAMP, 10, 1);
+        vampire.blows.resize(1);
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, vampire);
+        attacker.hp = 10;
+        for (int i = 0; i < 10 && p_ptr->chp == p_ptr->mhp; ++i) make_attack_normal(1);
+        ASSERT_LT(p_ptr->chp, p_ptr->mhp) << "a vampiric blow that never landed on " << player;
+        EXPECT_EQ(attacker.hp > 10, feeds)
+            << "whether a vampiric blow on " << player << " fed the attacker, now at " << attacker.hp;
+    }
+}
+
+// Acid blood splashes whatever cuts the player, with a cutting blow or by slicing, unless it is immune to
+// acid, and burns by 4d(level / 10 + 3).
+TEST(MonsterBlows, AcidicBloodSplashesWhatCutsThePlayer) {
+    const struct {
+        std::string_view blow;
+        int method;
+        int effect;
+        u32b flags3;
+        bool splashed;
+    } cases[] = {
+        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, 0, true},
+        {"a clawing attack", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, 0, true},
+        {"a slicing touch, on an attacker immune to acid", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL,
+         MON_F3_IM_ACID, false},
+        {"a hurting touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_HURT, 0, false},
+    };
+    Scene scene;
+    for (const auto& [blow, method, effect, flags3, splashed] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+        scene.make_sturdy();
+        p_ptr->muta4 = MUTA4_ACIDIC_BLOOD;
+        TestRace race = striker(effect, 10, 5, method);
+        race.hit_points = 30000;
+        race.flags3 = flags3;
+        race.blows.resize(1);
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        Scene::reseed();
+        int splashes = 0;
+        int most = 0;
+        for (int i = 0; i < 100; ++i) {
+            const int before = attacker.hp;
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->cut = 0;
+            make_attack_normal(1);
+            const auto times =
+                std::ranges::count(scene.messages(), "The Brute gets splashed with acidic blood!");
+            splashes += times;
+            if (times == 1) most = std::max(most, before - attacker.hp);
+        }
+        EXPECT_EQ(splashes > 0, splashed) << "splashes of acidic blood after " << blow << ": " << splashes;
+        if (splashes) {
+            EXPECT_THAT(most, AllOf(Gt(4 * 3), Le(4 * 6)))
+                << "the greatest burn of one splash after " << blow;
         }
     }
 }
