@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "base/format.hpp"
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"
@@ -9,9 +14,11 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/quest.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/recall.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/death.hpp"
+#include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
@@ -20,10 +27,13 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
 
 void kill(const monster_type& monster) {
@@ -58,6 +68,65 @@ TEST(MonsterDeath, ATenthOfItsHitPointsPanicsAMonsterAndMorePainCanCalmIt) {
     monster.monfear = 1;
     EXPECT_FALSE(mon_take_hit(1, 1).fear_after(true));
     EXPECT_EQ(monster.monfear, 0);
+}
+
+// Below a tenth of its hit points a monster panics by the share that is left; a blow as great as what is
+// left panics it 80 times in 100. The nearer death, the longer the fear, unless that blow came with more
+// than 7% left.
+TEST(MonsterDeath, FearComesByWhatIsLeftAndLastsLongerTheNearerDeath) {
+    const struct {
+        std::string_view wound;
+        int left;  // of 1000
+        int damage;
+        u32b flags3;
+        double share;
+        int shortest;
+        int longest;
+    } cases[] = {
+        {"a tenth left after a light blow", 100, 50, 0, 1.0, 6, 15},
+        {"a twentieth left after a light blow", 50, 10, 0, 0.5, 31, 40},
+        {"a fifth left after a blow as great", 200, 200, 0, 0.8, 21, 30},
+        {"8% left after a greater blow", 80, 100, 0, 0.96, 21, 30},
+        {"nothing left after a greater blow", 0, 100, 0, 0.8, 56, 65},
+        {"a tenth left, to a race that knows no fear", 100, 50, MON_F3_NO_FEAR, 0.0, 0, 0},
+    };
+    Scene scene;
+    for (const auto& [wound, left, damage, flags3, share, shortest, longest] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster({9, 30}, {.hit_points = 1000, .flags3 = flags3});
+        ASSERT_EQ(monster.maxhp, 1000);
+        Scene::reseed();
+        int afraid = 0;
+        int least = std::numeric_limits<int>::max();
+        int most = 0;
+        for (int i = 0; i < 200; ++i) {
+            monster.hp = left + damage;
+            monster.monfear = 0;
+            if (!mon_take_hit(1, damage).frightened) continue;
+            ++afraid;
+            least = std::min<int>(least, monster.monfear);
+            most = std::max<int>(most, monster.monfear);
+        }
+        EXPECT_NEAR(afraid / 200.0, share, 0.1) << "the share of monsters that panicked with " << wound;
+        if (afraid == 0) continue;
+        EXPECT_EQ(least, shortest) << "the shortest fear with " << wound;
+        EXPECT_EQ(most, longest) << "the longest fear with " << wound;
+    }
+}
+
+// A unique never comes back, and its death is counted and followed by the recall even when unseen.
+TEST(MonsterDeath, AUniqueDiesOnceAndIsRememberedEvenUnseen) {
+    Scene scene;
+    const int unique = scene.add_race({.name = "Mab", .flags1 = MON_F1_UNIQUE});
+    monster_type& monster = scene.add_monster({9, 30}, unique);
+    monster.ml = false;
+    kill(monster);
+
+    EXPECT_EQ(r_info[unique].max_num, 0) << "uniques of this race that may still appear";
+    EXPECT_EQ(r_info[unique].r_pkills, 1) << "the player's kills of an unseen unique";
+    EXPECT_EQ(r_info[unique].r_tkills, 1) << "all kills of an unseen unique";
+    EXPECT_EQ(monster_race_idx, unique) << "the race that the recall follows";
+    EXPECT_FALSE(place_monster_aux(9, 30, unique, false, false, false)) << "a dead unique placed again";
 }
 
 TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
@@ -149,6 +218,97 @@ TEST(MonsterDeath, ABountyIsPaidEvenWhenThereAreNoWordsForIt) {
 
     EXPECT_GE(p_ptr->au, 250);
     EXPECT_THAT(scene.messages(), Each(AllOf(Not(HasSubstr("says")), Not(HasSubstr("wanted")))));
+}
+
+// Only a race that can speak has last words and a price on its head, and only with the option on.
+TEST(MonsterDeath, ASpeakingRaceHasLastWordsAndNowAndThenABountyWhenTheOptionAllows) {
+    const struct {
+        bool option;
+        u32b speech;
+        bool speaks;
+    } cases[] = {
+        {true, MON_F2_CAN_SPEAK, true},
+        {false, MON_F2_CAN_SPEAK, false},
+        {true, 0, false},
+    };
+    Scene scene;
+    for (const auto& [option, speech, speaks] : cases) {
+        SCOPED_TRACE(testing::Message() << "a race that " << (speech ? "speaks" : "is mute")
+                                        << ", with the option " << (option ? "on" : "off"));
+        speak_unique = option;
+        p_ptr->au = 0;
+        const int race = scene.add_race({.flags2 = speech});
+        scene.messages();
+        Scene::reseed();
+        for (int i = 0; i < 40; ++i) kill(scene.add_monster({9, 30}, race));
+
+        const std::vector<std::string> messages = scene.messages();
+        const auto said = std::ranges::count_if(
+            messages, [](const std::string& m) { return m.find(" says: ") != std::string::npos; });
+        EXPECT_EQ(said > 0, speaks) << "last words of 40 deaths: " << said;
+        EXPECT_EQ(p_ptr->au > 0, speaks) << "bounties collected: " << p_ptr->au << " gold";
+    }
+}
+
+// The reward is (0..9 + the race's level) x 250 - 1000 gold, kept within 250 and 32000.
+TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
+    const struct {
+        int level;
+        int least;
+        int most;
+        int deaths;  // enough to meet both ends; the chance is counted on the largest
+    } cases[] = {
+        {1, 250, 1500, 600},
+        {10, 1500, 3750, 1000},
+        {200, 32000, 32000, 100},
+    };
+    Scene scene;
+    speak_unique = true;
+    for (const auto& [level, least, most, deaths] : cases) {
+        const int outlaw = scene.add_race({.level = level, .flags2 = MON_F2_CAN_SPEAK});
+        scene.messages();
+        Scene::reseed();
+        int bounties = 0;
+        int lowest = std::numeric_limits<int>::max();
+        int highest = 0;
+        for (int i = 0; i < deaths; ++i) {
+            const s32b purse = p_ptr->au;
+            kill(scene.add_monster({9, 30}, outlaw));
+            if (p_ptr->au == purse) continue;
+            ++bounties;
+            lowest = std::min<int>(lowest, p_ptr->au - purse);
+            highest = std::max<int>(highest, p_ptr->au - purse);
+        }
+        if (deaths == 1000) {
+            EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths";
+        }
+        EXPECT_EQ(lowest, least) << "the least bounty at level " << level;
+        EXPECT_EQ(highest, most) << "the greatest bounty at level " << level;
+    }
+}
+
+TEST(MonsterDeath, TheKillMessageSaysWhetherItWasSeenAndWhetherItLived) {
+    const struct {
+        TestRace race;
+        bool seen;
+        std::string_view message;
+    } cases[] = {
+        {{.name = "Yak"}, true, "You have slain the Yak."},
+        {{.name = "Yak"}, false, "You have killed it."},
+        {{.name = "Imp", .flags3 = MON_F3_DEMON}, true, "You have destroyed the Imp."},
+        {{.name = "Golem", .flags3 = MON_F3_NONLIVING}, true, "You have destroyed the Golem."},
+        {{.name = "Worm", .flags2 = MON_F2_STUPID}, true, "You have destroyed the Worm."},
+        {{.name = "Spirit", .symbol = 'E'}, true, "You have destroyed the Spirit."},
+    };
+    Scene scene;
+    for (const auto& [race, seen, message] : cases) {
+        monster_type& monster = scene.add_monster({9, 30}, race);
+        monster.ml = seen;
+        scene.messages();
+        kill(monster);
+        EXPECT_THAT(scene.messages(), Contains(std::string{message}))
+            << "the death of the " << race.name << (seen ? ", seen" : ", unseen");
+    }
 }
 
 TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -23,6 +30,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Ge;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Le;
 using testing::Not;
@@ -63,6 +71,427 @@ TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
         EXPECT_THAT(scene.messages(), Contains(StartsWith("The Brute ")));
         EXPECT_EQ(p_ptr->chp < p_ptr->mhp, effect != BLOW_EFFECT_NONE);
         EXPECT_GT(r_info[race].r_blows[0] + r_info[race].r_blows[1], 0);
+    }
+}
+
+// Beyond the 5 blows in 100 that always land and the 5 that always miss, a blow lands when 1d(power + 3 x
+// level) beats three quarters of the player's armour. A blow without an effect always lands.
+TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
+    const struct {
+        std::string_view blow;
+        int effect;
+        int level;
+        int ac;
+        double share;
+    } cases[] = {
+        {"hurting", BLOW_EFFECT_HURT, 10, 60, 0.05 + 0.9 * 45 / 90},
+        {"hurting", BLOW_EFFECT_HURT, 10, 200, 0.05},
+        {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0.05 + 0.9 * 80 / 95},
+        {"effectless", BLOW_EFFECT_NONE, 1, 1000, 1.0},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [blow, effect, level, ac, share] : cases) {
+        wipe_m_list();
+        TestRace race = striker(effect, 0, 0);
+        race.level = level;
+        scene.add_monster(BESIDE_PLAYER, race);
+        p_ptr->ac = ac;
+        p_ptr->to_a = 0;
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int missed = 0;
+        for (int i = 0; i < 300; ++i) {
+            make_attack_normal(1);
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->poisoned = 0;
+            for (const std::string& message : scene.messages()) {
+                landed += message == "The Brute touches you.";
+                missed += message == "The Brute misses you.";
+            }
+        }
+        ASSERT_EQ(landed + missed, 1200);
+        EXPECT_NEAR(landed / 1200.0, share, 0.05) << "the share of " << blow << " blows"
+                                                  << " from level " << level << " that beat armour " << ac;
+    }
+}
+
+// One blow in 20 may be critical; one of less than 20 damage only by its damage in 100. The grade is one,
+// one more for the greatest roll of the dice, one for each of 11, 18, 25, 33 and 45 that the damage
+// exceeds, and, for 20 damage or more, one for each success in a row of 2 in 100.
+TEST(MonsterBlows, ACriticalBlowIsRareAndGradedByItsDamage) {
+    const struct {
+        int dice, sides, damage;
+        double chance;
+        int grade;
+    } cases[] = {
+        {1, 4, 4, 0.05 * 0.04, 2}, {1, 30, 12, 0.05 * 0.12, 2}, {1, 30, 19, 0.05 * 0.19, 3},
+        {10, 10, 50, 0.05, 6},     {5, 10, 50, 0.05, 7},        {4, 10, 26, 0.05, 4},
+        {1, 30, 20, 0.05, 3},
+    };
+    Scene scene;
+    for (const auto& [dice, sides, damage, chance, grade] : cases) {
+        Scene::reseed();
+        constexpr int DRAWS = 40000;
+        int critical = 0;
+        int least = 100;
+        int higher = 0;
+        for (int i = 0; i < DRAWS; ++i) {
+            const int got = monster_critical(dice, sides, damage);
+            if (got == 0) continue;
+            ++critical;
+            least = std::min(least, got);
+            higher += got > grade;
+        }
+        const double sd = std::sqrt(chance * (1 - chance) / DRAWS);
+        EXPECT_NEAR(static_cast<double>(critical) / DRAWS, chance, 4 * sd)
+            << "the share of critical blows of " << damage << " on " << dice << "d" << sides;
+        EXPECT_EQ(least, grade) << "the grade of a critical blow of " << damage << " on " << dice << "d"
+                                << sides;
+        EXPECT_LE(higher, damage >= 20 ? critical / 10 : 0)
+            << "critical blows of " << damage << " graded higher, of " << critical;
+    }
+}
+
+// Thin blood bleeds twice as much from a critical cut or a slicing blow; a thick skull takes no stun.
+TEST(MonsterBlows, ThinBloodBleedsTwiceAndAThickSkullIsNeverStunned) {
+    const struct {
+        std::string_view blow;
+        int method;
+        int effect;
+        PlayerNumber counter;
+        u32b mutation;
+        int factor;
+    } cases[] = {
+        {"a critical claw", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, &player_type::cut, MUTA4_THIN_BLOOD, 2},
+        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, &player_type::cut, MUTA4_THIN_BLOOD, 2},
+        {"a critical punch", BLOW_METHOD_PUNCH, BLOW_EFFECT_HURT, &player_type::stun, MUTA4_THICK_SKULL, 0},
+        {"a stunning touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_STUN, &player_type::stun, MUTA4_THICK_SKULL, 0},
+    };
+    Scene scene;
+    for (const auto& [blow, method, effect, counter, mutation, factor] : cases) {
+        double suffered[2] = {0, 0};  // on average, when it showed at all
+        for (const bool mutated : {false, true}) {
+            wipe_m_list();
+            scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+            scene.make_sturdy();
+            p_ptr->muta4 = mutated ? mutation : 0;
+            TestRace race = striker(effect, 10, 5, method);
+            race.level = 20;
+            race.blows.resize(1);  // which meets the counter at 0
+            scene.add_monster(BESIDE_PLAYER, race);
+            Scene::reseed();
+            int total = 0;
+            int times = 0;
+            for (int i = 0; i < 800; ++i) {
+                p_ptr->*counter = 0;
+                p_ptr->chp = p_ptr->mhp;
+                make_attack_normal(1);
+                total += p_ptr->*counter;
+                times += p_ptr->*counter > 0;
+            }
+            suffered[mutated] = times ? static_cast<double>(total) / times : 0;
+        }
+        ASSERT_GT(suffered[0], 0) << "the harm of " << blow << " without the mutation";
+        EXPECT_NEAR(suffered[1] / suffered[0], factor, 0.4)
+            << "the harm of " << blow << " with the mutation, " << suffered[1] << " against " << suffered[0];
+    }
+}
+
+// Protection from evil turns the blows of an evil monster of level 97 or less when 1d100 - 1 plus half
+// the player's level exceeds 74, and teaches that the monster is evil.
+TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
+    const struct {
+        std::string_view attacker;
+        int level;
+        u32b flags3;
+        int player_level;
+        double share;
+    } cases[] = {
+        {"an evil monster of level 97", 97, MON_F3_EVIL, 50, 0.5},
+        {"an evil monster of level 97", 97, MON_F3_EVIL, 1, 0.25},
+        {"an evil monster of level 98", 98, MON_F3_EVIL, 50, 0.0},
+        {"a monster that is not evil", 10, 0, 50, 0.0},
+    };
+    Scene scene;
+    for (const auto& [attacker, level, flags3, player_level, share] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_PRIEST, player_level);
+        scene.make_sturdy();
+        p_ptr->protevil = 30000;
+        TestRace race = striker(BLOW_EFFECT_NONE);
+        race.level = level;
+        race.flags3 = flags3;
+        const int r_idx = scene.add_race(race);
+        scene.add_monster(BESIDE_PLAYER, r_idx);
+        scene.messages();
+        Scene::reseed();
+        int repelled = 0;
+        for (int i = 0; i < 100; ++i) {
+            make_attack_normal(1);
+            for (const std::string& message : scene.messages())
+                repelled += message == "The Brute is repelled.";
+        }
+        EXPECT_NEAR(repelled / 400.0, share, 0.08)
+            << "the share of the blows of " << attacker << " repelled for a player of level " << player_level;
+        EXPECT_EQ((r_info[r_idx].r_flags3 & MON_F3_EVIL) != 0, share > 0)
+            << "whether the player learned that " << attacker << " is evil";
+    }
+}
+
+// The recall counts the blows that landed, and once it knows of more than ten, every blow; an unseen
+// attacker is neither counted nor heard to miss.
+TEST(MonsterBlows, OnlyASeenAttackerIsRememberedAndSaidToMiss) {
+    const struct {
+        bool seen;
+        byte_hack known;
+    } cases[] = {{true, 0}, {true, 11}, {false, 0}};
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [seen, known] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (seen ? "a seen" : "an unseen") << " attacker, " << int{known} << " blows known");
+        wipe_m_list();
+        TestRace race = striker(BLOW_EFFECT_HURT, 0, 0);
+        race.blows.resize(1);
+        const int r_idx = scene.add_race(race);
+        r_info[r_idx].r_blows[0] = known;
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, r_idx);
+        p_ptr->ac = 1000;
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int missed = 0;
+        for (int i = 0; i < 100; ++i) {
+            attacker.ml = seen;
+            make_attack_normal(1);
+            for (const std::string& message : scene.messages()) {
+                landed += message.ends_with(" touches you.");
+                missed += message.ends_with(" misses you.");
+            }
+        }
+        ASSERT_GT(landed, 0);
+        EXPECT_EQ(missed, seen ? 100 - landed : 0) << "blows heard to miss";
+        EXPECT_EQ(r_info[r_idx].r_blows[0], !seen   ? 0
+                                            : known ? known + 100
+                                                    : landed)
+            << "blows the recall knows";
+    }
+}
+
+// A monster that an aura frightens flees, and says so, only then.
+TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
+    Scene scene;
+    scene.make_sturdy();
+    for (const bool aura : {false, true}) {
+        int frightened = 0;
+        int fled = 0;
+        for (int i = 0; i < 20; ++i) {
+            wipe_m_list();
+            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_NONE)).hp = 60;
+            p_ptr->sh_fire = aura;
+            scene.messages();
+            make_attack_normal(1);
+            frightened += m_list[1].monfear > 0;
+            fled += std::ranges::count(scene.messages(), "The Brute flees in terror!");
+        }
+        EXPECT_EQ(fled, frightened) << "attackers that fled in terror, "
+                                    << (aura ? "of a fiery aura" : "of nothing");
+        if (aura) {
+            EXPECT_GT(frightened, 5) << "attackers of 20 that a fiery aura frightened";
+        }
+    }
+}
+
+// An affliction lasts its least turns and up to the attacker's level less one more, on top of what is left
+// of it; poison adds twice the player's level as well. A paralyzing blow hurts a paralyzed player by 1 at
+// least.
+TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWhatIsLeft) {
+    const struct {
+        std::string_view affliction;
+        int effect;
+        PlayerNumber counter;
+        int least;
+        int damage;
+    } cases[] = {
+        {"poison", BLOW_EFFECT_POISON, &player_type::poisoned, 2 * 10 + 11, 0},
+        {"blindness", BLOW_EFFECT_BLIND, &player_type::blind, 11, 0},
+        {"confusion", BLOW_EFFECT_CONFUSE, &player_type::confused, 4, 0},
+        {"fear", BLOW_EFFECT_TERRIFY, &player_type::afraid, 4, 0},
+        {"paralysis", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 1},
+        {"hallucination", BLOW_EFFECT_HALLU, &player_type::image, 26, 0},
+    };
+    constexpr int ATTACKER_LEVEL = 10;
+    constexpr int LEFT = 100;
+    Scene scene;
+    for (const auto& [affliction, effect, counter, least, damage] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_MAGE, 10);
+        scene.make_sturdy();
+        TestRace race = striker(effect, 0, 0);
+        race.level = ATTACKER_LEVEL;
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        Scene::reseed();
+        int shortest = std::numeric_limits<int>::max();
+        int longest = 0;
+        int landed = 0;
+        for (int i = 0; i < 60; ++i) {
+            p_ptr->*counter = LEFT;
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->skill_sav = 0;  // which the bonuses set anew after each blow
+            make_attack_normal(1);
+            if (p_ptr->*counter == LEFT) continue;
+            ++landed;
+            shortest = std::min(shortest, p_ptr->*counter - LEFT);
+            longest = std::max(longest, p_ptr->*counter - LEFT);
+            EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage)
+                << "the harm of a blow of " << affliction << " without dice";
+        }
+        ASSERT_GT(landed, 40) << "blows of " << affliction << " that landed, of 60";
+        EXPECT_EQ(shortest, least) << "the least turns that a blow of " << affliction << " added";
+        EXPECT_EQ(longest, least + ATTACKER_LEVEL - 1)
+            << "the most turns that a blow of " << affliction << " added";
+    }
+}
+
+// A draining blow takes its dice of six and a fiftieth of the experience above each hundred; holding
+// one's life keeps it all by a chance of the blow's own, and otherwise lets only a tenth go.
+TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldOn) {
+    const struct {
+        std::string_view blow;
+        int effect;
+        bool hold_life;
+        double kept;
+        int least;
+        int most;
+    } cases[] = {
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, false, 0, 10 + 200, 60 + 200},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, false, 0, 80 + 200, 480 + 200},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, true, 0.95, (10 + 200) / 10, (60 + 200) / 10},
+        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, true, 0.75, (40 + 200) / 10, (240 + 200) / 10},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, true, 0.5, (80 + 200) / 10, (480 + 200) / 10},
+    };
+    Scene scene;
+    for (const auto& [blow, effect, hold_life, kept, least, most] : cases) {
+        SCOPED_TRACE(testing::Message() << blow << (hold_life ? ", to one who holds his life" : ""));
+        wipe_m_list();
+        scene.make_sturdy();
+        TestRace race = striker(effect, 0, 0);
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        Scene::reseed();
+        int landed = 0;
+        int held = 0;
+        int smallest = std::numeric_limits<int>::max();
+        int largest = 0;
+        double total = 0;
+        for (int i = 0; i < 200; ++i) {
+            p_ptr->exp = p_ptr->max_exp = 10000;
+            p_ptr->hold_life = hold_life;
+            make_attack_normal(1);
+            const std::vector<std::string> messages = scene.messages();
+            if (!std::ranges::any_of(messages,
+                                     [](const std::string& m) { return m.ends_with(" touches you."); }))
+                continue;
+            ++landed;
+            if (std::ranges::count(messages, "You keep hold of your life force!")) {
+                ++held;
+                EXPECT_EQ(p_ptr->exp, 10000) << "experience lost though held on to";
+                continue;
+            }
+            const int lost = 10000 - p_ptr->exp;
+            smallest = std::min(smallest, lost);
+            largest = std::max(largest, lost);
+            total += lost;
+        }
+        ASSERT_GT(landed, 150);
+        EXPECT_NEAR(static_cast<double>(held) / landed, kept, 0.1) << "the share of drains held off";
+        if (held == landed) continue;
+        EXPECT_GE(smallest, least) << "the least experience drained";
+        EXPECT_LE(largest, most) << "the most experience drained";
+        EXPECT_NEAR(total / (landed - held), (least + most) / 2.0, (most - least) / 6.0 + 1)
+            << "the experience drained on average";
+    }
+}
+
+// A vampiric blow feeds the attacker, unless the player is a golem, a vampire or a halfling.
+TEST(MonsterBlows, AVampiricBlowFeedsOnAllButGolemsVampiresAndHalflings) {
+    const struct {
+        std::string_view player;
+        int race;
+        bool feeds;
+    } cases[] = {
+        {"a human", RACE_HUMAN, true},
+        {"a golem", RACE_GOLEM, false},
+        {"a vampire", RACE_VAMPIRE, false},
+        {"a halfling", RACE_HALFLING, false},
+    };
+    Scene scene;
+    for (const auto& [player, race, feeds] : cases) {
+        wipe_m_list();
+        scene.become(race, CLASS_WARRIOR, 20);
+        scene.make_sturdy();
+        p_ptr->exp = 10000;
+        TestRace vampire = striker(BLOW_EFFECT_VAMP, 10, 1);
+        vampire.blows.resize(1);
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, vampire);
+        attacker.hp = 10;
+        for (int i = 0; i < 10 && p_ptr->chp == p_ptr->mhp; ++i) make_attack_normal(1);
+        ASSERT_LT(p_ptr->chp, p_ptr->mhp) << "a vampiric blow that never landed on " << player;
+        EXPECT_EQ(attacker.hp > 10, feeds)
+            << "whether a vampiric blow on " << player << " fed the attacker, now at " << attacker.hp;
+    }
+}
+
+// Acid blood splashes whatever cuts the player, with a cutting blow or by slicing, unless it is immune to
+// acid, and burns by 4d(level / 10 + 3).
+TEST(MonsterBlows, AcidicBloodSplashesWhatCutsThePlayer) {
+    const struct {
+        std::string_view blow;
+        int method;
+        int effect;
+        u32b flags3;
+        bool splashed;
+    } cases[] = {
+        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, 0, true},
+        {"a clawing attack", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, 0, true},
+        {"a slicing touch, on an attacker immune to acid", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL,
+         MON_F3_IM_ACID, false},
+        {"a hurting touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_HURT, 0, false},
+    };
+    Scene scene;
+    for (const auto& [blow, method, effect, flags3, splashed] : cases) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+        scene.make_sturdy();
+        p_ptr->muta4 = MUTA4_ACIDIC_BLOOD;
+        TestRace race = striker(effect, 10, 5, method);
+        race.hit_points = 30000;
+        race.flags3 = flags3;
+        race.blows.resize(1);
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        Scene::reseed();
+        int splashes = 0;
+        int most = 0;
+        for (int i = 0; i < 100; ++i) {
+            const int before = attacker.hp;
+            p_ptr->chp = p_ptr->mhp;
+            p_ptr->cut = 0;
+            make_attack_normal(1);
+            const auto times =
+                std::ranges::count(scene.messages(), "The Brute gets splashed with acidic blood!");
+            splashes += times;
+            if (times == 1) most = std::max(most, before - attacker.hp);
+        }
+        EXPECT_EQ(splashes > 0, splashed) << "splashes of acidic blood after " << blow << ": " << splashes;
+        if (splashes) {
+            EXPECT_THAT(most, AllOf(Gt(4 * 3), Le(4 * 6)))
+                << "the greatest burn of one splash after " << blow;
+        }
     }
 }
 

@@ -319,6 +319,8 @@ TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
     monster_type& orc = scene.add_monster({9, 30}, {.name = "Orc", .flags1 = MON_F1_MALE});
     monster_type& queen =
         scene.add_monster({9, 31}, {.name = "Mab", .flags1 = MON_F1_UNIQUE | MON_F1_FEMALE});
+    monster_type& lurker = scene.add_monster({9, 32}, {.name = "Kobold", .flags1 = MON_F1_MALE});
+    lurker.ml = false;
 
     const struct {
         const monster_type& monster;
@@ -335,8 +337,14 @@ TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
         {orc, MDESC_ASSUME_HIDDEN | MDESC_POSSESSIVE | MDESC_INDEF_HIDDEN, "something's"},
         {queen, MDESC_KILLER, "Mab"},
         {queen, MDESC_POSSESSIVE | MDESC_OBJECTIVE, "herself"},
+        {lurker, 0, "it"},
+        {lurker, MDESC_KILLER, "a Kobold"},  // the killer is named even when unseen
     };
-    for (const auto& [monster, mode, name] : cases) EXPECT_EQ(monster_desc(monster, mode), name);
+    for (const auto& [monster, mode, name] : cases) {
+        EXPECT_EQ(monster_desc(monster, mode), name)
+            << "the " << race_name(race_of(monster)) << (monster.ml ? ", seen," : ", unseen,")
+            << " in mode 0x" << std::hex << mode;
+    }
 
     orc.smart = SMART_PET;
     EXPECT_EQ(monster_desc(orc, 0), "your Orc");
@@ -389,6 +397,28 @@ TEST(MonsterNames, PainIsJudgedByWhatTheBlowLeft) {
     EXPECT_THAT(scene.messages(),
                 ElementsAre("The Dog is unharmed.", "The Dog shrugs off the attack.",
                             "The Dog howls in pain.", "The Dog howls in agony.", "The Dog whines feebly."));
+}
+
+// Each kind of creature has its own words for a wound that leaves it 30 hit points of 100.
+TEST(MonsterNames, PainSpeaksAsTheKindOfCreatureDoes) {
+    const struct {
+        char symbol;
+        std::string_view cry;
+    } cases[] = {
+        {'j', "The Beast writhes about."},
+        {'C', "The Beast howls in agony."},
+        {'r', "The Beast shrieks in agony."},
+        {'p', "The Beast screams in agony."},
+    };
+    Scene scene;
+    for (const auto& [symbol, cry] : cases) {
+        wipe_m_list();
+        scene.add_monster({9, 30}, {.name = "Beast", .symbol = symbol}).hp = 30;
+        scene.messages();
+        message_pain(1, 70);
+        EXPECT_THAT(scene.messages(), ElementsAre(cry))
+            << "the pain of a creature drawn as '" << symbol << "'";
+    }
 }
 
 }  // namespace
