@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
@@ -275,6 +277,300 @@ TEST(MonsterTurn, ASpeakerWithoutLinesSaysNothing) {
     scene.library.remove("file/bravado.txt");
     let_monsters_act(50);
     EXPECT_TRUE(scene.messages().empty());
+}
+
+// Whether a turn's messages tell of a blow at the player, landed or not.
+bool struck_at_player(const std::vector<std::string>& messages) {
+    return std::ranges::any_of(messages, [](std::string_view text) { return text.ends_with(" you."); });
+}
+
+// Puts a monster back where a case of a table starts it.
+void put_back(monster_type& monster, Grid start) {
+    if (grid_of(monster) != start) monster_swap(start.y, start.x, monster.fy, monster.fx);
+}
+
+// Until a stun wears off the monster loses its turns; it shakes the stun off at once when
+// randint0(5000) <= its level squared.
+TEST(MonsterTurn, AStunnedMonsterLosesItsTurnsUntilItsLevelShakesTheStunOff) {
+    const struct {
+        int level;
+        int least;
+        int most;
+    } cases[] = {{1, 0, 5}, {50, 160, 240}};
+    constexpr int TURNS = 400;
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [level, least, most] : cases) {
+        wipe_m_list();
+        monster_type& brute =
+            scene.add_monster({py, px + 1}, {.name = "Brute", .level = level, .blows = {BITE}});
+        Scene::reseed();
+        scene.messages();
+        int struck = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            brute.stunned = 50;
+            let_monsters_act();
+            struck += struck_at_player(scene.messages());
+        }
+        EXPECT_THAT(struck, AllOf(Ge(least), Le(most)))
+            << "turns of " << TURNS << " in which a stunned monster of level " << level << " struck";
+    }
+}
+
+// Each turn takes randint1(level / 10 + 1) off confusion and off fear.
+TEST(MonsterTurn, ConfusionAndFearWearOffFasterInAHigherMonster) {
+    const struct {
+        std::string_view state;
+        byte_hack monster_type::*counter;
+        int level;
+        double mean;
+    } cases[] = {
+        {"confusion", &monster_type::confused, 5, 1.0},
+        {"confusion", &monster_type::confused, 95, 5.5},
+        {"fear", &monster_type::monfear, 95, 5.5},
+    };
+    constexpr int TURNS = 400;
+    Scene scene;
+    for (const auto& [state, counter, level, mean] : cases) {
+        wipe_m_list();
+        const Grid start{py, px + 10};
+        monster_type& monster = scene.add_monster(start, {.level = level});
+        Scene::reseed();
+        int worn = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, start);
+            monster.*counter = 50;
+            let_monsters_act();
+            worn += 50 - monster.*counter;
+        }
+        EXPECT_NEAR(static_cast<double>(worn) / TURNS, mean, 0.5)
+            << "the " << state << " that a monster of level " << level << " shakes off in a turn";
+    }
+}
+
+// A breeder counts the monsters on the nine grids around it, itself among them, and breeds one turn
+// in eight times that count, never when it is more than three. Breeding takes up its turn, and the
+// young of a pet serve too.
+TEST(MonsterTurn, ABreederBreedsLessTheMoreCrowdedItIsAndDoesNothingElseThatTurn) {
+    const struct {
+        int neighbours;
+        int least;
+        int most;
+    } cases[] = {{0, 250, 350}, {2, 70, 130}, {3, 0, 0}};
+    constexpr int TURNS = 2400;
+    Scene scene;
+    scene.make_sturdy();
+    const int louse = scene.add_race(
+        {.name = "Louse", .flags1 = MON_F1_NEVER_MOVE, .flags2 = MON_F2_MULTIPLY, .blows = {BITE}});
+    const int post = scene.add_race({.flags1 = MON_F1_NEVER_MOVE});
+    const Grid home{py + 1, px};
+    for (const auto& [neighbours, least, most] : cases) {
+        wipe_m_list();
+        monster_type& breeder = scene.add_monster(home, louse);
+        for (int i = 0; i < neighbours; ++i) scene.add_monster(home + Grid{1, i - 1}, post);
+        Scene::reseed();
+        scene.messages();
+        int births = 0;
+        int blows_with_birth = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            let_monsters_act();
+            const bool struck = struck_at_player(scene.messages());
+            std::vector<int> young;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster != &breeder && monster.r_idx == louse) young.push_back(monster_index(monster));
+            }
+            births += static_cast<int>(young.size());
+            blows_with_birth += struck && !young.empty();
+            for (const int m_idx : young) delete_monster_idx(m_idx);
+        }
+        EXPECT_THAT(births, AllOf(Ge(least), Le(most)))
+            << "young born in " << TURNS << " turns to a breeder beside " << neighbours << " monsters";
+        EXPECT_EQ(blows_with_birth, 0) << "blows struck in the turns that a breeder bred";
+    }
+
+    wipe_m_list();
+    scene.add_monster(home, louse).smart = SMART_PET;
+    for (int i = 0; i < 200 && m_cnt == 1; ++i) let_monsters_act();
+    ASSERT_EQ(m_cnt, 2) << "a pet breeder should breed";
+    for (const monster_type& monster : live_monsters()) EXPECT_TRUE(is_pet(monster)) << "the young of a pet";
+}
+
+// A step in a random direction leaves the straight way seven times in eight.
+TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
+    const struct {
+        std::string_view mover;
+        u32b flags1;
+        bool confused;
+        double share;
+    } cases[] = {
+        {"a steady monster", 0, false, 0.0},
+        {"a monster that moves erratically a quarter of the time", MON_F1_RAND_25, false, 0.25 * 7 / 8},
+        {"a monster that moves erratically half of the time", MON_F1_RAND_50, false, 0.5 * 7 / 8},
+        // Failing the roll of both, it rolls for each flag alone.
+        {"a monster of both erratic flags", MON_F1_RAND_50 | MON_F1_RAND_25, false,
+         (1 - 0.25 * 0.5 * 0.75) * 7 / 8},
+        {"a confused monster", 0, true, 7.0 / 8},
+    };
+    constexpr int TURNS = 800;
+    Scene scene;
+    const Grid start{py, px + 5};
+    for (const auto& [mover, flags1, confused, share] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster(start, {.flags1 = flags1});
+        Scene::reseed();
+        int staggered = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, start);
+            monster.confused = confused ? 100 : 0;
+            let_monsters_act();
+            staggered += grid_of(monster) != start + Grid{0, -1};
+        }
+        EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.06)
+            << "the share of the steps of " << mover << " that leave the way to the player";
+        EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
+            << "what the recall learned of " << mover;
+    }
+}
+
+// A pet with no enemy in sight comes back once it is farther than its leash, and a leash is never
+// longer than ten grids; within it the pet wanders.
+TEST(MonsterTurn, APetWithNoEnemyWandersWithinItsLeashAndComesBackFromBeyondIt) {
+    const struct {
+        int leash;
+        int away;
+        bool comes_back;
+    } cases[] = {
+        {PET_FOLLOW_DISTANCE, PET_FOLLOW_DISTANCE + 1, true},
+        {PET_FOLLOW_DISTANCE, PET_FOLLOW_DISTANCE, false},
+        {PET_SEEK_DISTANCE, 11, true},
+        {PET_SEEK_DISTANCE, 10, false},
+    };
+    constexpr int TURNS = 40;
+    Scene scene;
+    for (const auto& [leash, away, comes_back] : cases) {
+        wipe_m_list();
+        p_ptr->pet_follow_distance = leash;
+        const Grid start{py, px + away};
+        monster_type& dog = scene.add_monster(start);
+        dog.smart = SMART_PET;
+        int nearer = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(dog, start);
+            let_monsters_act();
+            nearer += dog.cdis < away;
+        }
+        EXPECT_EQ(nearer == TURNS, comes_back)
+            << "turns of " << TURNS << " that a pet on a leash of " << leash << " came nearer from " << away
+            << " grids: " << nearer;
+    }
+}
+
+// When it has nowhere to go, a monster that is not afraid tries its spells once more, unless monsters
+// are stupid.
+TEST(MonsterTurn, AMonsterWithNowhereToGoTriesASpellASecondTime) {
+    const struct {
+        bool stupid;
+        double share;
+    } cases[] = {{false, 0.75}, {true, 0.5}};
+    constexpr int TURNS = 2000;
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [stupid, share] : cases) {
+        wipe_m_list();
+        stupid_monsters = stupid;
+        scene.add_monster({py, px + 3}, {.flags1 = MON_F1_NEVER_MOVE,
+                                         .flags2 = MON_F2_STUPID,
+                                         .flags5 = MON_F5_MISSILE,
+                                         .spell_percent = 50});
+        Scene::reseed();
+        int hit = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            const int before = p_ptr->chp;
+            let_monsters_act();
+            hit += p_ptr->chp < before;
+            p_ptr->chp = p_ptr->mhp;
+        }
+        EXPECT_NEAR(static_cast<double>(hit) / TURNS, share, 0.04)
+            << "the share of turns that a fixed caster of one chance in two cast, with stupid monsters "
+            << (stupid ? "on" : "off");
+    }
+}
+
+// A monster acts when the player is within its awareness, or within twenty grids and in view or
+// aggravating, or when the sound of the player reaches it over fewer steps than its awareness.
+TEST(MonsterTurn, AMonsterActsOnlyWhenItIsAwareOfThePlayer) {
+    const struct {
+        std::string_view where;
+        Grid offset;
+        bool in_view;
+        bool aggravate;
+        int flow_cost;  // -1: no sound reaches the monster
+        bool acts;
+    } cases[] = {
+        {"at the edge of its awareness", {0, 12}, false, false, -1, true},
+        {"just beyond its awareness", {0, 13}, false, false, -1, false},
+        {"in view twenty grids away", {0, 20}, true, false, -1, true},
+        {"in view twenty-one grids away", {0, 21}, true, false, -1, false},
+        {"out of view, beside an aggravating player", {0, 20}, false, true, -1, true},
+        {"out of view, reached by sound over fewer steps than its awareness", {9, 9}, false, false, 9, true},
+        {"out of view, reached by sound over as many steps as its awareness",
+         {9, 9},
+         false,
+         false,
+         12,
+         false},
+    };
+    Scene scene;
+    flow_by_sound = true;
+    const int race = scene.add_race({});
+    r_info[race].aaf = 12;
+    for (const auto& [where, offset, in_view, aggravate, flow_cost, acts] : cases) {
+        wipe_m_list();
+        const Grid start = player_grid() + offset;
+        const monster_type& monster = scene.add_monster(start, race);
+        p_ptr->aggravate = aggravate;
+        if (!in_view) cave_at(start).info &= ~GRID_VIEW;
+        cave_at(player_grid()).when = 5;
+        cave_at(start).when = flow_cost < 0 ? 0 : 5;
+        cave_at(start).cost = std::max(flow_cost, 0);
+        let_monsters_act();
+        EXPECT_EQ(grid_of(monster) != start, acts) << "whether a monster " << where << " acts";
+    }
+}
+
+// A monster born during the pass into a slot below the one acting, as in a full pool, waits for the
+// next pass: it gains no energy and does nothing in the pass of its birth.
+TEST(MonsterTurn, AMonsterBornDuringThePassBelowTheActingOneWaitsForTheNextPass) {
+    Scene scene{"#####", "#@.a#", "#####"};
+    scene.make_sturdy();
+    const int louse = scene.add_race({.name = "Louse",
+                                      .speed = 180,
+                                      .flags1 = MON_F1_NEVER_MOVE,
+                                      .flags2 = MON_F2_MULTIPLY,
+                                      .blows = {BITE}});
+    const Grid cradle = player_grid() + Grid{0, 1};
+    constexpr int BIRTHS = 20;
+    int births = 0;
+    int struck = 0;
+    for (int i = 0; i < 1000 && births < BIRTHS; ++i) {
+        wipe_m_list();
+        const int hole = monster_index(scene.add_monster(cradle, louse));
+        const monster_type& parent = scene.add_monster(scene.at('a'), louse);
+        delete_monster_idx(hole);
+        ASSERT_LT(hole, monster_index(parent));
+        m_max = MAX_M_IDX;
+        scene.messages();
+        let_monsters_act();
+        if (m_cnt < 2) continue;
+        ASSERT_EQ(cave_at(cradle).m_idx, hole) << "the young should take the hole below its parent";
+        ++births;
+        struck += struck_at_player(scene.messages());
+    }
+    ASSERT_EQ(births, BIRTHS);
+    EXPECT_EQ(struck, 0) << "young of " << BIRTHS << " that struck in the pass of their birth";
+
+    let_monsters_act(10);
+    EXPECT_TRUE(struck_at_player(scene.messages())) << "the young should strike in the passes after";
 }
 
 }  // namespace
