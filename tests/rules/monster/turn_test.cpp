@@ -12,7 +12,9 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
 #include "model/terrain.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/map.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
@@ -228,9 +230,16 @@ TEST(MonsterTurn, APetHuntsThenFollowsAndAUniqueWillNotServe) {
     EXPECT_LE(dog.cdis, 3);
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
 
-    scene.add_monster({5, 30}, {.name = "Fang", .flags1 = MON_F1_UNIQUE}).smart = SMART_PET;
+    monster_type& fang = scene.add_monster({5, 30}, {.name = "Fang", .flags1 = MON_F1_UNIQUE});
+    fang.smart = SMART_PET;
+    wizard = true;
+    let_monsters_act();
+    EXPECT_TRUE(is_pet(fang)) << "in wizard mode a unique should go on serving";
+    wizard = false;
+    scene.messages();
     let_monsters_act();
     EXPECT_THAT(scene.messages(), Contains("Fang suddenly becomes hostile!"));
+    EXPECT_FALSE(is_pet(fang)) << "a unique should stop serving";
 }
 
 TEST(MonsterTurn, ObjectsAreTakenOnlyFromTheGridAMonsterEnters) {
@@ -411,7 +420,7 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
          (1 - 0.25 * 0.5 * 0.75) * 7 / 8},
         {"a confused monster", 0, true, 7.0 / 8},
     };
-    constexpr int TURNS = 800;
+    constexpr int TURNS = 2000;
     Scene scene;
     const Grid start{py, px + 5};
     for (const auto& [mover, flags1, confused, share] : cases) {
@@ -425,7 +434,7 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
             let_monsters_act();
             staggered += grid_of(monster) != start + Grid{0, -1};
         }
-        EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.06)
+        EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.04)
             << "the share of the steps of " << mover << " that leave the way to the player";
         EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
             << "what the recall learned of " << mover;
@@ -529,12 +538,28 @@ TEST(MonsterTurn, AMonsterActsOnlyWhenItIsAwareOfThePlayer) {
         const Grid start = player_grid() + offset;
         const monster_type& monster = scene.add_monster(start, race);
         p_ptr->aggravate = aggravate;
-        if (!in_view) cave_at(start).info &= ~GRID_VIEW;
+        if (in_view) {
+            cave_at(start).info |= GRID_VIEW;
+        } else {
+            cave_at(start).info &= ~GRID_VIEW;
+        }
         cave_at(player_grid()).when = 5;
         cave_at(start).when = flow_cost < 0 ? 0 : 5;
         cave_at(start).cost = std::max(flow_cost, 0);
         let_monsters_act();
         EXPECT_EQ(grid_of(monster) != start, acts) << "whether a monster " << where << " acts";
+    }
+
+    // However aware it is, a monster a hundred grids away never acts.
+    r_info[race].aaf = 255;
+    for (const int away : {99, 100}) {
+        wipe_m_list();
+        const Grid start = player_grid() + Grid{0, 5};
+        monster_type& monster = scene.add_monster(start, race);
+        monster.cdis = away;
+        let_monsters_act();
+        EXPECT_EQ(grid_of(monster) != start, away < 100)
+            << "whether a monster " << away << " grids away acts";
     }
 }
 
@@ -571,6 +596,98 @@ TEST(MonsterTurn, AMonsterBornDuringThePassBelowTheActingOneWaitsForTheNextPass)
 
     let_monsters_act(10);
     EXPECT_TRUE(struck_at_player(scene.messages())) << "the young should strike in the passes after";
+}
+
+// An aggravating player wakes a sleeper on its first turn; only a sleeper that is seen is told of and
+// learned.
+TEST(MonsterTurn, AnAggravatingPlayerWakesASleeperAtOnceAndOnlyASeenOneTeachesIt) {
+    const struct {
+        std::string_view sleeper;
+        u32b flags2;
+        bool told;
+    } cases[] = {{"a sleeper in sight", 0, true}, {"an invisible sleeper", MON_F2_INVISIBLE, false}};
+    Scene scene;
+    for (const auto& [sleeper, flags2, told] : cases) {
+        wipe_m_list();
+        const Grid start{py, px + 5};
+        monster_type& monster = scene.add_monster(start, {.name = "Bear", .flags2 = flags2});
+        p_ptr->skill_stl = 30;
+        p_ptr->aggravate = true;
+        monster.csleep = 5000;
+        scene.messages();
+        let_monsters_act();
+        EXPECT_EQ(monster.csleep, 0) << sleeper << " should wake at once";
+        EXPECT_EQ(scene.messages() == std::vector<std::string>{"The Bear wakes up."}, told) << sleeper;
+        EXPECT_EQ(race_of(monster).r_wake, told ? 1 : 0) << "wakings of " << sleeper << " learned";
+    }
+}
+
+// At stealth 30 the noise is 1, so that only rolls of 0 and 1 of 1024 stir a sleeper.
+TEST(MonsterTurn, BesideTheStealthiestCharacterASleeperStirsTwoTimesIn1024) {
+    Scene scene;
+    monster_type& sleeper = scene.add_monster({py, px + 1});
+    p_ptr->skill_stl = 30;
+    constexpr int TURNS = 100000;
+    constexpr int DEEP_SLEEP = 10000;
+    Scene::reseed();
+    int stirred = 0;
+    for (int i = 0; i < TURNS; ++i) {
+        sleeper.csleep = DEEP_SLEEP;
+        let_monsters_act();
+        stirred += sleeper.csleep < DEEP_SLEEP;
+    }
+    EXPECT_THAT(stirred, AllOf(Ge(150), Le(240))) << "turns of " << TURNS << " that a sleeper stirred";
+}
+
+// A spell takes up the turn; a monster whose spells cannot reach the player may cast at a pet.
+TEST(MonsterTurn, ASpellTakesUpTheTurnAndOneThatCannotReachThePlayerMayHitAPet) {
+    Scene scene{"########", "#@b#a.p#", "########"};
+    scene.make_sturdy();
+    const TestRace witch{.name = "Witch", .flags2 = MON_F2_STUPID, .flags5 = MON_F5_MISSILE, .blows = {BITE}};
+    scene.add_monster(scene.at('b'), witch);
+    scene.messages();
+    let_monsters_act(20);
+    EXPECT_FALSE(struck_at_player(scene.messages()))
+        << "a monster that cast every turn should strike no blow";
+
+    wipe_m_list();
+    scene.add_monster(scene.at('a'), witch);
+    monster_type& pet = scene.add_monster(scene.at('p'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    pet.smart = SMART_PET;
+    let_monsters_act(5);
+    EXPECT_LT(pet.hp, pet.maxhp) << "a caster that cannot reach the player should cast at the pet";
+}
+
+// Once the player leaves the level the monsters still to act that pass do not.
+TEST(MonsterTurn, ThePassStopsOnceThePlayerLeavesTheLevel) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid start{py, px - 5};
+    monster_type& walker = scene.add_monster(start);
+    scene.add_monster({py, px + 5}, {.flags2 = MON_F2_STUPID, .flags6 = MON_F6_TELE_LEVEL});
+    for (int i = 0; i < 100 && !new_level_flag; ++i) {
+        put_back(walker, start);
+        p_ptr->skill_sav = 0;
+        let_monsters_act();
+    }
+    ASSERT_TRUE(new_level_flag) << "the player should have been sent off the level";
+    EXPECT_EQ(grid_of(walker), start) << "the monster of the lower slot should not act after that";
+}
+
+// The recall window is redrawn when a pass teaches something of the race that it shows.
+TEST(MonsterTurn, TheRecallIsRedrawnWhenThePassTeachesItsRace) {
+    Scene scene;
+    scene.make_sturdy();
+    const int caster = scene.add_race({.flags2 = MON_F2_STUPID, .flags5 = MON_F5_MISSILE});
+    const int other = scene.add_race({});
+    scene.add_monster({py, px + 3}, caster);
+    for (const int shown : {other, caster}) {
+        monster_race_idx = shown;
+        p_ptr->window = 0;
+        let_monsters_act();
+        EXPECT_EQ((p_ptr->window & WINDOW_MONSTER) != 0, shown == caster)
+            << "whether the recall of " << (shown == caster ? "the caster" : "another race") << " is redrawn";
+    }
 }
 
 }  // namespace
