@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/quark.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -18,6 +20,7 @@
 #include "rules/display/map.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -864,6 +867,79 @@ TEST(MonsterTurn, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
     monster_type& shy = scene.add_monster(beside, {.flags1 = MON_F1_NEVER_BLOW});
     let_monsters_act();
     EXPECT_NE(grid_of(shy), beside) << "a monster that never strikes should step aside from the player";
+}
+
+// A monster that takes objects takes what it steps on, but leaves an artifact or a weapon that is the
+// bane of its kind; one that only crushes destroys the same. Gold is never touched, and a pet touches
+// nothing unless the player lets it. What is taken is carried only while objects are carried at all.
+TEST(MonsterTurn, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBane) {
+    enum class Fate { left, carried, destroyed };
+    const struct {
+        std::string_view what;
+        u32b flags2;
+        u32b flags3;
+        std::function<object_type()> make;
+        Fate fate;
+        bool pet = false;
+        bool pet_pickup = false;
+        bool carry = true;
+    } cases[] = {
+        {"food, to a taker", MON_F2_TAKE_ITEM, 0, [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); },
+         Fate::carried},
+        {"an artifact, to a taker", MON_F2_TAKE_ITEM, 0,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_name = quark_add("of the Walk");
+             return sword;
+         },
+         Fate::left},
+        {"a troll-slaying sword, to an orc", MON_F2_TAKE_ITEM, MON_F3_ORC,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_flags1 = OBJ_F1_SLAY_TROLL;
+             return sword;
+         },
+         Fate::carried},
+        {"a dragon-killing sword, to a dragon", MON_F2_TAKE_ITEM, MON_F3_DRAGON,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_flags1 = OBJ_F1_KILL_DRAGON;
+             return sword;
+         },
+         Fate::left},
+        {"food, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); },
+         Fate::destroyed},
+        {"gold, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_GOLD, 0); }, Fate::left},
+        {"food, to a taker while objects are not carried", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::destroyed, false, false, false},
+        {"food, to a pet that may not pick up", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::left, true},
+        {"food, to a pet that may pick up", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::carried, true, true},
+    };
+    Scene scene{"#####", "#@ba#", "#####"};
+    const Grid spot = scene.at('b');
+    for (const auto& [what, flags2, flags3, make, fate, pet, pet_pickup, carry] : cases) {
+        SCOPED_TRACE(what);
+        wipe_m_list();
+        wipe_o_list();
+        testing_carry = carry;
+        p_ptr->pet_follow_distance = 0;
+        p_ptr->pet_pickup_items = pet_pickup;
+        scene.put(spot, make());
+        monster_type& monster = scene.add_monster(scene.at('a'), {.flags2 = flags2, .flags3 = flags3});
+        if (pet) monster.smart = SMART_PET;
+        let_monsters_act();
+        ASSERT_EQ(grid_of(monster), spot);
+
+        const char* const fates[] = {"left", "carried", "destroyed"};
+        const Fate seen = cave_at(spot).o_idx != 0  ? Fate::left
+                          : monster.hold_o_idx != 0 ? Fate::carried
+                                                    : Fate::destroyed;
+        EXPECT_STREQ(fates[static_cast<int>(seen)], fates[static_cast<int>(fate)]) << "what became of it";
+        const bool touched = !(pet && !pet_pickup) && !(fate == Fate::left && flags2 == MON_F2_KILL_ITEM);
+        EXPECT_EQ(race_of(monster).r_flags2, touched ? flags2 : 0) << "what the player learns";
+    }
 }
 
 }  // namespace
