@@ -942,5 +942,57 @@ TEST(MonsterTurn, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBan
     }
 }
 
+// A confused monster strikes whatever monster stands in its way, even one of its own side.
+TEST(MonsterTurn, AConfusedMonsterStrikesAnAllyInItsWay) {
+    Scene scene{"######", "#@.ba#", "######"};
+    for (const bool confused : {false, true}) {
+        wipe_m_list();
+        monster_type& brute = scene.add_monster(scene.at('a'), {.blows = {BITE}});
+        const monster_type& ally =
+            scene.add_monster(scene.at('b'), {.hit_points = 30000, .flags1 = MON_F1_NEVER_MOVE});
+        for (int i = 0; i < 40; ++i) {
+            brute.confused = confused ? 100 : 0;
+            put_back(brute, scene.at('a'));
+            let_monsters_act();
+        }
+        EXPECT_EQ(ally.hp < ally.maxhp, confused)
+            << "whether a " << (confused ? "confused" : "clear-headed") << " monster struck its ally";
+    }
+}
+
+// A monster seen to move disturbs the player as the options say.
+TEST(MonsterTurn, AMonsterSeenToMoveDisturbsAsTheOptionsSay) {
+    const struct {
+        std::string_view mover;
+        bool on_move;
+        bool near;
+        bool pet;
+        bool pets;
+        u32b flags2;
+        bool disturbs;
+    } cases[] = {
+        {"a monster in view, with no option on", false, false, false, false, 0, false},
+        {"a monster, with disturb_move on", true, false, false, false, 0, true},
+        {"a monster in view, with disturb_near on", false, true, false, false, 0, true},
+        {"a pet, with disturb_move on", true, false, true, false, 0, false},
+        {"a pet, with disturb_move and disturb_pets on", true, false, true, true, 0, true},
+        {"an invisible monster, with disturb_move on", true, false, false, false, MON_F2_INVISIBLE, false},
+    };
+    Scene scene;
+    for (const auto& [mover, on_move, near, pet, pets, flags2, disturbs] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster({py, px + 5}, {.flags2 = flags2});
+        if (pet) monster.smart = SMART_PET;
+        p_ptr->pet_follow_distance = 0;
+        disturb_move = on_move;
+        disturb_near = near;
+        disturb_pets = pets;
+        resting = 100;
+        let_monsters_act();
+        ASSERT_EQ(monster.cdis, 4) << mover << " should have stepped nearer";
+        EXPECT_EQ(resting == 0, disturbs) << "whether " << mover << " disturbs the player";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
