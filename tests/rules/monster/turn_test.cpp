@@ -751,6 +751,8 @@ TEST(MonsterTurn, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
     constexpr int TURNS = 400;
     Scene scene{"######", "#@.ba#", "######"};
     const Grid door = scene.at('b');
+    disturb_minor = true;
+    disturb_move = disturb_near = false;  // so that only the noise of the door disturbs
     for (const auto& [what, ability, hit_points, feat, share, pet, pets_may_open] : cases) {
         wipe_m_list();
         monster_type& monster =
@@ -991,6 +993,56 @@ TEST(MonsterTurn, AMonsterSeenToMoveDisturbsAsTheOptionsSay) {
         let_monsters_act();
         ASSERT_EQ(monster.cdis, 4) << mover << " should have stepped nearer";
         EXPECT_EQ(resting == 0, disturbs) << "whether " << mover << " disturbs the player";
+    }
+}
+
+// A monster runs when afraid, unless it is a pet or farther than 25 grids; an unafraid one farther
+// than five grids runs from a player far above its courage (its level, 25, and 8 more in half the
+// slots), and from one near it when the player's share of level and health outweighs its own.
+TEST(MonsterMovement, AMonsterRunsWhenAfraidOrOutmatched) {
+    const struct {
+        std::string_view mover;
+        int player_level;
+        int level;
+        int away;
+        bool afraid;
+        bool runs;
+        int slot = 1;
+        int hp_quarters = 4;        // of the monster's hit points left
+        int player_hp_eighths = 8;  // of the player's
+        bool pet = false;
+    } cases[] = {
+        {"an afraid monster", 1, 1, 10, true, true},
+        {"an afraid monster 26 grids away", 1, 1, 26, true, false},
+        {"an afraid pet", 1, 1, 10, true, false, 1, 4, 8, true},
+        {"a monster far below the player, 5 grids away", 30, 1, 5, false, false},
+        {"a monster far below the player, 6 grids away", 30, 1, 6, false, true},
+        {"a monster far below the player, in a bold slot", 30, 1, 6, false, false, 8},
+        {"a hurt monster far above the player", 1, 1, 6, false, false, 1, 2},
+        {"a hurt monster near the player's level", 30, 5, 6, false, true, 1, 1},
+        {"a healthy monster near the player's level", 30, 5, 6, false, false},
+        {"a hurt monster near the level of a player hurt worse", 30, 5, 6, false, false, 1, 1, 1},
+    };
+    Scene scene;
+    const int race_for_level[] = {0, scene.add_race({.level = 1}), 0, 0, 0, scene.add_race({.level = 5})};
+    for (const auto& [mover, player_level, level, away, afraid, runs, slot, hp_quarters, player_hp_eighths,
+                      pet] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, player_level);
+        wipe_m_list();
+        std::vector<int> fillers;
+        for (int i = 1; i < slot; ++i)
+            fillers.push_back(monster_index(scene.add_monster({1, i}, race_for_level[1])));
+        monster_type& monster = scene.add_monster({py, px + away}, race_for_level[level]);
+        for (const int m_idx : fillers) delete_monster_idx(m_idx);
+        ASSERT_EQ(monster_index(monster), slot);
+        monster.monfear = afraid ? 100 : 0;
+        monster.hp = monster.maxhp * hp_quarters / 4;
+        if (pet) monster.smart = SMART_PET;
+        p_ptr->pet_follow_distance = 0;
+        p_ptr->chp = p_ptr->mhp * player_hp_eighths / 8;
+        let_monsters_act();
+        EXPECT_EQ(monster.cdis > away, runs) << "whether " << mover << " runs: it went from " << away
+                                             << " to " << int{monster.cdis} << " grids";
     }
 }
 
