@@ -1,19 +1,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/quark.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
 #include "model/terrain.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/map.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
+#include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -24,6 +31,7 @@ using testing::Contains;
 using testing::Each;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Le;
 using testing::Not;
 
@@ -116,25 +124,29 @@ TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
         int before;
         int after;
         bool enters;
+        bool learned = false;  // the watching player learns the ability
     } cases[] = {
         {"a closed door, to one who cannot open it", 0, TERRAIN_CLOSED_DOOR, TERRAIN_CLOSED_DOOR, false},
-        {"a secret door", MON_F2_OPEN_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_OPEN_DOOR, false},
+        {"a secret door", MON_F2_OPEN_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_OPEN_DOOR, false, true},
         {"a locked door", MON_F2_OPEN_DOOR, LOCKED, TERRAIN_CLOSED_DOOR, false},
         {"a jammed door, to one who only opens", MON_F2_OPEN_DOOR, TERRAIN_JAMMED_DOOR_FIRST,
          TERRAIN_JAMMED_DOOR_FIRST, false},
-        {"a jammed door, to a basher", MON_F2_BASH_DOOR, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_OPEN_DOOR, true},
-        {"granite, to one who passes walls", MON_F2_PASS_WALL, TERRAIN_GRANITE, TERRAIN_GRANITE, true},
-        {"rubble, to one who bores", MON_F2_KILL_WALL, TERRAIN_RUBBLE, TERRAIN_FLOOR, true},
+        {"a jammed door, to a basher", MON_F2_BASH_DOOR, TERRAIN_JAMMED_DOOR_LAST, TERRAIN_OPEN_DOOR, true,
+         true},
+        {"granite, to one who passes walls", MON_F2_PASS_WALL, TERRAIN_GRANITE, TERRAIN_GRANITE, true, true},
+        {"rubble, to one who bores", MON_F2_KILL_WALL, TERRAIN_RUBBLE, TERRAIN_FLOOR, true, true},
         {"a permanent wall", MON_F2_KILL_WALL | MON_F2_PASS_WALL, TERRAIN_PERMANENT, TERRAIN_PERMANENT,
          false},
         {"a glyph of warding", 0, TERRAIN_GLYPH, TERRAIN_GLYPH, false},
     };
     Scene scene{"XXXXXX", "X@.baX", "XXXXXX"};
-    for (const auto& [obstacle, ability, before, after, enters] : cases) {
+    wizard = true;  // so that the player watches the monster through the door
+    for (const auto& [obstacle, ability, before, after, enters, learned] : cases) {
         SCOPED_TRACE(obstacle);
         wipe_m_list();
         byte_hack& feat = cave_at(scene.at('b')).feat;
         feat = before;
+        p_ptr->update = 0;
         const monster_type& monster =
             scene.add_monster(scene.at('a'), {.hit_points = 30000, .flags2 = ability});
         let_monsters_act();
@@ -142,32 +154,54 @@ TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
         const int left = feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat;
         EXPECT_EQ(terrain_named(left), terrain_named(after)) << "the terrain that the monster leaves behind";
         EXPECT_EQ(grid_of(monster) == scene.at('b'), enters) << "whether the monster steps in";
+        EXPECT_EQ(race_of(monster).r_flags2, learned ? ability : 0) << "the ability that the player learns";
+        if (feat != before && feat != TERRAIN_CLOSED_DOOR) {
+            EXPECT_TRUE(p_ptr->update & UPDATE_VIEW) << "the view should be recomputed once the way opens";
+        }
     }
 }
 
 TEST(MonsterTurn, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
     const struct {
+        std::string_view meeting;
         u32b ability;
         u32b victim_flags1;
         bool passes;
         int left;
+        int victim_experience = 0;
+        bool pets = false;
+        int victim_terrain = TERRAIN_FLOOR;
     } cases[] = {
-        {0, 0, false, 2},
-        {MON_F2_MOVE_BODY, 0, true, 2},
-        {MON_F2_KILL_BODY, 0, true, 1},
-        {MON_F2_KILL_BODY, MON_F1_UNIQUE, false, 2},
+        {"no ability", 0, 0, false, 2},
+        {"a pusher", MON_F2_MOVE_BODY, 0, true, 2},
+        {"a trampler", MON_F2_KILL_BODY, 0, true, 1},
+        {"a trampler meeting a unique", MON_F2_KILL_BODY, MON_F1_UNIQUE, false, 2},
+        {"a trampler meeting a quest monster", MON_F2_KILL_BODY, MON_F1_QUESTOR, false, 2},
+        {"a trampler meeting its equal", MON_F2_KILL_BODY, 0, false, 2, 9},
+        {"a pusher meeting its equal", MON_F2_MOVE_BODY, 0, false, 2, 9},
+        {"a trampling pet meeting a pet", MON_F2_KILL_BODY, 0, false, 2, 0, true},
+        {"a trampler meeting one in rubble", MON_F2_KILL_BODY, 0, false, 2, 0, false, TERRAIN_RUBBLE},
+        {"a pusher meeting one in rubble", MON_F2_MOVE_BODY, 0, false, 2, 0, false, TERRAIN_RUBBLE},
     };
     Scene scene{"######", "#@.ba#", "######"};
-    for (const auto& [ability, victim_flags1, passes, left] : cases) {
+    for (const auto& [meeting, ability, victim_flags1, passes, left, victim_experience, pets,
+                      victim_terrain] : cases) {
+        SCOPED_TRACE(meeting);
         wipe_m_list();
-        const monster_type& strong = scene.add_monster(scene.at('a'), {.experience = 9, .flags2 = ability});
-        const monster_type& weak =
-            scene.add_monster(scene.at('b'), {.flags1 = MON_F1_NEVER_MOVE | victim_flags1});
+        monster_type& strong = scene.add_monster(scene.at('a'), {.experience = 9, .flags2 = ability});
+        monster_type& weak = scene.add_monster(
+            scene.at('b'), {.experience = victim_experience, .flags1 = MON_F1_NEVER_MOVE | victim_flags1});
+        cave_at(scene.at('b')).feat = victim_terrain;
+        if (pets) {
+            strong.smart = weak.smart = SMART_PET;
+            p_ptr->pet_follow_distance = 0;
+        }
         let_monsters_act();
+        cave_at(scene.at('b')).feat = TERRAIN_FLOOR;
 
-        EXPECT_EQ(grid_of(strong) == scene.at('b'), passes);
-        EXPECT_EQ(m_cnt, left);
-        EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0);
+        EXPECT_EQ(grid_of(strong) == scene.at('b'), passes) << "whether the strong one gets by";
+        EXPECT_EQ(m_cnt, left) << "the monsters left";
+        EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0) << "the ability that the player learns";
         EXPECT_TRUE(left == 1 || cave_at(grid_of(weak)).m_idx == 2);
     }
 }
@@ -226,9 +260,16 @@ TEST(MonsterTurn, APetHuntsThenFollowsAndAUniqueWillNotServe) {
     EXPECT_LE(dog.cdis, 3);
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
 
-    scene.add_monster({5, 30}, {.name = "Fang", .flags1 = MON_F1_UNIQUE}).smart = SMART_PET;
+    monster_type& fang = scene.add_monster({5, 30}, {.name = "Fang", .flags1 = MON_F1_UNIQUE});
+    fang.smart = SMART_PET;
+    wizard = true;
+    let_monsters_act();
+    EXPECT_TRUE(is_pet(fang)) << "in wizard mode a unique should go on serving";
+    wizard = false;
+    scene.messages();
     let_monsters_act();
     EXPECT_THAT(scene.messages(), Contains("Fang suddenly becomes hostile!"));
+    EXPECT_FALSE(is_pet(fang)) << "a unique should stop serving";
 }
 
 TEST(MonsterTurn, ObjectsAreTakenOnlyFromTheGridAMonsterEnters) {
@@ -275,6 +316,734 @@ TEST(MonsterTurn, ASpeakerWithoutLinesSaysNothing) {
     scene.library.remove("file/bravado.txt");
     let_monsters_act(50);
     EXPECT_TRUE(scene.messages().empty());
+}
+
+// Whether a turn's messages tell of a blow at the player, landed or not.
+bool struck_at_player(const std::vector<std::string>& messages) {
+    return std::ranges::any_of(messages, [](std::string_view text) { return text.ends_with(" you."); });
+}
+
+// Puts a monster back where a case of a table starts it.
+void put_back(monster_type& monster, Grid start) {
+    if (grid_of(monster) != start) monster_swap(start.y, start.x, monster.fy, monster.fx);
+}
+
+// Until a stun wears off the monster loses its turns; it shakes the stun off at once when
+// randint0(5000) <= its level squared.
+TEST(MonsterTurn, AStunnedMonsterLosesItsTurnsUntilItsLevelShakesTheStunOff) {
+    const struct {
+        int level;
+        int least;
+        int most;
+    } cases[] = {{1, 0, 5}, {50, 160, 240}};
+    constexpr int TURNS = 400;
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [level, least, most] : cases) {
+        wipe_m_list();
+        monster_type& brute =
+            scene.add_monster({py, px + 1}, {.name = "Brute", .level = level, .blows = {BITE}});
+        Scene::reseed();
+        scene.messages();
+        int struck = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            brute.stunned = 50;
+            let_monsters_act();
+            struck += struck_at_player(scene.messages());
+        }
+        EXPECT_THAT(struck, AllOf(Ge(least), Le(most)))
+            << "turns of " << TURNS << " in which a stunned monster of level " << level << " struck";
+    }
+}
+
+// Each turn takes randint1(level / 10 + 1) off confusion and off fear.
+TEST(MonsterTurn, ConfusionAndFearWearOffFasterInAHigherMonster) {
+    const struct {
+        std::string_view state;
+        byte_hack monster_type::*counter;
+        int level;
+        double mean;
+    } cases[] = {
+        {"confusion", &monster_type::confused, 5, 1.0},
+        {"confusion", &monster_type::confused, 95, 5.5},
+        {"fear", &monster_type::monfear, 95, 5.5},
+    };
+    constexpr int TURNS = 400;
+    Scene scene;
+    for (const auto& [state, counter, level, mean] : cases) {
+        wipe_m_list();
+        const Grid start{py, px + 10};
+        monster_type& monster = scene.add_monster(start, {.level = level});
+        Scene::reseed();
+        int worn = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, start);
+            monster.*counter = 50;
+            let_monsters_act();
+            worn += 50 - monster.*counter;
+        }
+        EXPECT_NEAR(static_cast<double>(worn) / TURNS, mean, 0.5)
+            << "the " << state << " that a monster of level " << level << " shakes off in a turn";
+    }
+}
+
+// A breeder counts the monsters on the nine grids around it, itself among them, and breeds one turn
+// in eight times that count, never when it is more than three. Breeding takes up its turn, and the
+// young of a pet serve too.
+TEST(MonsterTurn, ABreederBreedsLessTheMoreCrowdedItIsAndDoesNothingElseThatTurn) {
+    const struct {
+        int neighbours;
+        int least;
+        int most;
+    } cases[] = {{0, 250, 350}, {2, 70, 130}, {3, 0, 0}};
+    constexpr int TURNS = 2400;
+    Scene scene;
+    scene.make_sturdy();
+    const int louse = scene.add_race(
+        {.name = "Louse", .flags1 = MON_F1_NEVER_MOVE, .flags2 = MON_F2_MULTIPLY, .blows = {BITE}});
+    const int post = scene.add_race({.flags1 = MON_F1_NEVER_MOVE});
+    const Grid home{py + 1, px};
+    for (const auto& [neighbours, least, most] : cases) {
+        wipe_m_list();
+        monster_type& breeder = scene.add_monster(home, louse);
+        for (int i = 0; i < neighbours; ++i) scene.add_monster(home + Grid{1, i - 1}, post);
+        Scene::reseed();
+        scene.messages();
+        int births = 0;
+        int blows_with_birth = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            let_monsters_act();
+            const bool struck = struck_at_player(scene.messages());
+            std::vector<int> young;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster != &breeder && monster.r_idx == louse) young.push_back(monster_index(monster));
+            }
+            births += static_cast<int>(young.size());
+            blows_with_birth += struck && !young.empty();
+            for (const int m_idx : young) delete_monster_idx(m_idx);
+        }
+        EXPECT_THAT(births, AllOf(Ge(least), Le(most)))
+            << "young born in " << TURNS << " turns to a breeder beside " << neighbours << " monsters";
+        EXPECT_EQ(blows_with_birth, 0) << "blows struck in the turns that a breeder bred";
+    }
+
+    wipe_m_list();
+    scene.add_monster(home, louse).smart = SMART_PET;
+    for (int i = 0; i < 200 && m_cnt == 1; ++i) let_monsters_act();
+    ASSERT_EQ(m_cnt, 2) << "a pet breeder should breed";
+    for (const monster_type& monster : live_monsters()) EXPECT_TRUE(is_pet(monster)) << "the young of a pet";
+}
+
+// A step in a random direction leaves the straight way seven times in eight.
+TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
+    const struct {
+        std::string_view mover;
+        u32b flags1;
+        bool confused;
+        double share;
+    } cases[] = {
+        {"a steady monster", 0, false, 0.0},
+        {"a monster that moves erratically a quarter of the time", MON_F1_RAND_25, false, 0.25 * 7 / 8},
+        {"a monster that moves erratically half of the time", MON_F1_RAND_50, false, 0.5 * 7 / 8},
+        // Failing the roll of both, it rolls for each flag alone.
+        {"a monster of both erratic flags", MON_F1_RAND_50 | MON_F1_RAND_25, false,
+         (1 - 0.25 * 0.5 * 0.75) * 7 / 8},
+        {"a confused monster", 0, true, 7.0 / 8},
+    };
+    constexpr int TURNS = 2000;
+    Scene scene;
+    const Grid start{py, px + 5};
+    for (const auto& [mover, flags1, confused, share] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster(start, {.flags1 = flags1});
+        Scene::reseed();
+        int staggered = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, start);
+            monster.confused = confused ? 100 : 0;
+            let_monsters_act();
+            staggered += grid_of(monster) != start + Grid{0, -1};
+        }
+        EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.04)
+            << "the share of the steps of " << mover << " that leave the way to the player";
+        EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
+            << "what the recall learned of " << mover;
+    }
+}
+
+// A pet with no enemy in sight comes back once it is farther than its leash, and a leash is never
+// longer than ten grids; within it the pet wanders.
+TEST(MonsterTurn, APetWithNoEnemyWandersWithinItsLeashAndComesBackFromBeyondIt) {
+    const struct {
+        int leash;
+        int away;
+        bool comes_back;
+    } cases[] = {
+        {PET_FOLLOW_DISTANCE, PET_FOLLOW_DISTANCE + 1, true},
+        {PET_FOLLOW_DISTANCE, PET_FOLLOW_DISTANCE, false},
+        {PET_SEEK_DISTANCE, 11, true},
+        {PET_SEEK_DISTANCE, 10, false},
+    };
+    constexpr int TURNS = 40;
+    Scene scene;
+    for (const auto& [leash, away, comes_back] : cases) {
+        wipe_m_list();
+        p_ptr->pet_follow_distance = leash;
+        const Grid start{py, px + away};
+        monster_type& dog = scene.add_monster(start);
+        dog.smart = SMART_PET;
+        int nearer = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(dog, start);
+            let_monsters_act();
+            nearer += dog.cdis < away;
+        }
+        EXPECT_EQ(nearer == TURNS, comes_back)
+            << "turns of " << TURNS << " that a pet on a leash of " << leash << " came nearer from " << away
+            << " grids: " << nearer;
+    }
+}
+
+// When it has nowhere to go, a monster that is not afraid tries its spells once more, unless monsters
+// are stupid.
+TEST(MonsterTurn, AMonsterWithNowhereToGoTriesASpellASecondTime) {
+    const struct {
+        bool stupid;
+        double share;
+    } cases[] = {{false, 0.75}, {true, 0.5}};
+    constexpr int TURNS = 2000;
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [stupid, share] : cases) {
+        wipe_m_list();
+        stupid_monsters = stupid;
+        scene.add_monster({py, px + 3}, {.flags1 = MON_F1_NEVER_MOVE,
+                                         .flags2 = MON_F2_STUPID,
+                                         .flags5 = MON_F5_MISSILE,
+                                         .spell_percent = 50});
+        Scene::reseed();
+        int hit = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            const int before = p_ptr->chp;
+            let_monsters_act();
+            hit += p_ptr->chp < before;
+            p_ptr->chp = p_ptr->mhp;
+        }
+        EXPECT_NEAR(static_cast<double>(hit) / TURNS, share, 0.04)
+            << "the share of turns that a fixed caster of one chance in two cast, with stupid monsters "
+            << (stupid ? "on" : "off");
+    }
+}
+
+// A monster acts when the player is within its awareness, or within twenty grids and in view or
+// aggravating, or when the sound of the player reaches it over fewer steps than its awareness.
+TEST(MonsterTurn, AMonsterActsOnlyWhenItIsAwareOfThePlayer) {
+    const struct {
+        std::string_view where;
+        Grid offset;
+        bool in_view;
+        bool aggravate;
+        int flow_cost;  // -1: no sound reaches the monster
+        bool acts;
+    } cases[] = {
+        {"at the edge of its awareness", {0, 12}, false, false, -1, true},
+        {"just beyond its awareness", {0, 13}, false, false, -1, false},
+        {"in view twenty grids away", {0, 20}, true, false, -1, true},
+        {"in view twenty-one grids away", {0, 21}, true, false, -1, false},
+        {"out of view, beside an aggravating player", {0, 20}, false, true, -1, true},
+        {"out of view, reached by sound over fewer steps than its awareness", {9, 9}, false, false, 9, true},
+        {"out of view, reached by sound over as many steps as its awareness",
+         {9, 9},
+         false,
+         false,
+         12,
+         false},
+    };
+    Scene scene;
+    flow_by_sound = true;
+    const int race = scene.add_race({});
+    r_info[race].aaf = 12;
+    for (const auto& [where, offset, in_view, aggravate, flow_cost, acts] : cases) {
+        wipe_m_list();
+        const Grid start = player_grid() + offset;
+        const monster_type& monster = scene.add_monster(start, race);
+        p_ptr->aggravate = aggravate;
+        if (in_view) {
+            cave_at(start).info |= GRID_VIEW;
+        } else {
+            cave_at(start).info &= ~GRID_VIEW;
+        }
+        cave_at(player_grid()).when = 5;
+        cave_at(start).when = flow_cost < 0 ? 0 : 5;
+        cave_at(start).cost = std::max(flow_cost, 0);
+        let_monsters_act();
+        EXPECT_EQ(grid_of(monster) != start, acts) << "whether a monster " << where << " acts";
+    }
+
+    // However aware it is, a monster a hundred grids away never acts.
+    r_info[race].aaf = 255;
+    for (const int away : {99, 100}) {
+        wipe_m_list();
+        const Grid start = player_grid() + Grid{0, 5};
+        monster_type& monster = scene.add_monster(start, race);
+        monster.cdis = away;
+        let_monsters_act();
+        EXPECT_EQ(grid_of(monster) != start, away < 100)
+            << "whether a monster " << away << " grids away acts";
+    }
+}
+
+// A monster born during the pass into a slot below the one acting, as in a full pool, waits for the
+// next pass: it gains no energy and does nothing in the pass of its birth.
+TEST(MonsterTurn, AMonsterBornDuringThePassBelowTheActingOneWaitsForTheNextPass) {
+    Scene scene{"#####", "#@.a#", "#####"};
+    scene.make_sturdy();
+    const int louse = scene.add_race({.name = "Louse",
+                                      .speed = 180,
+                                      .flags1 = MON_F1_NEVER_MOVE,
+                                      .flags2 = MON_F2_MULTIPLY,
+                                      .blows = {BITE}});
+    const Grid cradle = player_grid() + Grid{0, 1};
+    constexpr int BIRTHS = 20;
+    int births = 0;
+    int struck = 0;
+    for (int i = 0; i < 1000 && births < BIRTHS; ++i) {
+        wipe_m_list();
+        const int hole = monster_index(scene.add_monster(cradle, louse));
+        const monster_type& parent = scene.add_monster(scene.at('a'), louse);
+        delete_monster_idx(hole);
+        ASSERT_LT(hole, monster_index(parent));
+        m_max = MAX_M_IDX;
+        scene.messages();
+        let_monsters_act();
+        if (m_cnt < 2) continue;
+        ASSERT_EQ(cave_at(cradle).m_idx, hole) << "the young should take the hole below its parent";
+        ++births;
+        struck += struck_at_player(scene.messages());
+    }
+    ASSERT_EQ(births, BIRTHS);
+    EXPECT_EQ(struck, 0) << "young of " << BIRTHS << " that struck in the pass of their birth";
+
+    let_monsters_act(10);
+    EXPECT_TRUE(struck_at_player(scene.messages())) << "the young should strike in the passes after";
+}
+
+// An aggravating player wakes a sleeper on its first turn; only a sleeper that is seen is told of and
+// learned.
+TEST(MonsterTurn, AnAggravatingPlayerWakesASleeperAtOnceAndOnlyASeenOneTeachesIt) {
+    const struct {
+        std::string_view sleeper;
+        u32b flags2;
+        bool told;
+    } cases[] = {{"a sleeper in sight", 0, true}, {"an invisible sleeper", MON_F2_INVISIBLE, false}};
+    Scene scene;
+    for (const auto& [sleeper, flags2, told] : cases) {
+        wipe_m_list();
+        const Grid start{py, px + 5};
+        monster_type& monster = scene.add_monster(start, {.name = "Bear", .flags2 = flags2});
+        p_ptr->skill_stl = 30;
+        p_ptr->aggravate = true;
+        monster.csleep = 5000;
+        scene.messages();
+        let_monsters_act();
+        EXPECT_EQ(monster.csleep, 0) << sleeper << " should wake at once";
+        EXPECT_EQ(scene.messages() == std::vector<std::string>{"The Bear wakes up."}, told) << sleeper;
+        EXPECT_EQ(race_of(monster).r_wake, told ? 1 : 0) << "wakings of " << sleeper << " learned";
+    }
+}
+
+// At stealth 30 the noise is 1, so that only rolls of 0 and 1 of 1024 stir a sleeper.
+TEST(MonsterTurn, BesideTheStealthiestCharacterASleeperStirsTwoTimesIn1024) {
+    Scene scene;
+    monster_type& sleeper = scene.add_monster({py, px + 1});
+    p_ptr->skill_stl = 30;
+    constexpr int TURNS = 100000;
+    constexpr int DEEP_SLEEP = 10000;
+    Scene::reseed();
+    int stirred = 0;
+    for (int i = 0; i < TURNS; ++i) {
+        sleeper.csleep = DEEP_SLEEP;
+        let_monsters_act();
+        stirred += sleeper.csleep < DEEP_SLEEP;
+    }
+    EXPECT_THAT(stirred, AllOf(Ge(150), Le(240))) << "turns of " << TURNS << " that a sleeper stirred";
+}
+
+// A spell takes up the turn; a monster whose spells cannot reach the player may cast at a pet.
+TEST(MonsterTurn, ASpellTakesUpTheTurnAndOneThatCannotReachThePlayerMayHitAPet) {
+    Scene scene{"########", "#@b#a.p#", "########"};
+    scene.make_sturdy();
+    const TestRace witch{.name = "Witch", .flags2 = MON_F2_STUPID, .flags5 = MON_F5_MISSILE, .blows = {BITE}};
+    scene.add_monster(scene.at('b'), witch);
+    scene.messages();
+    let_monsters_act(20);
+    EXPECT_FALSE(struck_at_player(scene.messages()))
+        << "a monster that cast every turn should strike no blow";
+
+    wipe_m_list();
+    scene.add_monster(scene.at('a'), witch);
+    monster_type& pet = scene.add_monster(scene.at('p'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    pet.smart = SMART_PET;
+    let_monsters_act(5);
+    EXPECT_LT(pet.hp, pet.maxhp) << "a caster that cannot reach the player should cast at the pet";
+}
+
+// Once the player leaves the level the monsters still to act that pass do not.
+TEST(MonsterTurn, ThePassStopsOnceThePlayerLeavesTheLevel) {
+    Scene scene;
+    scene.make_sturdy();
+    const Grid start{py, px - 5};
+    monster_type& walker = scene.add_monster(start);
+    scene.add_monster({py, px + 5}, {.flags2 = MON_F2_STUPID, .flags6 = MON_F6_TELE_LEVEL});
+    for (int i = 0; i < 100 && !new_level_flag; ++i) {
+        put_back(walker, start);
+        p_ptr->skill_sav = 0;
+        let_monsters_act();
+    }
+    ASSERT_TRUE(new_level_flag) << "the player should have been sent off the level";
+    EXPECT_EQ(grid_of(walker), start) << "the monster of the lower slot should not act after that";
+}
+
+// The recall window is redrawn when a pass teaches something of the race that it shows.
+TEST(MonsterTurn, TheRecallIsRedrawnWhenThePassTeachesItsRace) {
+    Scene scene;
+    scene.make_sturdy();
+    const int caster = scene.add_race({.flags2 = MON_F2_STUPID, .flags5 = MON_F5_MISSILE});
+    const int other = scene.add_race({});
+    scene.add_monster({py, px + 3}, caster);
+    for (const int shown : {other, caster}) {
+        monster_race_idx = shown;
+        p_ptr->window = 0;
+        let_monsters_act();
+        EXPECT_EQ((p_ptr->window & WINDOW_MONSTER) != 0, shown == caster)
+            << "whether the recall of " << (shown == caster ? "the caster" : "another race") << " is redrawn";
+    }
+}
+
+// A lock or a bashed door gives way when randint0(hp / 10) beats its strength, the lock's or the
+// jam's number (0 for a plain closed door); half the doors that burst open are broken. A pet keeps
+// its paws off doors unless the player lets it.
+TEST(MonsterTurn, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock) {
+    const struct {
+        std::string_view door;
+        u32b ability;
+        int hit_points;
+        int feat;
+        double share;  // of the turns in which the door gives way
+        bool pet = false;
+        bool pets_may_open = false;
+    } cases[] = {
+        {"a lock of strength 1, to an opener of 19 hit points", MON_F2_OPEN_DOOR, 19,
+         TERRAIN_LOCKED_DOOR_FIRST, 0.0},
+        {"a lock of strength 1, to an opener of 100 hit points", MON_F2_OPEN_DOOR, 100,
+         TERRAIN_LOCKED_DOOR_FIRST, 0.8},
+        {"a lock of strength 7, to an opener of 100 hit points", MON_F2_OPEN_DOOR, 100,
+         TERRAIN_LOCKED_DOOR_LAST, 0.2},
+        {"a closed door, to a basher of 19 hit points", MON_F2_BASH_DOOR, 19, TERRAIN_CLOSED_DOOR, 0.0},
+        {"a closed door, to a basher of 100 hit points", MON_F2_BASH_DOOR, 100, TERRAIN_CLOSED_DOOR, 0.9},
+        {"a door jammed to strength 7, to a basher of 100 hit points", MON_F2_BASH_DOOR, 100,
+         TERRAIN_JAMMED_DOOR_LAST, 0.2},
+        {"a closed door, to a pet that may not open doors", MON_F2_OPEN_DOOR | MON_F2_BASH_DOOR, 100,
+         TERRAIN_CLOSED_DOOR, 0.0, true},
+        {"a closed door, to a pet that may open doors", MON_F2_OPEN_DOOR, 100, TERRAIN_CLOSED_DOOR, 1.0, true,
+         true},
+    };
+    constexpr int TURNS = 400;
+    Scene scene{"######", "#@.ba#", "######"};
+    const Grid door = scene.at('b');
+    disturb_minor = true;
+    disturb_move = disturb_near = false;  // so that only the noise of the door disturbs
+    for (const auto& [what, ability, hit_points, feat, share, pet, pets_may_open] : cases) {
+        wipe_m_list();
+        monster_type& monster =
+            scene.add_monster(scene.at('a'), {.hit_points = hit_points, .flags2 = ability});
+        if (pet) monster.smart = SMART_PET;
+        p_ptr->pet_follow_distance = 0;
+        p_ptr->pet_open_doors = pets_may_open;
+        Scene::reseed();
+        int gave_way = 0;
+        int broken = 0;
+        int unseen_openings = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, scene.at('a'));
+            cave_at(door).feat = feat;
+            p_ptr->update = 0;
+            resting = 100;
+            let_monsters_act();
+            if (cave_at(door).feat == feat) continue;
+            ++gave_way;
+            broken += cave_at(door).feat == TERRAIN_BROKEN_DOOR;
+            unseen_openings += cave_at(door).feat != TERRAIN_CLOSED_DOOR && !(p_ptr->update & UPDATE_VIEW);
+            if (ability == MON_F2_BASH_DOOR) EXPECT_EQ(resting, 0) << "a door bursting open should disturb";
+        }
+        EXPECT_NEAR(static_cast<double>(gave_way) / TURNS, share, 0.07)
+            << "the share of turns in which " << what << " gives way";
+        EXPECT_EQ(unseen_openings, 0) << "openings of " << what << " that left the view as it was";
+        if (ability == MON_F2_BASH_DOOR && gave_way > 0) {
+            EXPECT_NEAR(static_cast<double>(broken) / gave_way, 0.5, 0.1)
+                << "the share of " << what << " broken as it burst open";
+        }
+    }
+}
+
+// Whoever stands inside a wall, the player passing walls or a ghostly pet, can be struck there.
+TEST(MonsterTurn, AMonsterStrikesWhoeverStandsInsideAWall) {
+    Scene scene{"######", "#@.ba#", "######"};
+    scene.make_sturdy();
+    const TestRace biter{.name = "Wolf", .blows = {BITE}};
+
+    scene.move_player_to(scene.at('b'));
+    scene.add_monster(scene.at('a'), biter);
+    cave_at(player_grid()).feat = TERRAIN_GRANITE;
+    scene.messages();
+    let_monsters_act();
+    EXPECT_THAT(scene.messages(), Contains("The Wolf bites you.")) << "the player inside a wall";
+
+    wipe_m_list();
+    cave_at(player_grid()).feat = TERRAIN_FLOOR;
+    scene.move_player_to({1, 1});
+    scene.add_monster(scene.at('a'), biter);
+    monster_type& ghost = scene.add_monster(scene.at('b'), {.hit_points = 500, .flags1 = MON_F1_NEVER_MOVE});
+    ghost.smart = SMART_PET;
+    cave_at(scene.at('b')).feat = TERRAIN_GRANITE;
+    let_monsters_act();
+    EXPECT_LT(ghost.hp, ghost.maxhp) << "a pet inside a wall";
+}
+
+// Each turn a monster of level L breaks a glyph when randint1(550) < L and sets off an explosive rune
+// when randint1(99) < L. The player hears of it only where the rune was known; one not known goes
+// silently. A monster that never strikes walks over both, and steps aside from the player.
+TEST(MonsterTurn, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
+    const struct {
+        std::string_view rune;
+        int feat;
+        int level;
+        u32b flags1;
+        bool remembered;
+        double share;  // of the turns in which the monster gets onto the rune's grid
+        std::string_view told;
+    } cases[] = {
+        {"a known glyph, before a monster of level 100", TERRAIN_GLYPH, 100, 0, true, 99.0 / 550,
+         "The rune of protection is broken!"},
+        {"an unknown glyph", TERRAIN_GLYPH, 100, 0, false, 99.0 / 550, ""},
+        {"a glyph, before a monster that never strikes", TERRAIN_GLYPH, 1, MON_F1_NEVER_BLOW, true, 1.0, ""},
+        {"a known explosive rune, before a monster of level 50", TERRAIN_EXPLOSIVE_RUNE, 50, 0, true,
+         49.0 / 99, "An explosive rune was disarmed."},
+        {"an unknown explosive rune", TERRAIN_EXPLOSIVE_RUNE, 50, 0, false, 49.0 / 99, ""},
+        {"an explosive rune, before a monster that never strikes", TERRAIN_EXPLOSIVE_RUNE, 1,
+         MON_F1_NEVER_BLOW, true, 1.0, ""},
+    };
+    constexpr int TURNS = 600;
+    Scene scene{"######", "#@.ba#", "######"};
+    const Grid rune = scene.at('b');
+    for (const auto& [what, feat, level, flags1, remembered, share, told] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster(scene.at('a'), {.level = level, .flags1 = flags1});
+        Scene::reseed();
+        scene.messages();
+        int passed = 0;
+        int tellings = 0;
+        for (int i = 0; i < TURNS; ++i) {
+            put_back(monster, scene.at('a'));
+            cave_at(rune).feat = feat;
+            if (remembered) {
+                cave_at(rune).info |= GRID_REMEMBERED;
+            } else {
+                cave_at(rune).info &= ~GRID_REMEMBERED;
+            }
+            let_monsters_act();
+            if (grid_of(monster) != rune) continue;
+            ++passed;
+            EXPECT_EQ(cave_at(rune).feat, flags1 ? feat : int{TERRAIN_FLOOR}) << "what is left of " << what;
+            const std::vector<std::string> messages = scene.messages();
+            tellings += !told.empty() && messages == std::vector<std::string>{std::string{told}};
+            if (told.empty()) EXPECT_THAT(messages, IsEmpty()) << what;
+        }
+        EXPECT_NEAR(static_cast<double>(passed) / TURNS, share, 0.06)
+            << "the share of turns in which a monster gets past " << what;
+        if (!told.empty()) EXPECT_EQ(tellings, passed) << "the monsters getting past " << what << " told of";
+    }
+
+    scene.draw({"#####", "#...#", "#@a.#", "#...#", "#####"});
+    const Grid beside = scene.at('a');
+    monster_type& shy = scene.add_monster(beside, {.flags1 = MON_F1_NEVER_BLOW});
+    let_monsters_act();
+    EXPECT_NE(grid_of(shy), beside) << "a monster that never strikes should step aside from the player";
+}
+
+// A monster that takes objects takes what it steps on, but leaves an artifact or a weapon that is the
+// bane of its kind; one that only crushes destroys the same. Gold is never touched, and a pet touches
+// nothing unless the player lets it. What is taken is carried only while objects are carried at all.
+TEST(MonsterTurn, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBane) {
+    enum class Fate { left, carried, destroyed };
+    const struct {
+        std::string_view what;
+        u32b flags2;
+        u32b flags3;
+        std::function<object_type()> make;
+        Fate fate;
+        bool pet = false;
+        bool pet_pickup = false;
+        bool carry = true;
+    } cases[] = {
+        {"food, to a taker", MON_F2_TAKE_ITEM, 0, [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); },
+         Fate::carried},
+        {"an artifact, to a taker", MON_F2_TAKE_ITEM, 0,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_name = quark_add("of the Walk");
+             return sword;
+         },
+         Fate::left},
+        {"a troll-slaying sword, to an orc", MON_F2_TAKE_ITEM, MON_F3_ORC,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_flags1 = OBJ_F1_SLAY_TROLL;
+             return sword;
+         },
+         Fate::carried},
+        {"a dragon-killing sword, to a dragon", MON_F2_TAKE_ITEM, MON_F3_DRAGON,
+         [] {
+             object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+             sword.art_flags1 = OBJ_F1_KILL_DRAGON;
+             return sword;
+         },
+         Fate::left},
+        {"food, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); },
+         Fate::destroyed},
+        {"gold, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_GOLD, 0); }, Fate::left},
+        {"food, to a taker while objects are not carried", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::destroyed, false, false, false},
+        {"food, to a pet that may not pick up", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::left, true},
+        {"food, to a pet that may pick up", MON_F2_TAKE_ITEM, 0,
+         [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::carried, true, true},
+    };
+    Scene scene{"#####", "#@ba#", "#####"};
+    const Grid spot = scene.at('b');
+    for (const auto& [what, flags2, flags3, make, fate, pet, pet_pickup, carry] : cases) {
+        SCOPED_TRACE(what);
+        wipe_m_list();
+        wipe_o_list();
+        testing_carry = carry;
+        p_ptr->pet_follow_distance = 0;
+        p_ptr->pet_pickup_items = pet_pickup;
+        scene.put(spot, make());
+        monster_type& monster = scene.add_monster(scene.at('a'), {.flags2 = flags2, .flags3 = flags3});
+        if (pet) monster.smart = SMART_PET;
+        let_monsters_act();
+        ASSERT_EQ(grid_of(monster), spot);
+
+        const char* const fates[] = {"left", "carried", "destroyed"};
+        const Fate seen = cave_at(spot).o_idx != 0  ? Fate::left
+                          : monster.hold_o_idx != 0 ? Fate::carried
+                                                    : Fate::destroyed;
+        EXPECT_STREQ(fates[static_cast<int>(seen)], fates[static_cast<int>(fate)]) << "what became of it";
+        const bool touched = !(pet && !pet_pickup) && !(fate == Fate::left && flags2 == MON_F2_KILL_ITEM);
+        EXPECT_EQ(race_of(monster).r_flags2, touched ? flags2 : 0) << "what the player learns";
+    }
+}
+
+// A confused monster strikes whatever monster stands in its way, even one of its own side.
+TEST(MonsterTurn, AConfusedMonsterStrikesAnAllyInItsWay) {
+    Scene scene{"######", "#@.ba#", "######"};
+    for (const bool confused : {false, true}) {
+        wipe_m_list();
+        monster_type& brute = scene.add_monster(scene.at('a'), {.blows = {BITE}});
+        const monster_type& ally =
+            scene.add_monster(scene.at('b'), {.hit_points = 30000, .flags1 = MON_F1_NEVER_MOVE});
+        for (int i = 0; i < 40; ++i) {
+            brute.confused = confused ? 100 : 0;
+            put_back(brute, scene.at('a'));
+            let_monsters_act();
+        }
+        EXPECT_EQ(ally.hp < ally.maxhp, confused)
+            << "whether a " << (confused ? "confused" : "clear-headed") << " monster struck its ally";
+    }
+}
+
+// A monster seen to move disturbs the player as the options say.
+TEST(MonsterTurn, AMonsterSeenToMoveDisturbsAsTheOptionsSay) {
+    const struct {
+        std::string_view mover;
+        bool on_move;
+        bool near;
+        bool pet;
+        bool pets;
+        u32b flags2;
+        bool disturbs;
+    } cases[] = {
+        {"a monster in view, with no option on", false, false, false, false, 0, false},
+        {"a monster, with disturb_move on", true, false, false, false, 0, true},
+        {"a monster in view, with disturb_near on", false, true, false, false, 0, true},
+        {"a pet, with disturb_move on", true, false, true, false, 0, false},
+        {"a pet, with disturb_move and disturb_pets on", true, false, true, true, 0, true},
+        {"an invisible monster, with disturb_move on", true, false, false, false, MON_F2_INVISIBLE, false},
+    };
+    Scene scene;
+    for (const auto& [mover, on_move, near, pet, pets, flags2, disturbs] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster({py, px + 5}, {.flags2 = flags2});
+        if (pet) monster.smart = SMART_PET;
+        p_ptr->pet_follow_distance = 0;
+        disturb_move = on_move;
+        disturb_near = near;
+        disturb_pets = pets;
+        resting = 100;
+        let_monsters_act();
+        ASSERT_EQ(monster.cdis, 4) << mover << " should have stepped nearer";
+        EXPECT_EQ(resting == 0, disturbs) << "whether " << mover << " disturbs the player";
+    }
+}
+
+// A monster runs when afraid, unless it is a pet or farther than 25 grids; an unafraid one farther
+// than five grids runs from a player far above its courage (its level, 25, and 8 more in half the
+// slots), and from one near it when the player's share of level and health outweighs its own.
+TEST(MonsterMovement, AMonsterRunsWhenAfraidOrOutmatched) {
+    const struct {
+        std::string_view mover;
+        int player_level;
+        int level;
+        int away;
+        bool afraid;
+        bool runs;
+        int slot = 1;
+        int hp_quarters = 4;        // of the monster's hit points left
+        int player_hp_eighths = 8;  // of the player's
+        bool pet = false;
+    } cases[] = {
+        {"an afraid monster", 1, 1, 10, true, true},
+        {"an afraid monster 26 grids away", 1, 1, 26, true, false},
+        {"an afraid pet", 1, 1, 10, true, false, 1, 4, 8, true},
+        {"a monster far below the player, 5 grids away", 30, 1, 5, false, false},
+        {"a monster far below the player, 6 grids away", 30, 1, 6, false, true},
+        {"a monster far below the player, in a bold slot", 30, 1, 6, false, false, 8},
+        {"a hurt monster far above the player", 1, 1, 6, false, false, 1, 2},
+        {"a hurt monster near the player's level", 30, 5, 6, false, true, 1, 1},
+        {"a healthy monster near the player's level", 30, 5, 6, false, false},
+        {"a hurt monster near the level of a player hurt worse", 30, 5, 6, false, false, 1, 1, 1},
+    };
+    Scene scene;
+    const int race_for_level[] = {0, scene.add_race({.level = 1}), 0, 0, 0, scene.add_race({.level = 5})};
+    for (const auto& [mover, player_level, level, away, afraid, runs, slot, hp_quarters, player_hp_eighths,
+                      pet] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, player_level);
+        wipe_m_list();
+        std::vector<int> fillers;
+        for (int i = 1; i < slot; ++i)
+            fillers.push_back(monster_index(scene.add_monster({1, i}, race_for_level[1])));
+        monster_type& monster = scene.add_monster({py, px + away}, race_for_level[level]);
+        for (const int m_idx : fillers) delete_monster_idx(m_idx);
+        ASSERT_EQ(monster_index(monster), slot);
+        monster.monfear = afraid ? 100 : 0;
+        monster.hp = monster.maxhp * hp_quarters / 4;
+        if (pet) monster.smart = SMART_PET;
+        p_ptr->pet_follow_distance = 0;
+        p_ptr->chp = p_ptr->mhp * player_hp_eighths / 8;
+        let_monsters_act();
+        EXPECT_EQ(monster.cdis > away, runs) << "whether " << mover << " runs: it went from " << away
+                                             << " to " << int{monster.cdis} << " grids";
+    }
 }
 
 }  // namespace

@@ -314,6 +314,21 @@ TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
+// A fearless mind is spared paranoia, and the madness falls on the others instead.
+TEST(MonsterVisibility, AFearlessMindThatFailsEverySaveIsNeverMadeParanoid) {
+    Scene scene;
+    p_ptr->hero = 10000;
+    scene.refresh();
+    ASSERT_TRUE(p_ptr->resist_fear) << "heroism should make the player fearless";
+    for (int i = 0; i < 6; ++i) {
+        p_ptr->skill_sav = 0;
+        sanity_blast_from_book();
+    }
+    EXPECT_EQ(p_ptr->muta2 & MUTA2_COWARDICE, 0U) << "a fearless player should never become paranoid";
+    EXPECT_EQ(p_ptr->muta2, MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
+    EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
+}
+
 TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
     Scene scene;
     monster_type& orc = scene.add_monster({9, 30}, {.name = "Orc", .flags1 = MON_F1_MALE});
