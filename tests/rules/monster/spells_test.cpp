@@ -20,6 +20,7 @@
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "rules/monster/spells_at_player.hpp"
+#include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -27,13 +28,16 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::AnyOfArray;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 // A race whose one spell never fails and is always chosen.
@@ -561,6 +565,157 @@ TEST(MonsterSpells, ABlessingKeepsTheCurseOfWoundsOffWhatIsWorn) {
         EXPECT_NE(is_cursed(sword), blessed)
             << (blessed ? "a blessing should keep every curse off" : "the curse should fall on what is worn");
     }
+}
+
+TEST(MonsterSpells, TheBlindingSpellStartsBlindnessAfreshWhereABrainSmashAddsToIt) {
+    const struct {
+        int spell;
+        int low;
+        int high;
+    } cases[] = {
+        {f5_spell(MON_F5_BLIND), 12, 15},
+        {f5_spell(MON_F5_BRAIN_SMASH), 50 + 8, 50 + 15},
+    };
+    Scene scene;
+    for (const auto& [spell, low, high] : cases) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        p_ptr->blind = 50;
+        cast_spell(spell);
+        EXPECT_THAT(int{p_ptr->blind}, AllOf(Ge(low), Le(high)))
+            << "the blindness of a player blind for 50 turns";
+    }
+}
+
+TEST(MonsterSpells, ASpellThatKillsNamesItsCasterOnTheTombstone) {
+    Scene scene;
+    for (const int spell :
+         {f5_spell(MON_F5_MIND_BLAST), f5_spell(MON_F5_BRAIN_SMASH), f5_spell(MON_F5_CAUSE_1)}) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_RES_CHAOS}}));
+        p_ptr->skill_sav = 0;
+        p_ptr->chp = 0;
+        scene.type("n");  // no screen dump
+        cast_spell(spell);
+        EXPECT_TRUE(death);
+        EXPECT_EQ(died_from, "a Witch") << "the killer";
+        death = false;
+    }
+}
+
+// Each stat is drained again for as long as the saving throw fails.
+TEST(MonsterSpells, ABrainSmashDrainsIntelligenceAndWisdomUntilASavingThrowIsMade) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_BRAIN_SMASH))));
+    p_ptr->slow = 10;
+    p_ptr->stat_cur[STAT_INT] = p_ptr->stat_cur[STAT_WIS] = 18 + 50;
+    cast_spell(f5_spell(MON_F5_BRAIN_SMASH));
+    EXPECT_EQ(p_ptr->stat_cur[STAT_INT], 3) << "the intelligence left when no saving throw is ever made";
+    EXPECT_EQ(p_ptr->stat_cur[STAT_WIS], 3) << "the wisdom left when no saving throw is ever made";
+}
+
+// The first words that the player reads of a cast, by sight and when blind.
+TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
+    const struct {
+        int spell;
+        std::string_view seen;
+        std::string_view heard;
+    } cases[] = {
+        {f4_spell(MON_F4_BR_FIRE), "The Witch breathes fire.", "It breathes."},
+        {f4_spell(MON_F4_ROCKET), "The Witch fires a rocket.", "It shoots something."},
+        {f4_spell(MON_F4_BA_CHAO), "The Witch invokes raw Chaos.", "It mumbles frighteningly."},
+        {f5_spell(MON_F5_BO_FIRE), "The Witch casts a fire bolt.", "It mumbles."},
+        {f5_spell(MON_F5_CAUSE_3), "The Witch points at you, incanting terribly!", "It mumbles loudly."},
+        {f5_spell(MON_F5_MIND_BLAST), "The Witch gazes deep into your eyes.",
+         "You feel something focusing on your mind."},
+        {f5_spell(MON_F5_SLOW), "The Witch drains power from your muscles!",
+         "It drains power from your muscles!"},
+        {f6_spell(MON_F6_S_MONSTER), "The Witch magically summons help!", "It mumbles."},
+    };
+    Scene scene;
+    for (const auto& [spell, seen, heard] : cases) {
+        const int race = scene.add_race(clever_caster_of(spell));
+        for (const bool blind : {false, true}) {
+            SCOPED_TRACE(std::string{monster_spell(spell).recall} +
+                         (blind ? ", at a blind player" : ", in sight"));
+            stage_for_spell(scene, race);
+            p_ptr->blind = blind ? 100 : 0;
+            update_monsters(false);
+            p_ptr->skill_sav = 200;
+            cast_spell(spell);
+            const auto messages = scene.messages();
+            ASSERT_THAT(messages, Not(IsEmpty()));
+            EXPECT_EQ(messages.front(), blind ? heard : seen) << "the first words of the cast";
+        }
+    }
+}
+
+// A clever caster learns the defence that its spell met.
+TEST(MonsterSpells, ACasterLearnsTheDefenceThatItsSpellMeets) {
+    const struct {
+        std::string_view what;
+        int spell;
+        u32b ring;  // the power of the player's ring
+        u32b lesson;
+        bool learnt;
+    } cases[] = {
+        {"a breath of fire meets resistance to fire", f4_spell(MON_F4_BR_FIRE), OBJ_F2_RES_FIRE,
+         SMART_RES_FIRE, true},
+        {"a frost ball meets resistance to cold", f5_spell(MON_F5_BA_COLD), OBJ_F2_RES_COLD, SMART_RES_COLD,
+         true},
+        {"a fire bolt meets reflection", f5_spell(MON_F5_BO_FIRE), OBJ_F2_REFLECT, SMART_REFLECT, true},
+        {"an arrow meets reflection", f4_spell(MON_F4_ARROW_1), OBJ_F2_REFLECT, SMART_REFLECT, true},
+        {"a fire ball cannot be reflected", f5_spell(MON_F5_BA_FIRE), OBJ_F2_REFLECT, SMART_REFLECT, false},
+        {"a drain of mana meets a player who has none", f5_spell(MON_F5_DRAIN_MANA), 0, SMART_NO_MANA, true},
+    };
+    Scene scene;
+    smart_learn = true;
+    for (const auto& [what, spell, ring, lesson, learnt] : cases) {
+        SCOPED_TRACE(what);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        if (ring) scene.wear(make_gear({.flags = {.flags2 = ring}}));
+        p_ptr->msp = p_ptr->csp = 0;
+        cast_spell(spell);
+        EXPECT_EQ((caster().smart & lesson) != 0, learnt) << "whether the caster learnt of it";
+    }
+}
+
+// Each drained point of mana gives a wounded caster six hit points, and the drain is 1 + 1d(level) / 2.
+TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
+    Scene scene;
+    const int race = scene.add_race(clever_caster_of(f5_spell(MON_F5_DRAIN_MANA)));
+    stage_for_spell(scene, race);
+    Scene::reseed();
+    int drained = 0;
+    constexpr int CASTS = 400;
+    for (int i = 0; i < CASTS; ++i) {
+        p_ptr->msp = p_ptr->csp = 1000;
+        caster().hp = 100;
+        cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_DRAIN_MANA), "a Witch");
+        const int points = 1000 - p_ptr->csp;
+        EXPECT_EQ(caster().hp, 100 + 6 * points) << "the hit points that a wounded caster gains";
+        drained += points;
+    }
+    // 1 + 1d30 / 2 averages 8.5, with a deviation of 4.3: four deviations of the mean of 400 are 0.9.
+    EXPECT_NEAR(drained / double{CASTS}, 8.5, 0.9) << "the mean mana drained by a caster of level 30";
+    EXPECT_THAT(scene.messages(), Contains("The Witch appears healthier."));
+
+    // A caster at full health gains nothing, and the last point of mana takes its fraction with it.
+    caster().hp = caster().maxhp;
+    p_ptr->csp = 1;
+    p_ptr->csp_frac = 5000;
+    cast_spell(f5_spell(MON_F5_DRAIN_MANA));
+    EXPECT_EQ(caster().hp, caster().maxhp);
+    EXPECT_EQ(p_ptr->csp_frac, 0) << "the fraction of a point of mana left when the last point is drained";
+    EXPECT_THAT(scene.messages(), ElementsAre("The Witch draws psychic energy from you!"));
+
+    // A player without mana is not even told of it.
+    p_ptr->csp = 0;
+    caster().hp = 100;
+    cast_spell(f5_spell(MON_F5_DRAIN_MANA));
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "what a player without mana is told";
+    EXPECT_EQ(caster().hp, 100) << "the hit points that a caster gains from a player without mana";
 }
 
 TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
