@@ -233,5 +233,60 @@ TEST(SpellsAtMonsters, MostSpellsWakeTheirTargetWhetherOrNotTheyWork) {
     }
 }
 
+TEST(SpellsAtMonsters, AShriekAtAMonsterRousesTheSleepersNearby) {
+    Scene scene;
+    const int ox = scene.add_race({.name = "Ox"});
+    for (const int spell : {f4_spell(MON_F4_SHRIEK), f5_spell(MON_F5_SLOW)}) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_duel(scene, scene.add_race(caster_of(spell)), ox);
+        monster_type& sleeper = scene.add_monster({8, 30}, ox);
+        sleeper.csleep = 100;
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(sleeper.csleep == 0, spell == f4_spell(MON_F4_SHRIEK)) << "whether a sleeper nearby woke";
+    }
+}
+
+// A breath takes its share of the caster's hit points: nexus a sixth at a monster, not a third.
+TEST(SpellsAtMonsters, ABreathOrABoltStrikesTheTarget) {
+    const struct {
+        int spell;
+        int damage;  // 0: some
+    } cases[] = {
+        {f4_spell(MON_F4_BR_FIRE), 600 / 3},
+        {f4_spell(MON_F4_BR_NEXU), 600 / 6},
+        {f5_spell(MON_F5_BO_FIRE), 0},
+        {f4_spell(MON_F4_ARROW_1), 0},
+    };
+    Scene scene;
+    const int ox = scene.add_race({.name = "Ox", .hit_points = 1000});
+    for (const auto& [spell, damage] : cases) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_duel(scene, scene.add_race(caster_of(spell)), ox);
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        const int taken = target().maxhp - target().hp;
+        if (damage) {
+            EXPECT_EQ(taken, damage) << "the damage to a target of a caster of 600 hit points";
+        } else {
+            EXPECT_GT(taken, 0) << "the damage to the target";
+        }
+    }
+}
+
+// Only a target with spells of its own has mana to drain.
+TEST(SpellsAtMonsters, DrainingManaFeedsAWoundedCasterOnlyFromATargetWithSpells) {
+    Scene scene;
+    const int race = scene.add_race(caster_of(f5_spell(MON_F5_DRAIN_MANA)));
+    for (const bool has_spells : {false, true}) {
+        SCOPED_TRACE(has_spells ? "a target with spells" : "a target without spells");
+        stage_duel(scene, race, scene.add_race({.name = "Ox", .flags5 = has_spells ? MON_F5_MISSILE : 0u}));
+        caster().hp = 100;
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(caster().hp > 100, has_spells) << "whether the wounded caster gained hit points";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern

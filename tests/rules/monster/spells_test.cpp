@@ -551,20 +551,51 @@ TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
 
 TEST(MonsterSpells, ABlessingKeepsTheCurseOfWoundsOffWhatIsWorn) {
     Scene scene;
-    const int race = scene.add_race(caster_of(f5_spell(MON_F5_CAUSE_4)));
-    for (const bool blessed : {false, true}) {
-        SCOPED_TRACE(blessed ? "blessed" : "not blessed");
-        stage_for_spell(scene, race);
-        object_type& sword = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
-        Scene::reseed();
-        for (int i = 0; i < 150; ++i) {
-            p_ptr->skill_sav = 0;
-            p_ptr->blessed = blessed ? 100 : 0;
-            cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_CAUSE_4), "a Witch");
+    for (const int spell : {f5_spell(MON_F5_CAUSE_4), f6_spell(MON_F6_HAND_DOOM)}) {
+        const int race = scene.add_race(caster_of(spell));
+        for (const bool blessed : {false, true}) {
+            SCOPED_TRACE(std::string{monster_spell(spell).recall} +
+                         (blessed ? ", blessed" : ", not blessed"));
+            stage_for_spell(scene, race);
+            object_type& sword = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+            Scene::reseed();
+            for (int i = 0; i < 150; ++i) {
+                p_ptr->skill_sav = 0;
+                p_ptr->chp = p_ptr->mhp;
+                p_ptr->blessed = blessed ? 100 : 0;
+                cast_at_player(Caster{cave_at(CASTER).m_idx}, spell, "a Witch");
+            }
+            EXPECT_NE(is_cursed(sword), blessed) << (blessed ? "a blessing should keep every curse off"
+                                                             : "the curse should fall on what is worn");
         }
-        EXPECT_NE(is_cursed(sword), blessed)
-            << (blessed ? "a blessing should keep every curse off" : "the curse should fall on what is worn");
     }
+}
+
+// The saving throw is ten points harder, the curse of Qel follows, and what is left is never below 1.
+TEST(MonsterSpells, TheHandOfDoomTakesTwoThirdsToNineTenthsOfTheHitPointsLeft) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HAND_DOOM))));
+    Scene::reseed();
+    int resisted = 0;
+    std::vector<int> taken;
+    bool cursed = false;
+    for (int i = 0; i < 100; ++i) {
+        scene.make_sturdy();
+        p_ptr->chp = 1000;
+        p_ptr->skill_sav = 10;
+        p_ptr->blessed = 100;
+        p_ptr->paralyzed = 0;
+        cast_spell(f6_spell(MON_F6_HAND_DOOM));
+        const auto messages = scene.messages();
+        resisted += std::ranges::count(messages, "You resist the effects!");
+        if (p_ptr->chp != 1000) taken.push_back(1000 - p_ptr->chp);
+        cursed |= std::ranges::any_of(messages, [](const std::string& line) {
+            return line != "The Witch invokes the Hand of Doom!" && line != "Your feel your life fade away!";
+        });
+    }
+    EXPECT_EQ(resisted, 0) << "the Hands of Doom of 100 that a saving throw of 10 resisted";
+    EXPECT_THAT(taken, Each(AllOf(Ge(660), Le(900)))) << "the hit points taken of 1000";
+    EXPECT_TRUE(cursed) << "the curse of Qel should bring a misfortune";
 }
 
 TEST(MonsterSpells, TheBlindingSpellStartsBlindnessAfreshWhereABrainSmashAddsToIt) {
