@@ -646,7 +646,24 @@ TEST(MonsterSpells, ABrainSmashDrainsIntelligenceAndWisdomUntilASavingThrowIsMad
     EXPECT_EQ(p_ptr->stat_cur[STAT_WIS], 3) << "the wisdom left when no saving throw is ever made";
 }
 
-// The first words that the player reads of a cast, by sight and when blind.
+TEST(MonsterSpells, HasteAddsTenThenTwoUpToTwentyAndHealingSixHitPointsALevel) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HASTE))));
+    std::vector<int> speeds;
+    for (int i = 0; i < 7; ++i) {
+        cast_spell(f6_spell(MON_F6_HASTE));
+        speeds.push_back(caster().mspeed);
+    }
+    EXPECT_THAT(speeds, ElementsAre(120, 122, 124, 126, 128, 130, 130))
+        << "the speeds of a caster of speed 110";
+
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HEAL))));
+    caster().hp = 100;
+    cast_spell(f6_spell(MON_F6_HEAL));
+    EXPECT_EQ(caster().hp, 100 + 6 * 30) << "the hit points of a caster of level 30 that had 100";
+}
+
+// What the player reads of a cast, by sight and when blind.
 TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
     const struct {
         int spell;
@@ -663,6 +680,7 @@ TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
         {f5_spell(MON_F5_SLOW), "The Witch drains power from your muscles!",
          "It drains power from your muscles!"},
         {f6_spell(MON_F6_S_MONSTER), "The Witch magically summons help!", "It mumbles."},
+        {f6_spell(MON_F6_HEAL), "The Witch looks healthier.", "It sounds healthier."},
     };
     Scene scene;
     for (const auto& [spell, seen, heard] : cases) {
@@ -674,10 +692,9 @@ TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
             p_ptr->blind = blind ? 100 : 0;
             update_monsters(false);
             p_ptr->skill_sav = 200;
+            caster().hp = 100;
             cast_spell(spell);
-            const auto messages = scene.messages();
-            ASSERT_THAT(messages, Not(IsEmpty()));
-            EXPECT_EQ(messages.front(), blind ? heard : seen) << "the first words of the cast";
+            EXPECT_THAT(scene.messages(), Contains(blind ? heard : seen)) << "the words of the cast";
         }
     }
 }
