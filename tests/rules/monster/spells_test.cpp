@@ -659,8 +659,98 @@ TEST(MonsterSpells, HasteAddsTenThenTwoUpToTwentyAndHealingSixHitPointsALevel) {
 
     stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HEAL))));
     caster().hp = 100;
+    caster().monfear = 10;
     cast_spell(f6_spell(MON_F6_HEAL));
     EXPECT_EQ(caster().hp, 100 + 6 * 30) << "the hit points of a caster of level 30 that had 100";
+    EXPECT_EQ(caster().monfear, 0) << "the fear of a caster that healed itself";
+}
+
+TEST(MonsterSpells, ABlindPlayerHearsASummonsOnlyWhenSomethingCame) {
+    const struct {
+        std::string_view what;
+        bool blind;
+        bool an_angel_exists;
+        bool heard;
+    } cases[] = {
+        {"a blind player, and an angel came", true, true, true},
+        {"a blind player, and no angel could come", true, false, false},
+        {"a player who sees the angel come", false, true, false},
+    };
+    for (const auto& [what, blind, an_angel_exists, heard] : cases) {
+        SCOPED_TRACE(what);
+        Scene scene;
+        scene.forget_shipped_races();
+        if (an_angel_exists) scene.add_race({.name = "Angel", .symbol = 'A'});
+        stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_S_ANGEL))));
+        p_ptr->blind = blind ? 100 : 0;
+        cast_spell(f6_spell(MON_F6_S_ANGEL));
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You hear something appear nearby."), heard ? 1 : 0)
+            << "whether the player heard something appear";
+    }
+}
+
+TEST(MonsterSpells, APowerfulBreatherBreathesWiderButItsBallsKeepTheirRadius) {
+    const struct {
+        std::string_view what;
+        int spell;
+        u32b flags2;
+        bool reaches;
+    } cases[] = {
+        {"an ordinary breath", f4_spell(MON_F4_BR_FIRE), 0, false},
+        {"a powerful breath", f4_spell(MON_F4_BR_FIRE), MON_F2_POWERFUL, true},
+        {"a powerful caster's fire ball", f5_spell(MON_F5_BA_FIRE), MON_F2_POWERFUL, false},
+    };
+    Scene scene;
+    for (const auto& [what, spell, flags2, reaches] : cases) {
+        SCOPED_TRACE(what);
+        TestRace breather = caster_of(spell);
+        breather.flags2 = flags2;
+        stage_for_spell(scene, scene.add_race(breather));
+        monster_type& bystander = scene.add_monster({STAND.y + 3, STAND.x}, {.name = "Ox"});
+        cast_spell(spell);
+        EXPECT_EQ(bystander.hp < bystander.maxhp, reaches)
+            << "whether it reached a monster three grids from the player";
+    }
+}
+
+// As every other, these disturb a resting player though they do him no harm.
+TEST(MonsterSpells, EvenAHarmlessSpellDisturbsTheRestingPlayer) {
+    const struct {
+        std::string_view what;
+        int spell;
+        void (*prepare)() = nullptr;
+    } cases[] = {
+        {"a blink", f6_spell(MON_F6_BLINK)},
+        {"a breath of fire at a player immune to it", f4_spell(MON_F4_BR_FIRE),
+         [] { p_ptr->immune_fire = true; }},
+    };
+    Scene scene;
+    for (const auto& [what, spell, prepare] : cases) {
+        SCOPED_TRACE(what);
+        stage_for_spell(scene, scene.add_race(caster_of(spell)));
+        if (prepare) prepare();
+        resting = 100;
+        cast_spell(spell);
+        EXPECT_EQ(resting, 0) << "the turns left to rest";
+    }
+}
+
+TEST(MonsterSpells, AMindBlastBringsHallucinationsOneTimeInThree) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_MIND_BLAST))));
+    Scene::reseed();
+    constexpr int CASTS = 300;
+    int seeing_things = 0;
+    for (int i = 0; i < CASTS; ++i) {
+        p_ptr->image = p_ptr->confused = 0;
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->skill_sav = 0;
+        cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_MIND_BLAST), "a Witch");
+        seeing_things += p_ptr->image > 0;
+    }
+    // Four deviations of a share of 300 are 0.11.
+    EXPECT_NEAR(seeing_things / double{CASTS}, 1 / 3.0, 0.11)
+        << "the share of mind blasts that brought hallucinations";
 }
 
 // What the player reads of a cast, by sight and when blind.
@@ -681,6 +771,7 @@ TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
          "It drains power from your muscles!"},
         {f6_spell(MON_F6_S_MONSTER), "The Witch magically summons help!", "It mumbles."},
         {f6_spell(MON_F6_HEAL), "The Witch looks healthier.", "It sounds healthier."},
+        {f5_spell(MON_F5_BA_WATE), "You are engulfed in a whirlpool.", "You are engulfed in a whirlpool."},
     };
     Scene scene;
     for (const auto& [spell, seen, heard] : cases) {
