@@ -916,5 +916,30 @@ TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE);
 }
 
+// The curse picks one of the twelve slots: a ring alone is struck about one time in twelve.
+TEST(EquipmentCurse, FallsOnAnySlotAndABlessedItemResistsAllBut100In888) {
+    Scene scene;
+    object_type& ring = scene.wear(make_gear({.flags = {.flags3 = OBJ_F3_BLESSED}}));
+    scene.messages();
+    Scene::reseed();
+    constexpr int CURSES = 4800;
+    int resisted = 0;
+    int cursed = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        ring.art_flags3 &= ~OBJ_F3_CURSED;
+        ring.ident &= ~IDENT_CURSED;
+        curse_equipment(100, 0);
+        cursed += is_cursed(ring);
+        resisted += std::ranges::count_if(
+            scene.messages(), [](const std::string& line) { return line.ends_with("resists cursing!"); });
+    }
+    const int struck = resisted + cursed;
+    // A twelfth of 4800 is 400, with a deviation of 19; four of them are 76.
+    EXPECT_NEAR(struck, CURSES / 12, 76) << "the curses of 4800 that fell on the ring";
+    // 788 in 888 is 0.887, and four deviations of a share of 400 are 0.063.
+    EXPECT_NEAR(resisted / double{struck}, 788 / 888.0, 0.063)
+        << "the share of curses that the blessing turned";
+}
+
 }  // namespace
 }  // namespace tolvern
