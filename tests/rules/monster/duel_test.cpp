@@ -32,11 +32,11 @@ TestRace caster_of(int spell, int level = 30) {
             .flags6 = spells.f6};
 }
 
-// A wide room with the player in a corner, a caster and, six grids east of it, a pet as its target.
+// A wide room with the player below a caster and, six grids east of it, a pet as its target.
 void stage_duel(Scene& scene, int caster_race, int target_race) {
     std::vector<std::string> rows(11, "#" + std::string(48, '.') + "#");
     rows.front() = rows.back() = std::string(50, '#');
-    rows[1][1] = '@';
+    rows[9][23] = '@';
     scene.draw(rows);
     dun_level = 30;
     scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
@@ -149,7 +149,7 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
         prepare();
         Scene::reseed();
         EXPECT_EQ(monst_spell_monst(1), casts) << "whether the caster casts";
-        EXPECT_EQ(target().mspeed < 110, casts) << "whether the target was slowed";
+        EXPECT_EQ(target().mspeed, casts ? 100 : 110) << "the speed of a target of speed 110";
     }
 
     // A hostile caster takes the first pet of the pool, not the nearest.
@@ -285,6 +285,64 @@ TEST(SpellsAtMonsters, DrainingManaFeedsAWoundedCasterOnlyFromATargetWithSpells)
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
         EXPECT_EQ(caster().hp > 100, has_spells) << "whether the wounded caster gained hit points";
+    }
+}
+
+// The player may see the caster, the target, both or neither.
+TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
+    const struct {
+        std::string_view what;
+        int spell;
+        bool caster_seen;
+        bool target_seen;
+        std::string_view line;
+        bool told;
+        void (*prepare)() = nullptr;
+    } cases[] = {
+        {"a breath from an unseen caster", f4_spell(MON_F4_BR_FIRE), false, true,
+         "It breathes fire at your Ox.", true},
+        {"a breath between unseen monsters", f4_spell(MON_F4_BR_FIRE), false, false,
+         "You hear breathing noise.", true},
+        {"a ball from an unseen caster", f5_spell(MON_F5_BA_FIRE), false, true,
+         "It casts a fire ball at your Ox.", true},
+        {"a bolt from an unseen caster", f5_spell(MON_F5_BO_FIRE), false, true, "It mumbles.", true},
+        {"a slowing from an unseen caster", f5_spell(MON_F5_SLOW), false, true,
+         "It drains power from your Ox's muscles.", true},
+        {"a blinding of an unseen target", f5_spell(MON_F5_BLIND), true, false,
+         "The Witch casts a spell, burning its eyes.", true},
+        {"a brain smash of an unseen target", f5_spell(MON_F5_BRAIN_SMASH), true, false,
+         "It is blasted by psionic energy.", false},
+        {"a scare of a target afraid already", f5_spell(MON_F5_SCARE), true, true, "Your Ox flees in terror!",
+         false, [] { target().monfear = 10; }},
+        {"an unseen caster hasting itself", f6_spell(MON_F6_HASTE), false, true, "It starts moving faster.",
+         false},
+        {"an unseen caster healing itself", f6_spell(MON_F6_HEAL), false, true, "It mumbles.", true,
+         [] { caster().hp = 100; }},
+        {"an unseen caster blinking", f6_spell(MON_F6_BLINK), false, true, "It blinks away.", false},
+        {"darkness from an unseen caster", f6_spell(MON_F6_DARKNESS), false, true,
+         "Your Ox is surrounded by darkness.", false},
+        {"a summons by an unseen caster", f6_spell(MON_F6_S_MONSTER), false, true, "It mumbles.", true},
+        {"a mind blast that kills", f5_spell(MON_F5_MIND_BLAST), true, true,
+         "Your Ox collapses, a mindless husk.", true, [] { target().hp = 1; }},
+        {"a wound that kills", f5_spell(MON_F5_CAUSE_1), true, true, "Your Ox is destroyed.", true,
+         [] { target().hp = 1; }},
+    };
+    Scene scene;
+    for (const auto& [what, spell, caster_seen, target_seen, line, told, prepare] : cases) {
+        SCOPED_TRACE(what);
+        TestRace witch = caster_of(spell);
+        if (!caster_seen) witch.flags2 |= MON_F2_INVISIBLE;
+        stage_duel(scene, scene.add_race(witch),
+                   scene.add_race({.name = "Ox", .flags2 = target_seen ? 0u : MON_F2_INVISIBLE}));
+        if (prepare) prepare();
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        const auto messages = scene.messages();
+        if (told) {
+            EXPECT_THAT(messages, Contains(line));
+        } else {
+            EXPECT_THAT(messages, Not(Contains(line)));
+        }
     }
 }
 

@@ -912,6 +912,8 @@ TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     EXPECT_THAT(inscription_of(dagger), IsEmpty());
 
     dagger.art_name = quark_add("'Test'");
+    for (int i = 0; i < 200; ++i) curse_equipment(100, 0);
+    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED) << "an artifact cursed without a chance of a heavy curse";
     for (int i = 0; i < 200; ++i) curse_equipment(100, 100);
     EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE);
 }
