@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "model/player.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -83,8 +85,9 @@ TEST(Infighting, ABlowHitsByItsPowerAndThriceTheLevelAgainstThreeQuartersOfTheAr
             monst_attack_monst(1, 2);
             landed += victim().hp < before;
         }
-        // Four deviations of a share of 1000 are at most 0.06.
-        EXPECT_NEAR(landed / double{BLOWS}, hits, 0.06) << "the share of blows of power 60 that hit";
+        // Within four deviations.
+        EXPECT_NEAR(landed / double{BLOWS}, hits, 4 * std::sqrt(hits * (1 - hits) / BLOWS))
+            << "the share of blows of power 60 that hit";
     }
 }
 
@@ -213,6 +216,72 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
                 << "what the player learnt of the victim";
         }
     }
+}
+
+TEST(Infighting, DirectDamageKillsNeitherAUniqueNorAQuestMonster) {
+    const struct {
+        std::string_view what;
+        u32b flags1;
+        bool dies;
+    } cases[] = {
+        {"an ordinary monster", 0, true},
+        {"a unique", MON_F1_UNIQUE, false},
+        {"a quest monster", MON_F1_QUESTOR, false},
+    };
+    Scene scene;
+    for (const auto& [what, flags1, dies] : cases) {
+        SCOPED_TRACE(what);
+        const MonsterRef victim{scene.add_monster(VICTIM, {.name = "Ox", .flags1 = flags1})};
+        EXPECT_EQ(mon_take_hit_mon(victim.index(), false, 1000).died, dies);
+        if (!dies) {
+            EXPECT_EQ(victim->hp, 1) << "the hit points left";
+            delete_monster_idx(victim.index());
+        }
+    }
+}
+
+// Fear comes at 10% of the hit points or less, or from a wound that the next would make mortal.
+TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutweighs) {
+    const struct {
+        std::string_view what;
+        int hp_left;
+        u32b flags3;
+        double frightened;  // the share of wounds that frighten
+        int shortest;       // the fear that they bring
+        int longest;
+    } cases[] = {
+        {"a wound that leaves a tenth", 10, 0, 1.0, 21, 30},
+        {"a wound that leaves nothing", 0, 0, 0.8, 56, 65},
+        {"a wound that leaves a fearless monster nothing", 0, MON_F3_NO_FEAR, 0.0, 0, 0},
+    };
+    Scene scene;
+    for (const auto& [what, hp_left, flags3, frightened, shortest, longest] : cases) {
+        SCOPED_TRACE(what);
+        const int race = scene.add_race({.name = "Ox", .flags3 = flags3});
+        Scene::reseed();
+        constexpr int WOUNDS = 200;
+        int afraid = 0;
+        for (int i = 0; i < WOUNDS; ++i) {
+            monster_type& ox = scene.add_monster(VICTIM, race);
+            ox.csleep = 50;
+            mon_take_hit_mon(monster_index(ox), false, 100 - hp_left);
+            EXPECT_EQ(ox.csleep, 0) << "a wounded monster should wake";
+            if (ox.monfear) {
+                ++afraid;
+                EXPECT_THAT(int{ox.monfear}, AllOf(Ge(shortest), Le(longest))) << "the turns of fear";
+            }
+            delete_monster_idx(monster_index(ox));
+        }
+        // Four deviations of a share of 200 are at most 0.12.
+        EXPECT_NEAR(afraid / double{WOUNDS}, frightened, 0.12) << "the share of wounds that frightened";
+    }
+
+    // A wound of 1000 ends a fear of 10 turns, unless 1d1000 falls below 10.
+    monster_type& ox = scene.add_monster(VICTIM, {.name = "Ox", .hit_points = 30000});
+    ox.monfear = 10;
+    Scene::reseed();
+    mon_take_hit_mon(monster_index(ox), false, 1000);
+    EXPECT_EQ(ox.monfear, 0) << "the fear left after a wound of 1000";
 }
 
 }  // namespace
