@@ -172,33 +172,37 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
     EXPECT_NEAR(casts / 300.0, 0.4, 0.11) << "the share of turns in which a caster of 40 in 100 casts";
 }
 
-// A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level.
+// A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level, and the Hand of Doom when
+// the caster's level and 1d20 are no more than the target's, 1d20 and 10.
 TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCastersLevel) {
     const struct {
+        int spell;
         int caster_level;
         int target_level;
         double resisted;  // the share of casts resisted
     } cases[] = {
-        {30, 20, 9 / 20.0},
-        {5, 12, 1.0},
-        {5, 11, 0.0},
+        {f5_spell(MON_F5_SLOW), 30, 20, 9 / 20.0},
+        {f5_spell(MON_F5_SLOW), 5, 12, 1.0},
+        {f5_spell(MON_F5_SLOW), 5, 11, 0.0},
+        {f6_spell(MON_F6_HAND_DOOM), 30, 25, 1 - 105 / 400.0},
     };
     Scene scene;
-    for (const auto& [caster_level, target_level, resisted] : cases) {
-        SCOPED_TRACE("a caster of level " + std::to_string(caster_level) + " and a target of level " +
-                     std::to_string(target_level));
-        stage_duel(scene, scene.add_race(caster_of(f5_spell(MON_F5_SLOW), caster_level)),
+    for (const auto& [spell, caster_level, target_level, resisted] : cases) {
+        SCOPED_TRACE(std::string{monster_spell(spell).recall} + " by a caster of level " +
+                     std::to_string(caster_level) + " at a target of level " + std::to_string(target_level));
+        stage_duel(scene, scene.add_race(caster_of(spell, caster_level)),
                    scene.add_race({.name = "Ox", .level = target_level}));
         Scene::reseed();
         constexpr int CASTS = 300;
-        int slowed = 0;
+        int struck = 0;
         for (int i = 0; i < CASTS; ++i) {
             target().mspeed = 110;
+            target().hp = target().maxhp;
             monst_spell_monst(1);
-            slowed += target().mspeed < 110;
+            struck += target().mspeed < 110 || target().hp < target().maxhp;
         }
         // Four deviations of a share of 300 are at most 0.12.
-        EXPECT_NEAR(1.0 - slowed / double{CASTS}, resisted, 0.12) << "the share of slowing that it resists";
+        EXPECT_NEAR(1.0 - struck / double{CASTS}, resisted, 0.12) << "the share of casts that it resists";
     }
 }
 

@@ -89,6 +89,13 @@ TEST(Infighting, ABlowHitsByItsPowerAndThriceTheLevelAgainstThreeQuartersOfTheAr
         EXPECT_NEAR(landed / double{BLOWS}, hits, 4 * std::sqrt(hits * (1 - hits) / BLOWS))
             << "the share of blows of power 60 that hit";
     }
+
+    // A blow without an effect always lands.
+    stage_fight(scene, scene.add_race(brute({blow_of(BLOW_EFFECT_NONE)}, 10)),
+                scene.add_race(ox({.ac = 1000})));
+    for (int i = 0; i < 100; ++i) monst_attack_monst(1, 2);
+    EXPECT_EQ(std::ranges::count(scene.messages(), "The Brute hits the Ox."), 100)
+        << "the blows of 100 without an effect that landed on armour of 1000";
 }
 
 TEST(Infighting, ArmourTakesUpToTwoFifthsOfAHurtingOrStunningBlowAndNothingOfOthers) {
