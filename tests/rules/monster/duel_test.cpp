@@ -350,5 +350,35 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
     }
 }
 
+TEST(SpellsAtMonsters, SummonsComeBesideTheTargetButCyberdemonsBesideThePlayer) {
+    const struct {
+        int spell;
+        bool beside_the_player;
+    } cases[] = {
+        {f6_spell(MON_F6_S_MONSTER), false},
+        {f6_spell(MON_F6_S_CYBER), true},
+    };
+    Scene scene;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Cyberdemon", .symbol = 'U', .flags4 = MON_F4_ROCKET});
+    const int ox = scene.add_race({.name = "Ox"});
+    for (const auto& [spell, beside_the_player] : cases) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_duel(scene, scene.add_race(caster_of(spell)), ox);
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        const Grid centre = beside_the_player ? player_grid() : TARGET;
+        int came = 0;
+        for (const monster_type& monster : live_monsters()) {
+            if (monster_index(monster) <= 2) continue;
+            ++came;
+            EXPECT_LE(distance(grid_of(monster), centre), 2)
+                << "a newcomer at (" << monster.fy << ", " << monster.fx << ") should stand beside "
+                << (beside_the_player ? "the player" : "the target");
+        }
+        EXPECT_GT(came, 0) << "the summons should bring someone";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
