@@ -20,6 +20,7 @@
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "rules/monster/spells_at_player.hpp"
+#include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -27,13 +28,16 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::AnyOfArray;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 // A race whose one spell never fails and is always chosen.
@@ -547,20 +551,310 @@ TEST(MonsterSpells, EachSummonsCallsItsOwnKindBesideThePlayer) {
 
 TEST(MonsterSpells, ABlessingKeepsTheCurseOfWoundsOffWhatIsWorn) {
     Scene scene;
-    const int race = scene.add_race(caster_of(f5_spell(MON_F5_CAUSE_4)));
-    for (const bool blessed : {false, true}) {
-        SCOPED_TRACE(blessed ? "blessed" : "not blessed");
-        stage_for_spell(scene, race);
-        object_type& sword = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
-        Scene::reseed();
-        for (int i = 0; i < 150; ++i) {
-            p_ptr->skill_sav = 0;
-            p_ptr->blessed = blessed ? 100 : 0;
-            cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_CAUSE_4), "a Witch");
+    for (const int spell : {f5_spell(MON_F5_CAUSE_4), f6_spell(MON_F6_HAND_DOOM)}) {
+        const int race = scene.add_race(caster_of(spell));
+        for (const bool blessed : {false, true}) {
+            SCOPED_TRACE(std::string{monster_spell(spell).recall} +
+                         (blessed ? ", blessed" : ", not blessed"));
+            stage_for_spell(scene, race);
+            object_type& sword = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+            Scene::reseed();
+            for (int i = 0; i < 150; ++i) {
+                p_ptr->skill_sav = 0;
+                p_ptr->chp = p_ptr->mhp;
+                p_ptr->blessed = blessed ? 100 : 0;
+                cast_at_player(Caster{cave_at(CASTER).m_idx}, spell, "a Witch");
+            }
+            EXPECT_NE(is_cursed(sword), blessed) << (blessed ? "a blessing should keep every curse off"
+                                                             : "the curse should fall on what is worn");
         }
-        EXPECT_NE(is_cursed(sword), blessed)
-            << (blessed ? "a blessing should keep every curse off" : "the curse should fall on what is worn");
     }
+}
+
+// The saving throw is ten points harder, the curse of Qel follows, and what is left is never below 1.
+TEST(MonsterSpells, TheHandOfDoomTakesTwoThirdsToNineTenthsOfTheHitPointsLeft) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HAND_DOOM))));
+    Scene::reseed();
+    int resisted = 0;
+    std::vector<int> taken;
+    bool cursed = false;
+    for (int i = 0; i < 100; ++i) {
+        scene.make_sturdy();
+        p_ptr->chp = 1000;
+        p_ptr->skill_sav = 10;
+        p_ptr->blessed = 100;
+        p_ptr->paralyzed = 0;
+        cast_spell(f6_spell(MON_F6_HAND_DOOM));
+        const auto messages = scene.messages();
+        resisted += std::ranges::count(messages, "You resist the effects!");
+        if (p_ptr->chp != 1000) taken.push_back(1000 - p_ptr->chp);
+        cursed |= std::ranges::any_of(messages, [](const std::string& line) {
+            return line != "The Witch invokes the Hand of Doom!" && line != "Your feel your life fade away!";
+        });
+    }
+    EXPECT_EQ(resisted, 0) << "the Hands of Doom of 100 that a saving throw of 10 resisted";
+    EXPECT_THAT(taken, Each(AllOf(Ge(660), Le(900)))) << "the hit points taken of 1000";
+    EXPECT_TRUE(cursed) << "the curse of Qel should bring a misfortune";
+}
+
+TEST(MonsterSpells, TheBlindingSpellStartsBlindnessAfreshWhereABrainSmashAddsToIt) {
+    const struct {
+        int spell;
+        int low;
+        int high;
+    } cases[] = {
+        {f5_spell(MON_F5_BLIND), 12, 15},
+        {f5_spell(MON_F5_BRAIN_SMASH), 50 + 8, 50 + 15},
+    };
+    Scene scene;
+    for (const auto& [spell, low, high] : cases) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        p_ptr->blind = 50;
+        cast_spell(spell);
+        EXPECT_THAT(int{p_ptr->blind}, AllOf(Ge(low), Le(high)))
+            << "the blindness of a player blind for 50 turns";
+    }
+}
+
+TEST(MonsterSpells, ASpellThatKillsNamesItsCasterOnTheTombstone) {
+    Scene scene;
+    for (const int spell :
+         {f5_spell(MON_F5_MIND_BLAST), f5_spell(MON_F5_BRAIN_SMASH), f5_spell(MON_F5_CAUSE_1)}) {
+        SCOPED_TRACE(monster_spell(spell).recall);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        scene.wear(make_gear({.flags = {.flags2 = OBJ_F2_RES_CHAOS}}));
+        p_ptr->skill_sav = 0;
+        p_ptr->chp = 0;
+        scene.type("n");  // no screen dump
+        cast_spell(spell);
+        EXPECT_TRUE(death);
+        EXPECT_EQ(died_from, "a Witch") << "the killer";
+        death = false;
+    }
+}
+
+// Each stat is drained again for as long as the saving throw fails.
+TEST(MonsterSpells, ABrainSmashDrainsIntelligenceAndWisdomUntilASavingThrowIsMade) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_BRAIN_SMASH))));
+    p_ptr->slow = 10;
+    p_ptr->stat_cur[STAT_INT] = p_ptr->stat_cur[STAT_WIS] = 18 + 50;
+    cast_spell(f5_spell(MON_F5_BRAIN_SMASH));
+    EXPECT_EQ(p_ptr->stat_cur[STAT_INT], 3) << "the intelligence left when no saving throw is ever made";
+    EXPECT_EQ(p_ptr->stat_cur[STAT_WIS], 3) << "the wisdom left when no saving throw is ever made";
+}
+
+TEST(MonsterSpells, HasteAddsTenThenTwoUpToTwentyAndHealingSixHitPointsALevel) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HASTE))));
+    std::vector<int> speeds;
+    for (int i = 0; i < 7; ++i) {
+        cast_spell(f6_spell(MON_F6_HASTE));
+        speeds.push_back(caster().mspeed);
+    }
+    EXPECT_THAT(speeds, ElementsAre(120, 122, 124, 126, 128, 130, 130))
+        << "the speeds of a caster of speed 110";
+
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HEAL))));
+    caster().hp = 100;
+    caster().monfear = 10;
+    cast_spell(f6_spell(MON_F6_HEAL));
+    EXPECT_EQ(caster().hp, 100 + 6 * 30) << "the hit points of a caster of level 30 that had 100";
+    EXPECT_EQ(caster().monfear, 0) << "the fear of a caster that healed itself";
+}
+
+TEST(MonsterSpells, ABlindPlayerHearsASummonsOnlyWhenSomethingCame) {
+    const struct {
+        std::string_view what;
+        bool blind;
+        bool an_angel_exists;
+        bool heard;
+    } cases[] = {
+        {"a blind player, and an angel came", true, true, true},
+        {"a blind player, and no angel could come", true, false, false},
+        {"a player who sees the angel come", false, true, false},
+    };
+    for (const auto& [what, blind, an_angel_exists, heard] : cases) {
+        SCOPED_TRACE(what);
+        Scene scene;
+        scene.forget_shipped_races();
+        if (an_angel_exists) scene.add_race({.name = "Angel", .symbol = 'A'});
+        stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_S_ANGEL))));
+        p_ptr->blind = blind ? 100 : 0;
+        cast_spell(f6_spell(MON_F6_S_ANGEL));
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You hear something appear nearby."), heard ? 1 : 0)
+            << "whether the player heard something appear";
+    }
+}
+
+TEST(MonsterSpells, APowerfulBreatherBreathesWiderButItsBallsKeepTheirRadius) {
+    const struct {
+        std::string_view what;
+        int spell;
+        u32b flags2;
+        bool reaches;
+    } cases[] = {
+        {"an ordinary breath", f4_spell(MON_F4_BR_FIRE), 0, false},
+        {"a powerful breath", f4_spell(MON_F4_BR_FIRE), MON_F2_POWERFUL, true},
+        {"a powerful caster's fire ball", f5_spell(MON_F5_BA_FIRE), MON_F2_POWERFUL, false},
+    };
+    Scene scene;
+    for (const auto& [what, spell, flags2, reaches] : cases) {
+        SCOPED_TRACE(what);
+        TestRace breather = caster_of(spell);
+        breather.flags2 = flags2;
+        stage_for_spell(scene, scene.add_race(breather));
+        monster_type& bystander = scene.add_monster({STAND.y + 3, STAND.x}, {.name = "Ox"});
+        cast_spell(spell);
+        EXPECT_EQ(bystander.hp < bystander.maxhp, reaches)
+            << "whether it reached a monster three grids from the player";
+    }
+}
+
+// As every other, these disturb a resting player though they do him no harm.
+TEST(MonsterSpells, EvenAHarmlessSpellDisturbsTheRestingPlayer) {
+    const struct {
+        std::string_view what;
+        int spell;
+        void (*prepare)() = nullptr;
+    } cases[] = {
+        {"a blink", f6_spell(MON_F6_BLINK)},
+        {"a breath of fire at a player immune to it", f4_spell(MON_F4_BR_FIRE),
+         [] { p_ptr->immune_fire = true; }},
+    };
+    Scene scene;
+    for (const auto& [what, spell, prepare] : cases) {
+        SCOPED_TRACE(what);
+        stage_for_spell(scene, scene.add_race(caster_of(spell)));
+        if (prepare) prepare();
+        resting = 100;
+        cast_spell(spell);
+        EXPECT_EQ(resting, 0) << "the turns left to rest";
+    }
+}
+
+TEST(MonsterSpells, AMindBlastBringsHallucinationsOneTimeInThree) {
+    Scene scene;
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_MIND_BLAST))));
+    Scene::reseed();
+    constexpr int CASTS = 300;
+    int seeing_things = 0;
+    for (int i = 0; i < CASTS; ++i) {
+        p_ptr->image = p_ptr->confused = 0;
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->skill_sav = 0;
+        cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_MIND_BLAST), "a Witch");
+        seeing_things += p_ptr->image > 0;
+    }
+    // Four deviations of a share of 300 are 0.11.
+    EXPECT_NEAR(seeing_things / double{CASTS}, 1 / 3.0, 0.11)
+        << "the share of mind blasts that brought hallucinations";
+}
+
+// What the player reads of a cast, by sight and when blind.
+TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
+    const struct {
+        int spell;
+        std::string_view seen;
+        std::string_view heard;
+    } cases[] = {
+        {f4_spell(MON_F4_BR_FIRE), "The Witch breathes fire.", "It breathes."},
+        {f4_spell(MON_F4_ROCKET), "The Witch fires a rocket.", "It shoots something."},
+        {f4_spell(MON_F4_BA_CHAO), "The Witch invokes raw Chaos.", "It mumbles frighteningly."},
+        {f5_spell(MON_F5_BO_FIRE), "The Witch casts a fire bolt.", "It mumbles."},
+        {f5_spell(MON_F5_CAUSE_3), "The Witch points at you, incanting terribly!", "It mumbles loudly."},
+        {f5_spell(MON_F5_MIND_BLAST), "The Witch gazes deep into your eyes.",
+         "You feel something focusing on your mind."},
+        {f5_spell(MON_F5_SLOW), "The Witch drains power from your muscles!",
+         "It drains power from your muscles!"},
+        {f6_spell(MON_F6_S_MONSTER), "The Witch magically summons help!", "It mumbles."},
+        {f6_spell(MON_F6_HEAL), "The Witch looks healthier.", "It sounds healthier."},
+        {f5_spell(MON_F5_BA_WATE), "You are engulfed in a whirlpool.", "You are engulfed in a whirlpool."},
+    };
+    Scene scene;
+    for (const auto& [spell, seen, heard] : cases) {
+        const int race = scene.add_race(clever_caster_of(spell));
+        for (const bool blind : {false, true}) {
+            SCOPED_TRACE(std::string{monster_spell(spell).recall} +
+                         (blind ? ", at a blind player" : ", in sight"));
+            stage_for_spell(scene, race);
+            p_ptr->blind = blind ? 100 : 0;
+            update_monsters(false);
+            p_ptr->skill_sav = 200;
+            caster().hp = 100;
+            cast_spell(spell);
+            EXPECT_THAT(scene.messages(), Contains(blind ? heard : seen)) << "the words of the cast";
+        }
+    }
+}
+
+// A clever caster learns the defence that its spell met.
+TEST(MonsterSpells, ACasterLearnsTheDefenceThatItsSpellMeets) {
+    const struct {
+        std::string_view what;
+        int spell;
+        u32b ring;  // the power of the player's ring
+        u32b lesson;
+        bool learnt;
+    } cases[] = {
+        {"a breath of fire meets resistance to fire", f4_spell(MON_F4_BR_FIRE), OBJ_F2_RES_FIRE,
+         SMART_RES_FIRE, true},
+        {"a frost ball meets resistance to cold", f5_spell(MON_F5_BA_COLD), OBJ_F2_RES_COLD, SMART_RES_COLD,
+         true},
+        {"a fire bolt meets reflection", f5_spell(MON_F5_BO_FIRE), OBJ_F2_REFLECT, SMART_REFLECT, true},
+        {"an arrow meets reflection", f4_spell(MON_F4_ARROW_1), OBJ_F2_REFLECT, SMART_REFLECT, true},
+        {"a fire ball cannot be reflected", f5_spell(MON_F5_BA_FIRE), OBJ_F2_REFLECT, SMART_REFLECT, false},
+        {"a drain of mana meets a player who has none", f5_spell(MON_F5_DRAIN_MANA), 0, SMART_NO_MANA, true},
+    };
+    Scene scene;
+    smart_learn = true;
+    for (const auto& [what, spell, ring, lesson, learnt] : cases) {
+        SCOPED_TRACE(what);
+        stage_for_spell(scene, scene.add_race(clever_caster_of(spell)));
+        if (ring) scene.wear(make_gear({.flags = {.flags2 = ring}}));
+        p_ptr->msp = p_ptr->csp = 0;
+        cast_spell(spell);
+        EXPECT_EQ((caster().smart & lesson) != 0, learnt) << "whether the caster learnt of it";
+    }
+}
+
+// Each drained point of mana gives a wounded caster six hit points, and the drain is 1 + 1d(level) / 2.
+TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
+    Scene scene;
+    const int race = scene.add_race(clever_caster_of(f5_spell(MON_F5_DRAIN_MANA)));
+    stage_for_spell(scene, race);
+    Scene::reseed();
+    int drained = 0;
+    constexpr int CASTS = 400;
+    for (int i = 0; i < CASTS; ++i) {
+        p_ptr->msp = p_ptr->csp = 1000;
+        caster().hp = 100;
+        cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_DRAIN_MANA), "a Witch");
+        const int points = 1000 - p_ptr->csp;
+        EXPECT_EQ(caster().hp, 100 + 6 * points) << "the hit points that a wounded caster gains";
+        drained += points;
+    }
+    // 1 + 1d30 / 2 averages 8.5, with a deviation of 4.3: four deviations of the mean of 400 are 0.9.
+    EXPECT_NEAR(drained / double{CASTS}, 8.5, 0.9) << "the mean mana drained by a caster of level 30";
+    EXPECT_THAT(scene.messages(), Contains("The Witch appears healthier."));
+
+    // A caster at full health gains nothing, and the last point of mana takes its fraction with it.
+    caster().hp = caster().maxhp;
+    p_ptr->csp = 1;
+    p_ptr->csp_frac = 5000;
+    cast_spell(f5_spell(MON_F5_DRAIN_MANA));
+    EXPECT_EQ(caster().hp, caster().maxhp);
+    EXPECT_EQ(p_ptr->csp_frac, 0) << "the fraction of a point of mana left when the last point is drained";
+    EXPECT_THAT(scene.messages(), ElementsAre("The Witch draws psychic energy from you!"));
+
+    // A player without mana is not even told of it.
+    p_ptr->csp = 0;
+    caster().hp = 100;
+    cast_spell(f5_spell(MON_F5_DRAIN_MANA));
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "what a player without mana is told";
+    EXPECT_EQ(caster().hp, 100) << "the hit points that a caster gains from a player without mana";
 }
 
 TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
@@ -618,8 +912,35 @@ TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     EXPECT_THAT(inscription_of(dagger), IsEmpty());
 
     dagger.art_name = quark_add("'Test'");
+    for (int i = 0; i < 200; ++i) curse_equipment(100, 0);
+    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED) << "an artifact cursed without a chance of a heavy curse";
     for (int i = 0; i < 200; ++i) curse_equipment(100, 100);
     EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE);
+}
+
+// The curse picks one of the twelve slots: a ring alone is struck about one time in twelve.
+TEST(EquipmentCurse, FallsOnAnySlotAndABlessedItemResistsAllBut100In888) {
+    Scene scene;
+    object_type& ring = scene.wear(make_gear({.flags = {.flags3 = OBJ_F3_BLESSED}}));
+    scene.messages();
+    Scene::reseed();
+    constexpr int CURSES = 4800;
+    int resisted = 0;
+    int cursed = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        ring.art_flags3 &= ~OBJ_F3_CURSED;
+        ring.ident &= ~IDENT_CURSED;
+        curse_equipment(100, 0);
+        cursed += is_cursed(ring);
+        resisted += std::ranges::count_if(
+            scene.messages(), [](const std::string& line) { return line.ends_with("resists cursing!"); });
+    }
+    const int struck = resisted + cursed;
+    // A twelfth of 4800 is 400, with a deviation of 19; four of them are 76.
+    EXPECT_NEAR(struck, CURSES / 12, 76) << "the curses of 4800 that fell on the ring";
+    // 788 in 888 is 0.887, and four deviations of a share of 400 are 0.063.
+    EXPECT_NEAR(resisted / double{struck}, 788 / 888.0, 0.063)
+        << "the share of curses that the blessing turned";
 }
 
 }  // namespace

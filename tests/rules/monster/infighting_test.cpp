@@ -1,0 +1,295 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/game_state.hpp"
+#include "model/grid.hpp"
+#include "model/player.hpp"
+#include "rules/monster/damage.hpp"
+#include "rules/monster/infighting.hpp"
+#include "rules/monster/pool.hpp"
+#include "support/scene.hpp"
+
+namespace tolvern {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+using testing::Not;
+
+constexpr Grid ATTACKER{5, 30};
+constexpr Grid VICTIM{5, 31};
+
+monster_blow blow_of(int effect, int dice = 1, int sides = 1, int method = BLOW_METHOD_HIT) {
+    return {static_cast<byte_hack>(method), static_cast<byte_hack>(effect), static_cast<byte_hack>(dice),
+            static_cast<byte_hack>(sides)};
+}
+
+TestRace brute(std::vector<monster_blow> blows, int level = 90) {
+    return {.name = "Brute", .level = level, .hit_points = 1000, .blows = std::move(blows)};
+}
+
+TestRace ox(TestRace race = {}) {
+    race.name = "Ox";
+    if (race.hit_points == 100) race.hit_points = 10000;
+    return race;
+}
+
+// Sets a brute on an ox, each new, in a room where the player sees both.
+void stage_fight(Scene& scene, int attacker_race, int victim_race) {
+    std::vector<std::string> rows(12, std::string(60, '.'));
+    rows[9][30] = '@';
+    scene.draw(rows);
+    scene.add_monster(ATTACKER, attacker_race);
+    scene.add_monster(VICTIM, victim_race);
+    scene.messages();
+}
+
+monster_type& attacker() {
+    return m_list[cave_at(ATTACKER).m_idx];
+}
+
+monster_type& victim() {
+    return m_list[cave_at(VICTIM).m_idx];
+}
+
+// 5 blows in 100 always hit and 5 always miss; the rest hit when 1d(power + 3 x level) beats 3/4 of the
+// armour.
+TEST(Infighting, ABlowHitsByItsPowerAndThriceTheLevelAgainstThreeQuartersOfTheArmour) {
+    const struct {
+        int level;
+        int ac;
+        double hits;  // the share of blows that hit
+    } cases[] = {
+        {10, 80, 0.05 + 0.9 * 30 / 90.0},  // 1d(60 + 30) beats 60 one time in three
+        {10, 1000, 0.05},
+        {90, 0, 0.95},
+    };
+    Scene scene;
+    for (const auto& [level, ac, hits] : cases) {
+        SCOPED_TRACE("an attacker of level " + std::to_string(level) + " against armour " +
+                     std::to_string(ac));
+        stage_fight(scene, scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}, level)),
+                    scene.add_race(ox({.ac = ac, .flags3 = MON_F3_NO_FEAR})));
+        Scene::reseed();
+        constexpr int BLOWS = 1000;
+        int landed = 0;
+        for (int i = 0; i < BLOWS; ++i) {
+            const int before = victim().hp;
+            monst_attack_monst(1, 2);
+            landed += victim().hp < before;
+        }
+        // Within four deviations.
+        EXPECT_NEAR(landed / double{BLOWS}, hits, 4 * std::sqrt(hits * (1 - hits) / BLOWS))
+            << "the share of blows of power 60 that hit";
+    }
+
+    // A blow without an effect always lands.
+    stage_fight(scene, scene.add_race(brute({blow_of(BLOW_EFFECT_NONE)}, 10)),
+                scene.add_race(ox({.ac = 1000})));
+    for (int i = 0; i < 100; ++i) monst_attack_monst(1, 2);
+    EXPECT_EQ(std::ranges::count(scene.messages(), "The Brute hits the Ox."), 100)
+        << "the blows of 100 without an effect that landed on armour of 1000";
+}
+
+TEST(Infighting, ArmourTakesUpToTwoFifthsOfAHurtingOrStunningBlowAndNothingOfOthers) {
+    const struct {
+        int effect;
+        int ac;
+        int damage;  // of a blow of 10d1, tripled
+    } cases[] = {
+        {BLOW_EFFECT_HURT, 150, 30 - 18},
+        {BLOW_EFFECT_HURT, 250, 30 - 18},
+        {BLOW_EFFECT_STUN, 150, 30 - 18},
+        {BLOW_EFFECT_FIRE, 150, 30},
+    };
+    Scene scene;
+    for (const auto& [effect, ac, damage] : cases) {
+        SCOPED_TRACE("effect " + std::to_string(effect) + " against armour " + std::to_string(ac));
+        stage_fight(scene, scene.add_race(brute({blow_of(effect, 10, 1)})),
+                    scene.add_race(ox({.ac = ac, .flags3 = MON_F3_NO_FEAR | MON_F3_NO_STUN})));
+        for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
+        EXPECT_EQ(victim().maxhp - victim().hp, damage) << "the damage of the blow";
+    }
+}
+
+TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
+    Scene scene;
+    TestRace statue = brute({blow_of(BLOW_EFFECT_HURT, 10, 1)});
+    statue.flags1 = MON_F1_NEVER_BLOW;
+    stage_fight(scene, scene.add_race(statue), scene.add_race(ox()));
+    EXPECT_FALSE(monst_attack_monst(1, 2)) << "whether the turn was spent";
+    EXPECT_EQ(victim().hp, victim().maxhp);
+}
+
+// A thief's blow that lands sends the thief away one time in two, unless an aura is seen to strike it.
+TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
+    const struct {
+        std::string_view what;
+        u32b aura;
+        double flees;
+    } cases[] = {
+        {"a victim without an aura", 0, 0.5},
+        {"a victim with an aura of fire", MON_F2_AURA_FIRE, 0.0},
+    };
+    Scene scene;
+    const int thief = scene.add_race(brute({blow_of(BLOW_EFFECT_EAT_GOLD, 1, 1, BLOW_METHOD_TOUCH),
+                                            blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
+    for (const auto& [what, aura, flees] : cases) {
+        SCOPED_TRACE(what);
+        const int victim_race = scene.add_race(ox({.flags2 = aura}));
+        Scene::reseed();
+        constexpr int FIGHTS = 200;
+        int fled = 0;
+        for (int i = 0; i < FIGHTS; ++i) {
+            stage_fight(scene, thief, victim_race);
+            monst_attack_monst(1, 2);
+            const auto messages = scene.messages();
+            fled += std::ranges::count(messages, "The thief flees laughing!");
+            EXPECT_EQ(m_list[1].fy != ATTACKER.y || m_list[1].fx != ATTACKER.x,
+                      std::ranges::count(messages, "The thief flees laughing!") == 1)
+                << "a thief that flees should be gone from its grid";
+        }
+        // Four deviations of a share of 200 are 0.14.
+        EXPECT_NEAR(fled / double{FIGHTS}, flees, 0.14) << "the share of fights in which the thief fled";
+    }
+}
+
+TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
+    const struct {
+        std::string_view what;
+        TestRace victim;
+        u32b attacker_flags2 = 0;
+        u32b attacker_flags3 = 0;
+        int method = BLOW_METHOD_HIT;
+        std::string_view told = {};  // empty: it is spared
+    } cases[] = {
+        {"fire at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_FIRE},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very hot!"},
+        {"fire at a hitter proof against fire", {.level = 52, .flags2 = MON_F2_AURA_FIRE}, 0, MON_F3_IM_FIRE},
+        {"fire at a spitter", {.level = 52, .flags2 = MON_F2_AURA_FIRE}, 0, 0, BLOW_METHOD_SPIT},
+        {"cold at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_COLD},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very cold!"},
+        {"cold at a hitter proof against cold", {.level = 52, .flags2 = MON_F2_AURA_COLD}, 0, MON_F3_IM_COLD},
+        {"lightning at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_ELEC},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute gets zapped!"},
+        {"spines at a hitter",
+         {.level = 52, .flags2 = MON_F2_SPINES},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute gets pierced!"},
+        {"spines at a reflecting hitter", {.level = 52, .flags2 = MON_F2_SPINES}, MON_F2_REFLECTING},
+    };
+    Scene scene;
+    for (const auto& [what, defender, attacker_flags2, attacker_flags3, method, told] : cases) {
+        SCOPED_TRACE(what);
+        TestRace striker = brute({blow_of(BLOW_EFFECT_HURT, 1, 1, method)});
+        striker.flags2 = attacker_flags2;
+        striker.flags3 = attacker_flags3;
+        const int victim_race = scene.add_race(ox(defender));
+        stage_fight(scene, scene.add_race(striker), victim_race);
+        for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
+        ASSERT_LT(victim().hp, victim().maxhp);
+
+        const auto messages = scene.messages();
+        const int taken = attacker().maxhp - attacker().hp;
+        if (told.empty()) {
+            EXPECT_EQ(taken, 0) << "the damage of the aura";
+            EXPECT_EQ(r_info[victim_race].r_flags2, 0U) << "what the player learnt of the victim";
+        } else {
+            // 1 + 52 / 26 dice of 1 + 52 / 17 sides
+            EXPECT_THAT(taken, AllOf(Ge(3), Le(12))) << "the damage of the aura of a victim of level 52";
+            EXPECT_THAT(messages, Contains(told));
+            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2)
+                << "what the player learnt of the victim";
+        }
+    }
+}
+
+TEST(Infighting, DirectDamageKillsNeitherAUniqueNorAQuestMonster) {
+    const struct {
+        std::string_view what;
+        u32b flags1;
+        bool dies;
+    } cases[] = {
+        {"an ordinary monster", 0, true},
+        {"a unique", MON_F1_UNIQUE, false},
+        {"a quest monster", MON_F1_QUESTOR, false},
+    };
+    Scene scene;
+    for (const auto& [what, flags1, dies] : cases) {
+        SCOPED_TRACE(what);
+        const MonsterRef victim{scene.add_monster(VICTIM, {.name = "Ox", .flags1 = flags1})};
+        EXPECT_EQ(mon_take_hit_mon(victim.index(), false, 1000).died, dies);
+        if (!dies) {
+            EXPECT_EQ(victim->hp, 1) << "the hit points left";
+            delete_monster_idx(victim.index());
+        }
+    }
+}
+
+// Fear comes at 10% of the hit points or less, or from a wound that the next would make mortal.
+TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutweighs) {
+    const struct {
+        std::string_view what;
+        int hp_left;
+        u32b flags3;
+        double frightened;  // the share of wounds that frighten
+        int shortest;       // the fear that they bring
+        int longest;
+    } cases[] = {
+        {"a wound that leaves a tenth", 10, 0, 1.0, 21, 30},
+        {"a wound that leaves nothing", 0, 0, 0.8, 56, 65},
+        {"a wound that leaves a fearless monster nothing", 0, MON_F3_NO_FEAR, 0.0, 0, 0},
+    };
+    Scene scene;
+    for (const auto& [what, hp_left, flags3, frightened, shortest, longest] : cases) {
+        SCOPED_TRACE(what);
+        const int race = scene.add_race({.name = "Ox", .flags3 = flags3});
+        Scene::reseed();
+        constexpr int WOUNDS = 200;
+        int afraid = 0;
+        for (int i = 0; i < WOUNDS; ++i) {
+            monster_type& ox = scene.add_monster(VICTIM, race);
+            ox.csleep = 50;
+            mon_take_hit_mon(monster_index(ox), false, 100 - hp_left);
+            EXPECT_EQ(ox.csleep, 0) << "a wounded monster should wake";
+            if (ox.monfear) {
+                ++afraid;
+                EXPECT_THAT(int{ox.monfear}, AllOf(Ge(shortest), Le(longest))) << "the turns of fear";
+            }
+            delete_monster_idx(monster_index(ox));
+        }
+        // Four deviations of a share of 200 are at most 0.12.
+        EXPECT_NEAR(afraid / double{WOUNDS}, frightened, 0.12) << "the share of wounds that frightened";
+    }
+
+    // A wound of 1000 ends a fear of 10 turns, unless 1d1000 falls below 10.
+    monster_type& ox = scene.add_monster(VICTIM, {.name = "Ox", .hit_points = 30000});
+    ox.monfear = 10;
+    Scene::reseed();
+    mon_take_hit_mon(monster_index(ox), false, 1000);
+    EXPECT_EQ(ox.monfear, 0) << "the fear left after a wound of 1000";
+}
+
+}  // namespace
+}  // namespace tolvern
