@@ -442,3 +442,173 @@ TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
 
 }  // namespace
 }  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// The ailments that the cures and the great heals may take away.
+struct Ailments {
+    int cut, stun, poisoned, image, afraid;
+    bool operator==(const Ailments&) const = default;
+};
+
+void PrintTo(const Ailments& ailments, std::ostream* out) {
+    *out << "cut " << ailments.cut << ", stun " << ailments.stun << ", poisoned " << ailments.poisoned
+         << ", image " << ailments.image << ", afraid " << ailments.afraid;
+}
+
+TEST(Spells, EachCureTakesItsOwnAilmentsAndLeavesTheRest) {
+    constexpr Ailments ILL{200, 30, 30, 30, 30};
+    const struct {
+        int realm, spell;
+        std::string_view name;
+        Ailments after;
+    } cases[] = {
+        {REALM_LIFE, 1, "Cure Light Wounds", {190, 30, 30, 30, 30}},
+        {REALM_LIFE, 6, "Cure Medium Wounds", {80, 30, 30, 30, 30}},
+        {REALM_LIFE, 10, "Cure Critical Wounds", {0, 0, 0, 30, 30}},
+        {REALM_LIFE, 14, "Healing", {0, 0, 0, 0, 30}},
+        {REALM_LIFE, 22, "Holy Word", {0, 0, 0, 0, 0}},
+        {REALM_LIFE, 24, "Heroism", {200, 30, 30, 30, 0}},
+        {REALM_LIFE, 28, "Greater Healing", {0, 0, 0, 0, 30}},
+        {REALM_NATURE, 7, "Magical Poultice", {0, 30, 0, 30, 30}},
+        {REALM_NATURE, 23, "Herbal Healing", {0, 0, 0, 0, 30}},
+    };
+    SpellStage stage;
+    for (const auto& [realm, spell, name, after] : cases) {
+        stage.set_for(30, realm);
+        ASSERT_EQ(spell_name(realm, spell), name);
+        p_ptr->cut = ILL.cut;
+        p_ptr->stun = ILL.stun;
+        p_ptr->poisoned = ILL.poisoned;
+        p_ptr->image = ILL.image;
+        p_ptr->afraid = ILL.afraid;
+        stage.cast(realm, spell);
+        EXPECT_EQ((Ailments{p_ptr->cut, p_ptr->stun, p_ptr->poisoned, p_ptr->image, p_ptr->afraid}), after)
+            << name << " cast on one with " << testing::PrintToString(ILL);
+    }
+}
+
+// What a spell gives for a while comes on top of what is left of it.
+TEST(Spells, WhatASpellGivesForAWhileAddsToWhatIsLeft) {
+    constexpr int LEFT = 100;
+    const struct {
+        int realm, spell, level;
+        std::string_view name;
+        s16b player_type::*counter;
+        int least, most;  // on top of what is left
+    } cases[] = {
+        {REALM_LIFE, 2, 20, "Bless", &player_type::blessed, 30, 30},
+        {REALM_LIFE, 11, 20, "Sense Unseen", &player_type::tim_invis, 55, 55},
+        {REALM_LIFE, 24, 20, "Heroism", &player_type::hero, 26, 50},
+        {REALM_SORCERY, 15, 30, "Haste Self", &player_type::fast, 1, 30},
+        {REALM_LIFE, 30, 40, "Divine Intervention", &player_type::fast, 1, 5},
+        {REALM_NATURE, 6, 20, "Resist Environment", &player_type::oppose_fire, 21, 40},
+        {REALM_NATURE, 18, 20, "Stone Skin", &player_type::shield, 31, 50},
+    };
+    SpellStage stage;
+    for (const auto& [realm, spell, level, name, counter, least, most] : cases) {
+        ASSERT_EQ(spell_name(realm, spell), name);
+        Scene::reseed();
+        for (int cast = 0; cast < 20; cast++) {
+            stage.set_for(level, realm);
+            p_ptr->*counter = LEFT;
+            stage.cast(realm, spell);
+            const int added = p_ptr->*counter - LEFT;
+            if (added >= least && added <= most) continue;
+            ADD_FAILURE() << name << " at level " << level << " on " << LEFT << " turns left added " << added
+                          << ", not " << least << ".." << most;
+            break;
+        }
+    }
+}
+
+// One angel in five and one demon in three comes in anger; the rest serve.
+TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
+    constexpr int CASTS = 150;
+    const struct {
+        int realm, spell;
+        std::string_view name;
+        TestRace race;
+        int rebels_per_cent;
+        std::string_view rebellion, service;
+    } cases[] = {
+        {REALM_LIFE,
+         26,
+         "Summon Angel",
+         {.name = "Test angel", .symbol = 'A'},
+         20,
+         "You hear discord among the heavenly choir.",
+         "You hear a heavenly choir singing joyously."},
+        {REALM_CHAOS,
+         23,
+         "Summon Demon",
+         {.name = "Test demon", .symbol = 'u', .flags3 = MON_F3_DEMON},
+         33,
+         "'NON SERVIAM! Wretch! I shall feast on thy mortal soul!'",
+         "'What is thy bidding... Master?'"},
+    };
+    for (const auto& [realm, spell, name, race, rebels_per_cent, rebellion, service] : cases) {
+        SpellStage stage;
+        stage.forget_shipped_races();
+        stage.add_race(race);
+        ASSERT_EQ(spell_name(realm, spell), name);
+        Scene::reseed();
+        int rebellions = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(30, realm);
+            stage.cast(realm, spell);
+            int hostile = 0;
+            int pets = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                (is_pet(monster) ? pets : hostile)++;
+            }
+            ASSERT_TRUE(hostile == 0 || pets == 0) << name << ": both came at one casting";
+            ASSERT_GT(hostile + pets, 0) << name << ": nobody came";
+            ASSERT_TRUE(stage.heard(hostile ? rebellion : service))
+                << name << " brought " << (hostile ? "rebels" : "servants") << " and said "
+                << testing::PrintToString(stage.said);
+            rebellions += hostile > 0;
+        }
+        const int expected = CASTS * rebels_per_cent / 100;
+        EXPECT_THAT(rebellions, AllOf(Ge(expected * 2 / 3), Le(expected * 4 / 3)))
+            << name << ": castings that brought rebels, of " << CASTS << ", against about " << expected;
+    }
+}
+
+TEST(Spells, ASummonsOfAnimalsThatBringsNoneSaysSo) {
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.set_for(30, REALM_NATURE);
+    stage.cast(REALM_NATURE, 14);
+    EXPECT_EQ(m_cnt, 1) << "monsters on the level after summoning animals where none live";
+    EXPECT_THAT(stage.said, Contains("No animals arrive."));
+}
+
+TEST(Spells, ABlueGlowShowsOnlyWhenACurseIsLifted) {
+    SpellStage stage;
+    for (const int spell : {8, 17}) {
+        stage.set_for(30, REALM_LIFE);
+        inventory[INVEN_WIELD].ident &= ~IDENT_CURSED;
+        stage.cast(REALM_LIFE, spell);
+        EXPECT_FALSE(stage.heard("glow surrounds you"))
+            << spell_name(REALM_LIFE, spell) << " with nothing cursed said "
+            << testing::PrintToString(stage.said);
+    }
+}
+
+TEST(Spells, ClairvoyanceLightsTheLevelButLendsATelepathNoSecondSight) {
+    SpellStage stage;
+    stage.set_for(30, REALM_SORCERY);
+    stage.darken();
+    inventory[INVEN_WIELD].art_flags3 |= OBJ_F3_TELEPATHY;
+    stage.refresh();
+    ASSERT_TRUE(p_ptr->telepathy);
+    stage.cast(REALM_SORCERY, 27);
+    EXPECT_EQ(p_ptr->tim_esp, 0) << "turns of telepathy given to a telepath";
+    EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0) << "the far side of the level, after clairvoyance";
+}
+
+}  // namespace
+}  // namespace tolvern
