@@ -105,6 +105,24 @@ Check singes(int base, int per_level) {
     };
 }
 
+Check both(Check first, Check second) {
+    return [=](const SpellStage& stage) { return first(stage) && second(stage); };
+}
+
+// On a level that was dark and forgotten, the stairs and a wall beside the floor are known.
+bool is_mapped(const SpellStage&) {
+    return (cave[8][12].info & GRID_REMEMBERED) && (cave[1][12].info & GRID_REMEMBERED);
+}
+
+// The open ground around the caster, floor but for a few grids, is broken up beyond the first few steps.
+bool quakes(const SpellStage&) {
+    int broken = 0;
+    for (int y = 1; y <= 10; y++) {
+        for (int x = 5; x <= 10; x++) broken += cave[y][x].feat != TERRAIN_FLOOR;
+    }
+    return broken > 6;
+}
+
 bool is_aimed_light(const SpellStage& stage) {
     return stage.heard("light appears.") && stage.damage_done() >= 6 && stage.damage_done() <= 48;
 }
@@ -133,11 +151,12 @@ const std::vector<Expectation> expectations = {
     {{"Dispel Evil"}, {}, MON_F3_EVIL},
     {{"Pesticide"}, {}, MON_F3_ANIMAL},
     {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
-    {{"Animal Detection", "Nature Awareness"}, says("presence of animals"), MON_F3_ANIMAL},
+    {{"Animal Detection"}, says("presence of animals"), MON_F3_ANIMAL},
+    {{"Nature Awareness"}, both(says("presence of animals"), is_mapped), MON_F3_ANIMAL},
     {{"Detect Unlife"}, says("You sense"), MON_F3_UNDEAD},
     {{"Detect Monsters"}, says("presence of monsters")},
     {{"Detect Enchantment"}, says("magic objects")},
-    {{"Magic Mapping"}, holds([] { return (cave[8][12].info & GRID_REMEMBERED) != 0; })},
+    {{"Magic Mapping"}, is_mapped},
     {{"Detect Minds"}, says("mental energy")},
     {{"Detect Doors/Traps", "Detection", "Trump Divination"}, says("presence of stairs")},
     {{"Detect Objects/Treasure"}, says("buried treasure")},
@@ -204,7 +223,7 @@ const std::vector<Expectation> expectations = {
     {{"Death Ray"}, is_death_ray},
     {{"Summon Death"}, holds([] { return p_ptr->chp == 2000; })},
     {{"Mass Genocide", "Word of Destruction"}, holds([] { return m_cnt == 0; })},
-    {{"Earthquake"}, says("The dungeon rumbles...")},
+    {{"Earthquake"}, both(says("The dungeon rumbles..."), quakes)},
     {{"Whirlwind Attack"}, says("You start to spin...")},
     {{"Call the Void"}, says("too close to a wall")},
     {{"Holy Word"}, holds([] { return p_ptr->chp == 5000; })},
@@ -216,7 +235,7 @@ const std::vector<Expectation> expectations = {
     {{"Poison Gas"}, [](const SpellStage& stage) { return stage.damage_done() == 4 * p_ptr->lev + 200; }},
     {{"Venomous Thorns"}, hurts_by(7, 600)},
     {{"Meteor Swarm"}, hurts_by(1, 4000)},
-    {{"Nature's Wrath"}, hurts_by(60, 5000)},
+    {{"Nature's Wrath"}, both(hurts_by(60, 5000), quakes)},
     {{"Sonic Boom"}, singes(65, 1)},
     {{"Flame Strike"}, singes(200, 4)},
     {{"Call Sunlight"}, singes(200, 0)},
@@ -271,7 +290,7 @@ TEST_P(EverySpell, DoesWhatItPromises) {
             stage.set_for(level, GetParam(), expected.foe_flags3);
             const std::string info = spell_of(GetParam(), number).info;
 
-            if (name == "Magic Mapping") stage.darken();
+            if (name == "Magic Mapping" || name == "Nature Awareness") stage.darken();
             Scene::reseed();
             EXPECT_NE(stage.cast(GetParam(), number), Outcome::abandoned);
             if (expected.check) {
@@ -376,13 +395,27 @@ TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
 
 TEST(Spells, SunlightBurnsAVampireWhoDoesNotResistIt) {
     SpellStage stage;
-    for (const bool resists : {false, true}) {
-        stage.set_for(40, REALM_NATURE);
-        p_ptr->prace = RACE_VAMPIRE;
-        p_ptr->resist_lite = resists;
-        spell_of(REALM_NATURE, 30).effect.run();
-        EXPECT_EQ(p_ptr->chp, resists ? 4000 : 3950);
+    for (const auto& [spell, least, most] : {std::tuple{4, 2, 4}, {30, 50, 50}}) {
+        for (const bool resists : {false, true}) {
+            stage.set_for(40, REALM_NATURE);
+            p_ptr->prace = RACE_VAMPIRE;
+            p_ptr->resist_lite = resists;
+            spell_of(REALM_NATURE, spell).effect.run();
+            const int burnt = 4000 - p_ptr->chp;
+            EXPECT_THAT(burnt, resists ? AllOf(Ge(0), Le(0)) : AllOf(Ge(least), Le(most)))
+                << spell_name(REALM_NATURE, spell) << " on a Vampire "
+                << (resists ? "who resists light" : "");
+        }
     }
+}
+
+TEST(Spells, CallSunlightLightsTheWholeLevel) {
+    SpellStage stage;
+    stage.set_for(40, REALM_NATURE);
+    stage.darken();
+    stage.cast(REALM_NATURE, 30);
+    EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0)
+        << "the stairs on the far side of the level, after the call";
 }
 
 TEST(Spells, VampiricDrainFeedsButNeverGorges) {
