@@ -10,6 +10,8 @@
 
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
+#include "model/options.hpp"
+#include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
 
@@ -641,6 +643,103 @@ TEST(Spells, ClairvoyanceLightsTheLevelButLendsATelepathNoSecondSight) {
     stage.cast(REALM_SORCERY, 27);
     EXPECT_EQ(p_ptr->tim_esp, 0) << "turns of telepathy given to a telepath";
     EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0) << "the far side of the level, after clairvoyance";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// Holy Orb bursts with a radius of 2 below level 30 and of 3 from then on.
+TEST(Spells, AnOrbWidensAtLevelThirty) {
+    constexpr Grid BEHIND = {1, 7};  // three grids beyond the foe, where the orb bursts
+    SpellStage stage;
+    for (const auto& [level, reaches] : {std::pair{29, false}, {30, true}}) {
+        stage.set_for(level, REALM_LIFE, MON_F3_EVIL);
+        const monster_type& further = stage.add_monster(BEHIND, stage.foe_race);
+        stage.cast(REALM_LIFE, 12);
+        ASSERT_GT(stage.damage_done(), 0) << "the foe, by a holy orb at level " << level;
+        EXPECT_EQ(further.hp < further.maxhp, reaches)
+            << "one three grids beyond the foe, by a holy orb at level " << level;
+    }
+}
+
+// Below a roll of the caster's level and 45 the demons tell what an item is, half the time in full; else
+// one comes in anger, or, where none does, the magic runs wild.
+TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
+    constexpr int CASTS = 60;
+    SpellStage stage;
+    stage.forget_shipped_races();  // and so no demon ever comes
+    int fully = 0;
+    int plainly = 0;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(50, REALM_CHAOS);
+        inventory[INVEN_WIELD].ident |= IDENT_KNOWN;  // known, but not in full
+        stage.cast(REALM_CHAOS, 19);
+        fully += contains(stage.asked, "Identify which item?");
+        plainly += stage.heard("You have nothing to identify.");
+    }
+    EXPECT_THAT(fully + plainly, AllOf(Ge(50), Le(CASTS)))
+        << "consultations that identified at level 50, of " << CASTS << ", against about 56";
+    EXPECT_THAT(fully, AllOf(Ge(18), Le(38))) << "in full, of " << CASTS << ", against about 28";
+
+    int wild = 0;
+    int unanswered = 0;
+    for (int cast = 0; cast < 30; cast++) {
+        stage.set_for(1, REALM_CHAOS);
+        inventory[INVEN_WIELD].ident |= IDENT_KNOWN;
+        stage.cast(REALM_CHAOS, 19);
+        if (!stage.heard("You were unable to contact Hell...")) continue;
+        unanswered++;
+        wild += stage.said.size() > 1 || player_grid() != ItemStage::START;
+    }
+    ASSERT_GT(unanswered, 5) << "unanswered consultations at level 1, of 30";
+    EXPECT_GT(wild, 0) << "of " << unanswered << " unanswered consultations, those that let magic run wild";
+}
+
+TEST(Spells, AlterRealitySavesFirstWhenThePlayerAsksForIt) {
+    SpellStage stage;
+    stage.set_for(30, REALM_CHAOS);
+    static bool saved = false;
+    autosave_hook = [] { saved = true; };
+    autosave_l = true;
+    stage.cast(REALM_CHAOS, 20);
+    EXPECT_TRUE(saved) << "saved before reality was altered";
+    EXPECT_THAT(stage.said, testing::ElementsAre("The world changes!", "Autosaving the game..."));
+    EXPECT_TRUE(new_level_flag);
+}
+
+// A whirlwind strikes each neighbour that the caster sees, and those unseen that stand in the open.
+TEST(Spells, AWhirlwindStrikesEachNeighbourSeenOrInTheOpen) {
+    const struct {
+        Grid step;
+        bool invisible, in_rock, struck;
+        std::string_view neighbour;
+    } cases[] = {
+        {{-1, 1}, false, false, true, "a seen one to the north-east"},
+        {{1, -1}, true, false, true, "an unseen one in the open"},
+        {{1, 1}, true, true, false, "an unseen one in rock"},
+        {{-1, -1}, false, true, true, "a seen one in rock"},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_NATURE);
+    scene.make_sturdy();
+    std::vector<const monster_type*> neighbours;
+    for (const auto& row : cases) {
+        const Grid grid = player_grid() + row.step;
+        neighbours.push_back(
+            &scene.add_monster(grid, {.hit_points = 30000, .flags2 = row.invisible ? MON_F2_INVISIBLE : 0U}));
+        if (row.in_rock) cave_at(grid).feat = TERRAIN_GRANITE;
+    }
+    scene.refresh();
+    for (int spin = 0; spin < 10; spin++) spell_of(REALM_NATURE, 26).effect.run();
+    for (size_t i = 0; i < std::size(cases); i++) {
+        ASSERT_EQ(neighbours[i]->ml != 0, !cases[i].invisible) << cases[i].neighbour << " is seen";
+        EXPECT_EQ(neighbours[i]->hp < neighbours[i]->maxhp, cases[i].struck)
+            << cases[i].neighbour << ", struck in 10 whirlwinds";
+    }
 }
 
 }  // namespace
