@@ -744,3 +744,31 @@ TEST(Spells, AWhirlwindStrikesEachNeighbourSeenOrInTheOpen) {
 
 }  // namespace
 }  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// A meteor falls on a grid in view no further than 5 from the caster, and bursts 2 grids wide.
+TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_CHAOS);
+    const Grid player = player_grid();
+    // Out of view, in a cell of rock two grids thick four grids to the west.
+    for (int y = -2; y <= 2; y++) {
+        for (int x = -6; x <= -2; x++) cave_at(player + Grid{y, x}).feat = TERRAIN_GRANITE;
+    }
+    cave_at(player + Grid{0, -4}).feat = TERRAIN_FLOOR;
+    const monster_type& walled_in = scene.add_monster(player + Grid{0, -4}, {.hit_points = 30000});
+    // In view, 9 grids away, where no meteor that falls within 5 grids can reach.
+    const monster_type& far_off = scene.add_monster(player + Grid{6, 6}, {.hit_points = 30000});
+    const monster_type& near = scene.add_monster(player + Grid{2, 2}, {.hit_points = 30000});
+    scene.refresh();
+    scene.reseed();
+    for (int swarm = 0; swarm < 40; swarm++) spell_of(REALM_CHAOS, 25).effect.run();
+    ASSERT_LT(near.hp, near.maxhp) << "a monster 3 grids away, struck by 40 swarms";
+    EXPECT_EQ(walled_in.hp, walled_in.maxhp) << "a monster out of view, struck by 40 swarms";
+    EXPECT_EQ(far_off.hp, far_off.maxhp) << "a monster 9 grids away, struck by 40 swarms";
+}
+
+}  // namespace
+}  // namespace tolvern
