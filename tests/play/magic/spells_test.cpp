@@ -772,3 +772,28 @@ TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
 
 }  // namespace
 }  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_SORCERY);
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    for (int cast = 0; cast < 5; cast++) {
+        scene.type("a");
+        spell_of(REALM_SORCERY, 28).effect.run();
+    }
+    EXPECT_GT(inventory[0].to_h, 0) << "to-hit of a dagger after 5 enchantments of weapons";
+    EXPECT_GT(inventory[0].to_d, 0) << "to-dam of a dagger after 5 enchantments of weapons";
+
+    inventory[0] = Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);
+    for (int cast = 0; cast < 5; cast++) {
+        scene.type("a");
+        spell_of(REALM_SORCERY, 29).effect.run();
+    }
+    EXPECT_GT(inventory[0].to_a, 0) << "armour of a robe after 5 enchantments of armour";
+}
+
+}  // namespace
+}  // namespace tolvern
