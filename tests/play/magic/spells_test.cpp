@@ -125,6 +125,19 @@ bool quakes(const SpellStage&) {
     return broken > 6;
 }
 
+// Nature's Wrath ends in a burst that turns the rock around the caster to dust, out to the caster's
+// level / 12 + 1.
+bool clears_around(const SpellStage&) {
+    const int radius = p_ptr->lev / 12 + 1;
+    for (int y = py - radius; y <= py + radius; y++) {
+        for (int x = px - radius; x <= px + radius; x++) {
+            if (in_bounds(y, x) && distance(y, x, py, px) <= radius && !is_floor_like_grid(y, x))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool is_aimed_light(const SpellStage& stage) {
     return stage.heard("light appears.") && stage.damage_done() >= 6 && stage.damage_done() <= 48;
 }
@@ -228,7 +241,10 @@ const std::vector<Expectation> expectations = {
     {{"Earthquake"}, both(says("The dungeon rumbles..."), quakes)},
     {{"Whirlwind Attack"}, says("You start to spin...")},
     {{"Call the Void"}, says("too close to a wall")},
-    {{"Holy Word"}, holds([] { return p_ptr->chp == 5000; })},
+    {{"Holy Word"},
+     both(holds([] { return p_ptr->chp == 5000; }),
+          [](const SpellStage& stage) { return stage.damage_done() == 5 * p_ptr->lev; }),
+     MON_F3_EVIL},
     {{"Drain Life"}, hurts_by(300, 300)},
     {{"Vampiric Drain"},
      [](const SpellStage& stage) {
@@ -237,7 +253,7 @@ const std::vector<Expectation> expectations = {
     {{"Poison Gas"}, [](const SpellStage& stage) { return stage.damage_done() == 4 * p_ptr->lev + 200; }},
     {{"Venomous Thorns"}, hurts_by(7, 600)},
     {{"Meteor Swarm"}, hurts_by(1, 4000)},
-    {{"Nature's Wrath"}, both(hurts_by(60, 5000), quakes)},
+    {{"Nature's Wrath"}, both(both(hurts_by(60, 5000), quakes), clears_around)},
     {{"Sonic Boom"}, singes(65, 1)},
     {{"Flame Strike"}, singes(200, 4)},
     {{"Call Sunlight"}, singes(200, 0)},
@@ -621,15 +637,16 @@ TEST(Spells, ASummonsOfAnimalsThatBringsNoneSaysSo) {
     EXPECT_THAT(stage.said, Contains("No animals arrive."));
 }
 
-TEST(Spells, ABlueGlowShowsOnlyWhenACurseIsLifted) {
+// With nothing cursed and no evil in sight.
+TEST(Spells, ACurseLiftedOrEvilBanishedIsSaidOnlyWhenItHappens) {
     SpellStage stage;
-    for (const int spell : {8, 17}) {
+    for (const auto& [spell, boast] :
+         {std::pair{8, "glow surrounds you"}, {17, "glow surrounds you"}, {20, "banishes evil"}}) {
         stage.set_for(30, REALM_LIFE);
         inventory[INVEN_WIELD].ident &= ~IDENT_CURSED;
         stage.cast(REALM_LIFE, spell);
-        EXPECT_FALSE(stage.heard("glow surrounds you"))
-            << spell_name(REALM_LIFE, spell) << " with nothing cursed said "
-            << testing::PrintToString(stage.said);
+        EXPECT_FALSE(stage.heard(boast)) << spell_name(REALM_LIFE, spell) << " with nothing to do said "
+                                         << testing::PrintToString(stage.said);
     }
 }
 
@@ -793,6 +810,33 @@ TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
         spell_of(REALM_SORCERY, 29).effect.run();
     }
     EXPECT_GT(inventory[0].to_a, 0) << "armour of a robe after 5 enchantments of armour";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// Holy fire of 777 next to the caster, a dispelling of 5 a level, a stun of all in sight, healing of 300
+// and angels to serve.
+TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
+    constexpr int LEVEL = 40;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Test angel", .symbol = 'A'});
+    stage.set_for(LEVEL, REALM_LIFE, MON_F3_EVIL);
+    const monster_type& beside = stage.add_monster({1, 2}, {.hit_points = 30000, .flags3 = MON_F3_EVIL});
+    Scene::reseed();
+    stage.cast(REALM_LIFE, 30);
+    EXPECT_EQ(stage.damage_done(), 5 * LEVEL) << "the damage to a foe 3 grids away";
+    EXPECT_GE(beside.maxhp - beside.hp, 777 + 5 * LEVEL) << "the damage to a foe next to the caster";
+    EXPECT_GT(stage.foe->stunned, 0) << "the stun of a foe 3 grids away";
+    EXPECT_EQ(p_ptr->chp, 4300) << "hit points, from 4000";
+    int angels = 0;
+    for (const monster_type& monster : live_monsters())
+        angels += is_pet(monster) && race_of(monster).d_char == 'A';
+    EXPECT_GT(angels, 0) << "angels come to serve";
 }
 
 }  // namespace
