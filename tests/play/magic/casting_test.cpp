@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "model/grid.hpp"
@@ -52,10 +53,14 @@ TEST(Studying, AMageChoosesAndTheSecondRealmIsKeptApart) {
     const int allowed = p_ptr->new_spells;
 
     EXPECT_EQ(scene.press("Gah\x1b"), 0);
-    EXPECT_THAT(scene.messages(), Contains("You may not study that spell."));
+    EXPECT_THAT(scene.messages(), testing::IsSupersetOf<std::vector<std::string>>(
+                                      {"You can learn " + std::to_string(allowed) + " new spells.",
+                                       "You may not study that spell."}));
 
     EXPECT_EQ(scene.press("GabGba"), 200);
-    EXPECT_THAT(scene.messages(), Contains("You have learned the spell of Magic Missile."));
+    EXPECT_THAT(scene.messages(), testing::IsSupersetOf<std::vector<std::string>>(
+                                      {"You have learned the spell of Magic Missile.",
+                                       "You can learn " + std::to_string(allowed - 1) + " more spells."}));
     EXPECT_EQ(spell_learned1, 0b10U);
     EXPECT_EQ(spell_learned2, 0b1U);
     EXPECT_THAT((std::array<int, 3>{spell_order[0], spell_order[1], spell_order[2]}),
@@ -191,6 +196,27 @@ TEST(Casting, OverdrawingAsksFirstAndThenKnocksTheCasterOut) {
     EXPECT_THAT(p_ptr->paralyzed, testing::AllOf(testing::Ge(1), testing::Le(16)));
 }
 
+// The shortfall knocks the caster out for 1 to 5 turns a point of mana and one more, and takes all the
+// mana, its fraction too.
+TEST(Casting, FaintingTakesEveryScrapOfManaAndLastsUpToFiveTurnsAPointShortAndOneMore) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+    Study::never_fail();
+    scene.make_sturdy();
+    scene.know({1});
+    scene.reseed();
+    std::set<int> faints;
+    for (int trial = 0; trial < 40; trial++) {
+        p_ptr->csp = spell_terms(1, REALM_SORCERY).smana - 1;
+        p_ptr->csp_frac = 40000;
+        p_ptr->paralyzed = 0;
+        scene.press("maby");
+        faints.insert(p_ptr->paralyzed);
+        ASSERT_EQ(p_ptr->csp_frac, 0) << "the fraction of mana left after a faint";
+    }
+    EXPECT_THAT(faints, ElementsAre(1, 2, 3, 4, 5, 6))
+        << "turns out cold, in 40 faints a point of mana short";
+}
+
 TEST(Casting, DecliningToOverdrawCastsNothing) {
     Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
     Study::never_fail();
@@ -260,6 +286,46 @@ TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
                 said, [](const std::string& line) { return line.find("elementals") != std::string::npos; }),
             senses)
             << "at level " << level << ": " << testing::PrintToString(said);
+    }
+}
+
+// A Mage beams as often as his level, a High-Mage 20 points more, and every other class half as often.
+// Magic Missile takes 10 from that.
+TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
+    constexpr int CASTS = 200;
+    const struct {
+        int player_class, level, beams_per_cent;
+        std::string_view caster;
+    } cases[] = {
+        {CLASS_HIGH_MAGE, 30, 40, "a High-Mage of level 30"},
+        {CLASS_MAGE, 30, 20, "a Mage of level 30"},
+        {CLASS_CHAOS_WARRIOR, 40, 10, "a Chaos-Warrior of level 40"},
+    };
+    for (const auto& [player_class, level, beams_per_cent, caster] : cases) {
+        Study scene{player_class, level, REALM_CHAOS};
+        Study::never_fail();
+        scene.know({0});
+        // Two in a row: a bolt stops at the first, a beam goes on to the second.
+        monster_type& first = scene.add_monster({10, 32}, {.hit_points = 30000});
+        monster_type& second = scene.add_monster({10, 34}, {.hit_points = 30000});
+        scene.reseed();
+        int hits = 0;
+        int beams = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            p_ptr->csp = p_ptr->msp;
+            first.hp = first.maxhp;
+            second.hp = second.maxhp;
+            scene.press("maa6");
+            hits += first.hp < first.maxhp;
+            beams += second.hp < second.maxhp;
+        }
+        scene.messages();
+        const int expected = CASTS * beams_per_cent / 100;
+        const int spread = 3 * static_cast<int>(std::sqrt(expected * (100 - beams_per_cent) / 100.0)) + 1;
+        EXPECT_EQ(hits, CASTS) << caster;
+        EXPECT_THAT(beams, testing::AllOf(testing::Ge(expected - spread), testing::Le(expected + spread)))
+            << "magic missiles that " << caster << " sent on as beams, of " << CASTS << ", against about "
+            << expected;
     }
 }
 

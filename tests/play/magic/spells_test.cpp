@@ -10,6 +10,8 @@
 
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
+#include "model/options.hpp"
+#include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
 
@@ -105,6 +107,37 @@ Check singes(int base, int per_level) {
     };
 }
 
+Check both(Check first, Check second) {
+    return [=](const SpellStage& stage) { return first(stage) && second(stage); };
+}
+
+// On a level that was dark and forgotten, the stairs and a wall beside the floor are known.
+bool is_mapped(const SpellStage&) {
+    return (cave[8][12].info & GRID_REMEMBERED) && (cave[1][12].info & GRID_REMEMBERED);
+}
+
+// The open ground around the caster, floor but for a few grids, is broken up beyond the first few steps.
+bool quakes(const SpellStage&) {
+    int broken = 0;
+    for (int y = 1; y <= 10; y++) {
+        for (int x = 5; x <= 10; x++) broken += cave[y][x].feat != TERRAIN_FLOOR;
+    }
+    return broken > 6;
+}
+
+// Nature's Wrath ends in a burst that turns the rock around the caster to dust, out to the caster's
+// level / 12 + 1.
+bool clears_around(const SpellStage&) {
+    const int radius = p_ptr->lev / 12 + 1;
+    for (int y = py - radius; y <= py + radius; y++) {
+        for (int x = px - radius; x <= px + radius; x++) {
+            if (in_bounds(y, x) && distance(y, x, py, px) <= radius && !is_floor_like_grid(y, x))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool is_aimed_light(const SpellStage& stage) {
     return stage.heard("light appears.") && stage.damage_done() >= 6 && stage.damage_done() <= 48;
 }
@@ -133,11 +166,12 @@ const std::vector<Expectation> expectations = {
     {{"Dispel Evil"}, {}, MON_F3_EVIL},
     {{"Pesticide"}, {}, MON_F3_ANIMAL},
     {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
-    {{"Animal Detection", "Nature Awareness"}, says("presence of animals"), MON_F3_ANIMAL},
+    {{"Animal Detection"}, says("presence of animals"), MON_F3_ANIMAL},
+    {{"Nature Awareness"}, both(says("presence of animals"), is_mapped), MON_F3_ANIMAL},
     {{"Detect Unlife"}, says("You sense"), MON_F3_UNDEAD},
     {{"Detect Monsters"}, says("presence of monsters")},
     {{"Detect Enchantment"}, says("magic objects")},
-    {{"Magic Mapping"}, holds([] { return (cave[8][12].info & GRID_REMEMBERED) != 0; })},
+    {{"Magic Mapping"}, is_mapped},
     {{"Detect Minds"}, says("mental energy")},
     {{"Detect Doors/Traps", "Detection", "Trump Divination"}, says("presence of stairs")},
     {{"Detect Objects/Treasure"}, says("buried treasure")},
@@ -204,10 +238,13 @@ const std::vector<Expectation> expectations = {
     {{"Death Ray"}, is_death_ray},
     {{"Summon Death"}, holds([] { return p_ptr->chp == 2000; })},
     {{"Mass Genocide", "Word of Destruction"}, holds([] { return m_cnt == 0; })},
-    {{"Earthquake"}, says("The dungeon rumbles...")},
+    {{"Earthquake"}, both(says("The dungeon rumbles..."), quakes)},
     {{"Whirlwind Attack"}, says("You start to spin...")},
     {{"Call the Void"}, says("too close to a wall")},
-    {{"Holy Word"}, holds([] { return p_ptr->chp == 5000; })},
+    {{"Holy Word"},
+     both(holds([] { return p_ptr->chp == 5000; }),
+          [](const SpellStage& stage) { return stage.damage_done() == 5 * p_ptr->lev; }),
+     MON_F3_EVIL},
     {{"Drain Life"}, hurts_by(300, 300)},
     {{"Vampiric Drain"},
      [](const SpellStage& stage) {
@@ -216,7 +253,7 @@ const std::vector<Expectation> expectations = {
     {{"Poison Gas"}, [](const SpellStage& stage) { return stage.damage_done() == 4 * p_ptr->lev + 200; }},
     {{"Venomous Thorns"}, hurts_by(7, 600)},
     {{"Meteor Swarm"}, hurts_by(1, 4000)},
-    {{"Nature's Wrath"}, hurts_by(60, 5000)},
+    {{"Nature's Wrath"}, both(both(hurts_by(60, 5000), quakes), clears_around)},
     {{"Sonic Boom"}, singes(65, 1)},
     {{"Flame Strike"}, singes(200, 4)},
     {{"Call Sunlight"}, singes(200, 0)},
@@ -271,7 +308,7 @@ TEST_P(EverySpell, DoesWhatItPromises) {
             stage.set_for(level, GetParam(), expected.foe_flags3);
             const std::string info = spell_of(GetParam(), number).info;
 
-            if (name == "Magic Mapping") stage.darken();
+            if (name == "Magic Mapping" || name == "Nature Awareness") stage.darken();
             Scene::reseed();
             EXPECT_NE(stage.cast(GetParam(), number), Outcome::abandoned);
             if (expected.check) {
@@ -376,13 +413,27 @@ TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
 
 TEST(Spells, SunlightBurnsAVampireWhoDoesNotResistIt) {
     SpellStage stage;
-    for (const bool resists : {false, true}) {
-        stage.set_for(40, REALM_NATURE);
-        p_ptr->prace = RACE_VAMPIRE;
-        p_ptr->resist_lite = resists;
-        spell_of(REALM_NATURE, 30).effect.run();
-        EXPECT_EQ(p_ptr->chp, resists ? 4000 : 3950);
+    for (const auto& [spell, least, most] : {std::tuple{4, 2, 4}, {30, 50, 50}}) {
+        for (const bool resists : {false, true}) {
+            stage.set_for(40, REALM_NATURE);
+            p_ptr->prace = RACE_VAMPIRE;
+            p_ptr->resist_lite = resists;
+            spell_of(REALM_NATURE, spell).effect.run();
+            const int burnt = 4000 - p_ptr->chp;
+            EXPECT_THAT(burnt, resists ? AllOf(Ge(0), Le(0)) : AllOf(Ge(least), Le(most)))
+                << spell_name(REALM_NATURE, spell) << " on a Vampire "
+                << (resists ? "who resists light" : "");
+        }
     }
+}
+
+TEST(Spells, CallSunlightLightsTheWholeLevel) {
+    SpellStage stage;
+    stage.set_for(40, REALM_NATURE);
+    stage.darken();
+    stage.cast(REALM_NATURE, 30);
+    EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0)
+        << "the stairs on the far side of the level, after the call";
 }
 
 TEST(Spells, VampiricDrainFeedsButNeverGorges) {
@@ -438,6 +489,354 @@ TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
             EXPECT_EQ(magic.info[realm][0].smana, 1);
         }
     }
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// The ailments that the cures and the great heals may take away.
+struct Ailments {
+    int cut, stun, poisoned, image, afraid;
+    bool operator==(const Ailments&) const = default;
+};
+
+void PrintTo(const Ailments& ailments, std::ostream* out) {
+    *out << "cut " << ailments.cut << ", stun " << ailments.stun << ", poisoned " << ailments.poisoned
+         << ", image " << ailments.image << ", afraid " << ailments.afraid;
+}
+
+TEST(Spells, EachCureTakesItsOwnAilmentsAndLeavesTheRest) {
+    constexpr Ailments ILL{200, 30, 30, 30, 30};
+    const struct {
+        int realm, spell;
+        std::string_view name;
+        Ailments after;
+    } cases[] = {
+        {REALM_LIFE, 1, "Cure Light Wounds", {190, 30, 30, 30, 30}},
+        {REALM_LIFE, 6, "Cure Medium Wounds", {80, 30, 30, 30, 30}},
+        {REALM_LIFE, 10, "Cure Critical Wounds", {0, 0, 0, 30, 30}},
+        {REALM_LIFE, 14, "Healing", {0, 0, 0, 0, 30}},
+        {REALM_LIFE, 22, "Holy Word", {0, 0, 0, 0, 0}},
+        {REALM_LIFE, 24, "Heroism", {200, 30, 30, 30, 0}},
+        {REALM_LIFE, 28, "Greater Healing", {0, 0, 0, 0, 30}},
+        {REALM_NATURE, 7, "Magical Poultice", {0, 30, 0, 30, 30}},
+        {REALM_NATURE, 23, "Herbal Healing", {0, 0, 0, 0, 30}},
+    };
+    SpellStage stage;
+    for (const auto& [realm, spell, name, after] : cases) {
+        stage.set_for(30, realm);
+        ASSERT_EQ(spell_name(realm, spell), name);
+        p_ptr->cut = ILL.cut;
+        p_ptr->stun = ILL.stun;
+        p_ptr->poisoned = ILL.poisoned;
+        p_ptr->image = ILL.image;
+        p_ptr->afraid = ILL.afraid;
+        stage.cast(realm, spell);
+        EXPECT_EQ((Ailments{p_ptr->cut, p_ptr->stun, p_ptr->poisoned, p_ptr->image, p_ptr->afraid}), after)
+            << name << " cast on one with " << testing::PrintToString(ILL);
+    }
+}
+
+// What a spell gives for a while comes on top of what is left of it.
+TEST(Spells, WhatASpellGivesForAWhileAddsToWhatIsLeft) {
+    constexpr int LEFT = 100;
+    const struct {
+        int realm, spell, level;
+        std::string_view name;
+        s16b player_type::*counter;
+        int least, most;  // on top of what is left
+    } cases[] = {
+        {REALM_LIFE, 2, 20, "Bless", &player_type::blessed, 30, 30},
+        {REALM_LIFE, 11, 20, "Sense Unseen", &player_type::tim_invis, 55, 55},
+        {REALM_LIFE, 24, 20, "Heroism", &player_type::hero, 26, 50},
+        {REALM_SORCERY, 15, 30, "Haste Self", &player_type::fast, 1, 30},
+        {REALM_LIFE, 30, 40, "Divine Intervention", &player_type::fast, 1, 5},
+        {REALM_NATURE, 6, 20, "Resist Environment", &player_type::oppose_fire, 21, 40},
+        {REALM_NATURE, 18, 20, "Stone Skin", &player_type::shield, 31, 50},
+    };
+    SpellStage stage;
+    for (const auto& [realm, spell, level, name, counter, least, most] : cases) {
+        ASSERT_EQ(spell_name(realm, spell), name);
+        Scene::reseed();
+        for (int cast = 0; cast < 20; cast++) {
+            stage.set_for(level, realm);
+            p_ptr->*counter = LEFT;
+            stage.cast(realm, spell);
+            const int added = p_ptr->*counter - LEFT;
+            if (added >= least && added <= most) continue;
+            ADD_FAILURE() << name << " at level " << level << " on " << LEFT << " turns left added " << added
+                          << ", not " << least << ".." << most;
+            break;
+        }
+    }
+}
+
+// One angel in five and one demon in three comes in anger; the rest serve.
+TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
+    constexpr int CASTS = 150;
+    const struct {
+        int realm, spell;
+        std::string_view name;
+        TestRace race;
+        int rebels_per_cent;
+        std::string_view rebellion, service;
+    } cases[] = {
+        {REALM_LIFE,
+         26,
+         "Summon Angel",
+         {.name = "Test angel", .symbol = 'A'},
+         20,
+         "You hear discord among the heavenly choir.",
+         "You hear a heavenly choir singing joyously."},
+        {REALM_CHAOS,
+         23,
+         "Summon Demon",
+         {.name = "Test demon", .symbol = 'u', .flags3 = MON_F3_DEMON},
+         33,
+         "'NON SERVIAM! Wretch! I shall feast on thy mortal soul!'",
+         "'What is thy bidding... Master?'"},
+    };
+    for (const auto& [realm, spell, name, race, rebels_per_cent, rebellion, service] : cases) {
+        SpellStage stage;
+        stage.forget_shipped_races();
+        stage.add_race(race);
+        ASSERT_EQ(spell_name(realm, spell), name);
+        Scene::reseed();
+        int rebellions = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(30, realm);
+            stage.cast(realm, spell);
+            int hostile = 0;
+            int pets = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                (is_pet(monster) ? pets : hostile)++;
+            }
+            ASSERT_TRUE(hostile == 0 || pets == 0) << name << ": both came at one casting";
+            ASSERT_GT(hostile + pets, 0) << name << ": nobody came";
+            ASSERT_TRUE(stage.heard(hostile ? rebellion : service))
+                << name << " brought " << (hostile ? "rebels" : "servants") << " and said "
+                << testing::PrintToString(stage.said);
+            rebellions += hostile > 0;
+        }
+        const int expected = CASTS * rebels_per_cent / 100;
+        EXPECT_THAT(rebellions, AllOf(Ge(expected * 2 / 3), Le(expected * 4 / 3)))
+            << name << ": castings that brought rebels, of " << CASTS << ", against about " << expected;
+    }
+}
+
+TEST(Spells, ASummonsOfAnimalsThatBringsNoneSaysSo) {
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.set_for(30, REALM_NATURE);
+    stage.cast(REALM_NATURE, 14);
+    EXPECT_EQ(m_cnt, 1) << "monsters on the level after summoning animals where none live";
+    EXPECT_THAT(stage.said, Contains("No animals arrive."));
+}
+
+// With nothing cursed and no evil in sight.
+TEST(Spells, ACurseLiftedOrEvilBanishedIsSaidOnlyWhenItHappens) {
+    SpellStage stage;
+    for (const auto& [spell, boast] :
+         {std::pair{8, "glow surrounds you"}, {17, "glow surrounds you"}, {20, "banishes evil"}}) {
+        stage.set_for(30, REALM_LIFE);
+        inventory[INVEN_WIELD].ident &= ~IDENT_CURSED;
+        stage.cast(REALM_LIFE, spell);
+        EXPECT_FALSE(stage.heard(boast)) << spell_name(REALM_LIFE, spell) << " with nothing to do said "
+                                         << testing::PrintToString(stage.said);
+    }
+}
+
+TEST(Spells, ClairvoyanceLightsTheLevelButLendsATelepathNoSecondSight) {
+    SpellStage stage;
+    stage.set_for(30, REALM_SORCERY);
+    stage.darken();
+    inventory[INVEN_WIELD].art_flags3 |= OBJ_F3_TELEPATHY;
+    stage.refresh();
+    ASSERT_TRUE(p_ptr->telepathy);
+    stage.cast(REALM_SORCERY, 27);
+    EXPECT_EQ(p_ptr->tim_esp, 0) << "turns of telepathy given to a telepath";
+    EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0) << "the far side of the level, after clairvoyance";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// Holy Orb bursts with a radius of 2 below level 30 and of 3 from then on.
+TEST(Spells, AnOrbWidensAtLevelThirty) {
+    constexpr Grid BEHIND = {1, 7};  // three grids beyond the foe, where the orb bursts
+    SpellStage stage;
+    for (const auto& [level, reaches] : {std::pair{29, false}, {30, true}}) {
+        stage.set_for(level, REALM_LIFE, MON_F3_EVIL);
+        const monster_type& further = stage.add_monster(BEHIND, stage.foe_race);
+        stage.cast(REALM_LIFE, 12);
+        ASSERT_GT(stage.damage_done(), 0) << "the foe, by a holy orb at level " << level;
+        EXPECT_EQ(further.hp < further.maxhp, reaches)
+            << "one three grids beyond the foe, by a holy orb at level " << level;
+    }
+}
+
+// Below a roll of the caster's level and 45 the demons tell what an item is, half the time in full; else
+// one comes in anger, or, where none does, the magic runs wild.
+TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
+    constexpr int CASTS = 60;
+    SpellStage stage;
+    stage.forget_shipped_races();  // and so no demon ever comes
+    int fully = 0;
+    int plainly = 0;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(50, REALM_CHAOS);
+        inventory[INVEN_WIELD].ident |= IDENT_KNOWN;  // known, but not in full
+        stage.cast(REALM_CHAOS, 19);
+        fully += contains(stage.asked, "Identify which item?");
+        plainly += stage.heard("You have nothing to identify.");
+    }
+    EXPECT_THAT(fully + plainly, AllOf(Ge(50), Le(CASTS)))
+        << "consultations that identified at level 50, of " << CASTS << ", against about 56";
+    EXPECT_THAT(fully, AllOf(Ge(18), Le(38))) << "in full, of " << CASTS << ", against about 28";
+
+    int wild = 0;
+    int unanswered = 0;
+    for (int cast = 0; cast < 30; cast++) {
+        stage.set_for(1, REALM_CHAOS);
+        inventory[INVEN_WIELD].ident |= IDENT_KNOWN;
+        stage.cast(REALM_CHAOS, 19);
+        if (!stage.heard("You were unable to contact Hell...")) continue;
+        unanswered++;
+        wild += stage.said.size() > 1 || player_grid() != ItemStage::START;
+    }
+    ASSERT_GT(unanswered, 5) << "unanswered consultations at level 1, of 30";
+    EXPECT_GT(wild, 0) << "of " << unanswered << " unanswered consultations, those that let magic run wild";
+}
+
+TEST(Spells, AlterRealitySavesFirstWhenThePlayerAsksForIt) {
+    SpellStage stage;
+    stage.set_for(30, REALM_CHAOS);
+    static bool saved = false;
+    autosave_hook = [] { saved = true; };
+    autosave_l = true;
+    stage.cast(REALM_CHAOS, 20);
+    EXPECT_TRUE(saved) << "saved before reality was altered";
+    EXPECT_THAT(stage.said, testing::ElementsAre("The world changes!", "Autosaving the game..."));
+    EXPECT_TRUE(new_level_flag);
+}
+
+// A whirlwind strikes each neighbour that the caster sees, and those unseen that stand in the open.
+TEST(Spells, AWhirlwindStrikesEachNeighbourSeenOrInTheOpen) {
+    const struct {
+        Grid step;
+        bool invisible, in_rock, struck;
+        std::string_view neighbour;
+    } cases[] = {
+        {{-1, 1}, false, false, true, "a seen one to the north-east"},
+        {{1, -1}, true, false, true, "an unseen one in the open"},
+        {{1, 1}, true, true, false, "an unseen one in rock"},
+        {{-1, -1}, false, true, true, "a seen one in rock"},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_NATURE);
+    scene.make_sturdy();
+    std::vector<const monster_type*> neighbours;
+    for (const auto& row : cases) {
+        const Grid grid = player_grid() + row.step;
+        neighbours.push_back(
+            &scene.add_monster(grid, {.hit_points = 30000, .flags2 = row.invisible ? MON_F2_INVISIBLE : 0U}));
+        if (row.in_rock) cave_at(grid).feat = TERRAIN_GRANITE;
+    }
+    scene.refresh();
+    for (int spin = 0; spin < 10; spin++) spell_of(REALM_NATURE, 26).effect.run();
+    for (size_t i = 0; i < std::size(cases); i++) {
+        ASSERT_EQ(neighbours[i]->ml != 0, !cases[i].invisible) << cases[i].neighbour << " is seen";
+        EXPECT_EQ(neighbours[i]->hp < neighbours[i]->maxhp, cases[i].struck)
+            << cases[i].neighbour << ", struck in 10 whirlwinds";
+    }
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// A meteor falls on a grid in view no further than 5 from the caster, and bursts 2 grids wide.
+TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_CHAOS);
+    const Grid player = player_grid();
+    // Out of view, in a cell of rock two grids thick four grids to the west.
+    for (int y = -2; y <= 2; y++) {
+        for (int x = -6; x <= -2; x++) cave_at(player + Grid{y, x}).feat = TERRAIN_GRANITE;
+    }
+    cave_at(player + Grid{0, -4}).feat = TERRAIN_FLOOR;
+    const monster_type& walled_in = scene.add_monster(player + Grid{0, -4}, {.hit_points = 30000});
+    // In view, 9 grids away, where no meteor that falls within 5 grids can reach.
+    const monster_type& far_off = scene.add_monster(player + Grid{6, 6}, {.hit_points = 30000});
+    const monster_type& near = scene.add_monster(player + Grid{2, 2}, {.hit_points = 30000});
+    scene.refresh();
+    scene.reseed();
+    for (int swarm = 0; swarm < 40; swarm++) spell_of(REALM_CHAOS, 25).effect.run();
+    ASSERT_LT(near.hp, near.maxhp) << "a monster 3 grids away, struck by 40 swarms";
+    EXPECT_EQ(walled_in.hp, walled_in.maxhp) << "a monster out of view, struck by 40 swarms";
+    EXPECT_EQ(far_off.hp, far_off.maxhp) << "a monster 9 grids away, struck by 40 swarms";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_SORCERY);
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    for (int cast = 0; cast < 5; cast++) {
+        scene.type("a");
+        spell_of(REALM_SORCERY, 28).effect.run();
+    }
+    EXPECT_GT(inventory[0].to_h, 0) << "to-hit of a dagger after 5 enchantments of weapons";
+    EXPECT_GT(inventory[0].to_d, 0) << "to-dam of a dagger after 5 enchantments of weapons";
+
+    inventory[0] = Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);
+    for (int cast = 0; cast < 5; cast++) {
+        scene.type("a");
+        spell_of(REALM_SORCERY, 29).effect.run();
+    }
+    EXPECT_GT(inventory[0].to_a, 0) << "armour of a robe after 5 enchantments of armour";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// Holy fire of 777 next to the caster, a dispelling of 5 a level, a stun of all in sight, healing of 300
+// and angels to serve.
+TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
+    constexpr int LEVEL = 40;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Test angel", .symbol = 'A'});
+    stage.set_for(LEVEL, REALM_LIFE, MON_F3_EVIL);
+    const monster_type& beside = stage.add_monster({1, 2}, {.hit_points = 30000, .flags3 = MON_F3_EVIL});
+    Scene::reseed();
+    stage.cast(REALM_LIFE, 30);
+    EXPECT_EQ(stage.damage_done(), 5 * LEVEL) << "the damage to a foe 3 grids away";
+    EXPECT_GE(beside.maxhp - beside.hp, 777 + 5 * LEVEL) << "the damage to a foe next to the caster";
+    EXPECT_GT(stage.foe->stunned, 0) << "the stun of a foe 3 grids away";
+    EXPECT_EQ(p_ptr->chp, 4300) << "hit points, from 4000";
+    int angels = 0;
+    for (const monster_type& monster : live_monsters())
+        angels += is_pet(monster) && race_of(monster).d_char == 'A';
+    EXPECT_GT(angels, 0) << "angels come to serve";
 }
 
 }  // namespace

@@ -181,6 +181,54 @@ TEST(DimensionDoor, ReachesOpenFloorGoesWrongInRockAndIsFreeToCancel) {
     EXPECT_THAT(scene.messages(), Contains("You fail to exit the astral plane correctly!"));
 }
 
+// The gate opens onto an empty grid of open ground, outside a vault, no further than the level and 2, and
+// even then not once in (level * level / 2).
+TEST(DimensionDoor, GoesWrongIntoAVaultAMonsterItsOwnGridBeyondItsReachAndAtTheFirstLevel) {
+    const struct {
+        int level, steps;
+        bool vault, occupied, lands;
+        std::string_view goal;
+    } cases[] = {
+        {10, 12, false, false, true, "12 grids away at level 10"},
+        {10, 13, false, false, false, "13 grids away at level 10"},
+        {40, 2, true, false, false, "a vault"},
+        {40, 2, false, true, false, "a monster's grid"},
+        {40, 0, false, false, false, "the caster's own grid"},
+        {1, 1, false, false, false, "the next grid at level 1"},
+    };
+    for (const auto& [level, steps, vault, occupied, lands, goal] : cases) {
+        Scene scene;
+        scene.become(RACE_HUMAN, CLASS_MAGE, level);
+        const Grid home = player_grid();
+        const Grid target = home + Grid{0, steps};
+        if (vault) cave_at(target).info |= GRID_VAULT;
+        if (occupied) scene.add_monster(target);
+        scene.messages();
+        scene.reseed();
+        scene.type(std::string(steps, '6') + " ");
+        dimension_door();
+        EXPECT_EQ(player_grid() == target && !occupied, lands) << "a jump to " << goal;
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You fail to exit the astral plane correctly!"),
+                  !lands)
+            << "a jump to " << goal;
+    }
+
+    // At level 2 the jump fails one time in 2.
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 2);
+    const Grid home = player_grid();
+    scene.reseed();
+    int landed = 0;
+    for (int jump = 0; jump < 40; jump++) {
+        scene.move_player_to(home);
+        scene.type("6 ");
+        dimension_door();
+        landed += player_grid() == home + Grid{0, 1};
+    }
+    EXPECT_THAT(landed, testing::AllOf(testing::Ge(8), testing::Le(32)))
+        << "jumps that landed at level 2, of 40, against about 20";
+}
+
 TEST(Fetch, BringsTheWholePileIfItsTopIsLightEnough) {
     Scene scene{"######", "#@..a#", "######"};
     scene.put(scene.at('a'), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
