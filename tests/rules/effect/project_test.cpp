@@ -24,10 +24,12 @@ namespace tolvern {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 
 constexpr int EAST = 6;
 
@@ -168,6 +170,67 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     aim_at(grid_of(mirror));
     for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, DIR_TARGET, 1, 0);
     EXPECT_EQ(mirror.hp, before - 40) << "balls sent along a direction and at a target";
+
+    race_of(mirror).flags2 |= MON_F2_INVISIBLE;
+    race_of(mirror).r_flags2 = 0;
+    scene.refresh();
+    scene.messages();
+    for (int shot = 0; shot < 20; ++shot) {
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE, PROJECT_STOP | PROJECT_KILL,
+                true);
+    }
+    EXPECT_THAT(scene.messages(), Not(Contains("The attack bounces!"))) << "of a monster that is not seen";
+    EXPECT_FALSE(race_of(mirror).r_flags2 & MON_F2_REFLECTING) << "learnt of a monster that is not seen";
+}
+
+// A reflected bolt flies back to a grid at most two rows below and two columns right of where it came
+// from, the first of nine draws that the reflector can see.
+TEST(Projection, AReflectedBoltFliesBackToTheSquareBelowAndRightOfItsCaster) {
+    Scene scene{"#########", "#@......#", "#.......#", "#.......#", "#.....a.#", "#########"};
+    const monster_type& mirror =
+        scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
+    const Grid origin = player_grid();
+    scene.darken();
+    Scene::reseed();
+    for (int shot = 0; shot < 200; ++shot) {
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 0, PT_LITE_WEAK,
+                PROJECT_STOP | PROJECT_KILL | PROJECT_GRID | PROJECT_HIDE, true);
+    }
+    for (const Grid grid : level_grids()) {
+        if (grid == grid_of(mirror)) continue;
+        const bool near =
+            grid.y >= origin.y && grid.y <= origin.y + 2 && grid.x >= origin.x && grid.x <= origin.x + 2;
+        EXPECT_EQ((cave_at(grid).info & GRID_PERMA_LIT) != 0, near)
+            << "the grid " << testing::PrintToString(grid) << (near ? " was never" : " was")
+            << " a target of the bolts that a monster sent back to " << testing::PrintToString(origin);
+    }
+}
+
+// Next to the level's last row and column, the draws beyond it are taken as they come: the bolt flies
+// at the edge of the level and stops on its wall.
+TEST(Projection, AReflectedBoltMayBeSentBeyondTheLevelsLastRowOrColumn) {
+    Scene scene;
+    std::vector<std::string> rows(PANEL_HGT, std::string(PANEL_WID, '.'));
+    for (std::string& row : rows) row.front() = row.back() = '#';
+    rows.front() = rows.back() = std::string(PANEL_WID, '#');
+    rows[PANEL_HGT - 2][PANEL_WID - 2] = '@';
+    rows[PANEL_HGT - 6][PANEL_WID - 4] = 'a';
+    scene.draw(rows);
+    scene.make_sturdy();
+    const monster_type& mirror =
+        scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
+    scene.darken();
+    Scene::reseed();
+    int hit = 0;  // the only draw of the nine that strikes the player
+    for (int shot = 0; shot < 200; ++shot) {
+        const int before = p_ptr->chp;
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE,
+                PROJECT_STOP | PROJECT_KILL | PROJECT_HIDE, true);
+        hit += p_ptr->chp < before;
+    }
+    EXPECT_THAT(hit, AllOf(Ge(8), Le(35)))
+        << "bolts of 200 sent back to the player's own grid beside the last row and column, of which one in "
+           "ten is not reflected and five in nine of the rest fly beyond the level";
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
