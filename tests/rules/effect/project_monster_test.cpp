@@ -4,8 +4,10 @@
 #include "model/grid.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
+#include "rules/player/requests.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
@@ -230,6 +232,98 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
         if (before - demon.hp == 10) ++withstood;
     }
     EXPECT_THAT(withstood, AllOf(Ge(10), Le(32))) << "of " << STRIKES << " strikes of chaos at a demon";
+}
+
+// A death ray kills by the caster's level; a monster withstands it when its level and a draw of 1..20
+// beat a draw of the power, and a unique nearly always does.
+TEST(ProjectionOnMonsters, ADeathRayKillsByThePlayersLevelUnlessTheMonsterWithstandsIt) {
+    constexpr int STRIKES = 20;
+    const struct {
+        const char* row;
+        u32b flags1;
+        int level;
+        int power;
+        int least;
+        int most;  // of the strikes that dealt 200 a level
+    } cases[] = {
+        {"a monster of level 1 at a power of 1000", 0, 1, 1000, 17, STRIKES},
+        {"a monster of level 50 at a power of 20", 0, 50, 20, 0, 0},
+        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, 1, 1000, 0, 1},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 7);
+    const Grid grid{py, px + 2};
+    for (const auto& c : cases) {
+        const monster_type& monster =
+            scene.add_monster(grid, {.level = c.level, .hit_points = 30000, .flags1 = c.flags1});
+        scene.reseed();
+        int killing = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int before = monster.hp;
+            strike(grid, PT_DEATH_RAY, c.power);
+            if (before - monster.hp == 7 * 200) ++killing;
+        }
+        EXPECT_THAT(killing, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        delete_monster_idx(monster_index(monster));
+    }
+}
+
+// Charm adds the caster's charisma to its power: at a power of 10 a monster of level 10 saves by
+// drawing 10..19 of 0..19, one time in two, but above 18 at the highest charisma.
+TEST(ProjectionOnMonsters, CharismaAddsToThePowerOfACharm) {
+    constexpr int STRIKES = 60;
+    const struct {
+        int charisma;
+        int least;
+        int most;  // befriended
+    } cases[] = {
+        {3, 18, 42},
+        {18 + 220, 50, STRIKES},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& [charisma, least, most] : cases) {
+        p_ptr->stat_cur[STAT_CHR] = p_ptr->stat_max[STAT_CHR] = static_cast<s16b>(charisma);
+        p_ptr->update |= UPDATE_BONUSES;
+        update_stuff();
+        scene.reseed();
+        int befriended = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int m_idx = monster_index(scene.add_monster(grid, {.level = 10}));
+            strike(grid, PT_CHARM, 10);
+            befriended += is_pet(m_list[m_idx]);
+            delete_monster_idx(m_idx);
+        }
+        EXPECT_THAT(befriended, AllOf(Ge(least), Le(most)))
+            << "monsters of level 10 charmed at a power of 10 with a charisma of " << charisma << ", of "
+            << STRIKES;
+    }
+}
+
+// A clone heals its original; a pet resents it one time in eight, and a pet's clone is a pet two times
+// in three.
+TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
+    constexpr int STRIKES = 60;
+    Scene scene;
+    const Grid grid{py, px + 2};
+    scene.reseed();
+    int angered = 0;
+    int pet_clones = 0;
+    for (int strikes = 0; strikes < STRIKES; ++strikes) {
+        monster_type& original = scene.add_monster(grid);
+        original.smart |= SMART_PET;
+        original.hp = 1;
+        strike(grid, PT_CLONE, 0);
+        ASSERT_EQ(m_cnt, 2) << "no clone was made";
+        EXPECT_EQ(original.hp, original.maxhp) << "the original was not healed";
+        angered += !is_pet(original);
+        for (monster_type& monster : live_monsters()) {
+            if (&monster != &original) pet_clones += is_pet(monster);
+        }
+        wipe_m_list();
+    }
+    EXPECT_THAT(angered, AllOf(Ge(1), Le(16))) << "pets angered by cloning, of " << STRIKES;
+    EXPECT_THAT(pet_clones, AllOf(Ge(24), Le(46))) << "clones of pets that are pets, of " << STRIKES;
 }
 
 TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {

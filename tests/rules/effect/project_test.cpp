@@ -353,7 +353,7 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
 }
 
 TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
-    enum Make { DAGGER, POTION };
+    enum Make { DAGGER, POTION, WAND };
     const struct {
         const char* row;
         projection_type type;
@@ -373,10 +373,19 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a dagger that resists chaos", PT_CHAOS, DAGGER, OBJ_F2_RES_CHAOS, 0, false, false, true},
         {"a dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, false, true},
         {"a cursed dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, true, false},
+        {"a wand in lightning", PT_ELEC, WAND, 0, 0, false, false, false},
+        {"a wand proof against lightning", PT_ELEC, WAND, 0, OBJ_F3_IGNORE_ELEC, false, false, true},
+        {"a wand in plasma", PT_PLASMA, WAND, 0, 0, false, false, false},
+        {"a wand proof against lightning in plasma", PT_PLASMA, WAND, 0, OBJ_F3_IGNORE_ELEC, false, false,
+         true},
+        {"a potion in a meteor", PT_METEOR, POTION, 0, 0, false, false, false},
+        {"a potion proof against cold in a meteor", PT_METEOR, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         true},
     };
     Scene scene;
     for (const auto& c : cases) {
         object_type object = c.make == DAGGER ? Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)
+                             : c.make == WAND ? Scene::make(TVAL_WAND, SVAL_WAND_HEAL_MONSTER)
                                               : Scene::make(TVAL_POTION, SVAL_POTION_SLOW);
         object.art_flags2 = c.flags2;
         object.art_flags3 = c.flags3;
@@ -401,6 +410,24 @@ TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
     fire_ball(PT_COLD, EAST, 1, 1);
     EXPECT_EQ(o_cnt, 0);
     EXPECT_EQ(cave_at(pile).o_idx, 0);
+}
+
+// Unlocking takes the trap off a locked chest and tells what it is; a chest already opened stays so.
+TEST(ProjectionOnObjects, DisarmingUnlocksOnlyALockedChest) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    object_type chest = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    chest.tval = TVAL_CHEST;
+    chest.pval = 5;
+    object_type& locked = scene.put(scene.at('a'), chest);
+    chest.pval = -5;
+    object_type& opened = scene.put(scene.at('b'), chest);
+    locked.marked = opened.marked = true;
+
+    EXPECT_TRUE(project(SOURCE_PLAYER, false, 1, py, px + 1, 0, PT_DISARM_TRAP, PROJECT_ITEM, false));
+    EXPECT_EQ(locked.pval, -5);
+    EXPECT_EQ(opened.pval, -5) << "a chest that was opened before";
+    EXPECT_TRUE(locked.ident & IDENT_KNOWN) << "the unlocked chest is known";
+    EXPECT_THAT(scene.messages(), ElementsAre("Click!"));
 }
 
 TEST(ShatteredPotions, AHarmlessOneLeavesAPetAloneAndAHealingOneHeals) {
