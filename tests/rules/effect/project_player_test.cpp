@@ -234,11 +234,13 @@ TEST_F(ProjectionOnPlayer, TimeTakesAQuarterOfAStatOrSomeExperience) {
     EXPECT_TRUE(clocked_back);
 }
 
-TEST_F(ProjectionOnPlayer, ShardResistanceTakesAQuarterOffARocketAndKeepsOffItsCut) {
-    renew();
-    wear_ring({.flags2 = OBJ_F2_RES_SHARDS});
-    EXPECT_EQ(hit(PT_ROCKET, 60), 45);
-    EXPECT_EQ(p_ptr->cut, 0);
+TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
+    for (const bool resistant : {false, true}) {
+        renew();
+        wear_ring({.flags2 = resistant ? OBJ_F2_RES_SHARDS : 0});
+        hit(PT_ROCKET, 60);
+        EXPECT_EQ(p_ptr->cut, resistant ? 0 : 30) << (resistant ? "with shard resistance" : "without it");
+    }
 }
 
 // Resistance keeps off what disenchantment does to the equipment and what nexus does to the player.

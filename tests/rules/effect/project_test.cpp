@@ -337,6 +337,41 @@ TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything
         EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
 }
 
+// A monster in the dark that a beam of light reaches is seen at once, before the light strikes it; the
+// player notices darkness on a grid that he saw before it fell.
+TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItFalls) {
+    Scene scene{"######", "#@..a#", "######"};
+    const monster_type& monster = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_HURT_LITE});
+    scene.darken();
+    ASSERT_FALSE(monster.ml);
+    scene.messages();
+    lite_line(EAST);
+    EXPECT_TRUE(monster.ml) << "a monster in the beam's light";
+    EXPECT_THAT(scene.messages(), Contains("The Test beast cringes from the light!"));
+
+    EXPECT_TRUE(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, PT_DARK_WEAK, PROJECT_GRID, false))
+        << "darkness on a lit grid in view";
+}
+
+// Stone to mud finds something buried in one heap of rubble in ten.
+TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
+    constexpr int HEAPS = 200;
+    Scene scene{"####", "#@.#", "####"};
+    const Grid heap{py, px + 1};
+    scene.reseed();
+    int found = 0;
+    for (int heaps = 0; heaps < HEAPS; ++heaps) {
+        cave_at(heap).feat = TERRAIN_RUBBLE;
+        wall_to_mud(EAST);
+        if (const int o_idx = cave_at(heap).o_idx) {
+            ++found;
+            delete_object_idx(o_idx);
+        }
+    }
+    EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
+    EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
+}
+
 TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     Scene scene;
     Scene::name_kind(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, "& Robe~");
