@@ -9,6 +9,7 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/monster_flags.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
@@ -21,6 +22,7 @@
 #include "rules/effect/unaimed.hpp"
 #include "rules/effect/underfoot.hpp"
 #include "rules/effect/upheaval.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -642,6 +644,77 @@ TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
                 scene.messages(), "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!"));
         }
         EXPECT_EQ(worst > 0, depth > 65) << "the worst of the curse at depth " << depth;
+    }
+}
+
+// Races that answer every kind of summons that the curse's host can call.
+void stage_every_kind_of_summons(Scene& scene) {
+    scene.forget_shipped_races();
+    for (const char symbol : std::string_view{"aSZMAWDq"}) scene.add_race({.symbol = symbol});
+    scene.add_race({.flags3 = MON_F3_DEMON | MON_F3_UNDEAD | MON_F3_DRAGON});
+    scene.add_race({.flags1 = MON_F1_UNIQUE});
+    scene.add_race({.symbol = 'U', .flags4 = MON_F4_ROCKET});
+}
+
+// The host's number is rolled again before each summons, so that runs of nine are rare; every 40 levels
+// of depth add one.
+TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
+    constexpr int CALLS = 150;
+    const struct {
+        int depth;
+        int least;
+        int most;  // summoned in all the calls
+        int largest;
+    } cases[] = {
+        {0, 450, 590, 9},
+        {80, 750, 890, 11},
+    };
+    Scene scene;
+    stage_every_kind_of_summons(scene);
+    for (const auto& [depth, least, most, largest] : cases) {
+        dun_level = depth;
+        scene.reseed();
+        int summoned = 0;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            activate_hi_summon();
+            EXPECT_THAT(m_cnt, AllOf(Ge(1), Le(largest))) << "summoned at once at depth " << depth;
+            summoned += m_cnt;
+            wipe_m_list();
+        }
+        EXPECT_THAT(summoned, AllOf(Ge(least), Le(most)))
+            << "monsters summoned by " << CALLS << " hosts at depth " << depth;
+    }
+}
+
+// The number of the machines of war is rolled once, one to six and one more for every 50 levels.
+TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
+    constexpr int CALLS = 60;
+    const struct {
+        int depth;
+        int fewest;
+        int most;
+    } cases[] = {
+        {0, 1, 6},
+        {100, 3, 8},
+    };
+    Scene scene;
+    stage_every_kind_of_summons(scene);
+    for (const auto& [depth, fewest, most] : cases) {
+        dun_level = depth;
+        scene.reseed();
+        int summoned = 0;
+        bool saw_most = false;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            summon_cyber();
+            EXPECT_THAT(m_cnt, AllOf(Ge(fewest), Le(most))) << "summoned at once at depth " << depth;
+            saw_most |= m_cnt == most;
+            summoned += m_cnt;
+            wipe_m_list();
+        }
+        EXPECT_TRUE(saw_most) << "never " << most << " at once at depth " << depth << ", of " << CALLS;
+        EXPECT_THAT(summoned,
+                    AllOf(Ge(CALLS * (fewest + most) / 2 - 40), Le(CALLS * (fewest + most) / 2 + 40)))
+            << "summoned in " << CALLS << " calls at depth " << depth;
     }
 }
 

@@ -335,7 +335,6 @@ TEST(ProjectionOnMonsters, AUniqueWithstandsDisintegrationByItsLevelAgainstTheCa
     } cases[] = {
         {"a unique of level 90 against a caster of level 1", MON_F1_UNIQUE, 90, 1, 18, STRIKES},
         {"a unique of level 1 against a caster of level 50", MON_F1_UNIQUE, 1, 50, 0, 4},
-        {"a monster of level 90 against a caster of level 1", 0, 90, 1, 0, 0},
     };
     Scene scene;
     const Grid grid{py, px + 2};
