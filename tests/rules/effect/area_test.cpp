@@ -647,6 +647,35 @@ TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
     }
 }
 
+// A misfortune leads on to the next of its line one time in six (a drained life to a statue), and unless
+// the curse is sated it begins again one time in three (so that one curse may drain a life twice).
+TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
+    constexpr int CURSES = 1200;
+    constexpr std::string_view drain = "You feel your life draining away...";
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    Scene::reseed();
+    int drains = 0;
+    int statues_after_a_drain = 0;
+    int twice_drained = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        p_ptr->paralyzed = 0;
+        p_ptr->exp = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        const auto drained = std::ranges::count(said, drain);
+        drains += static_cast<int>(drained);
+        twice_drained += drained >= 2;
+        for (std::size_t at = 1; at < said.size(); ++at)
+            statues_after_a_drain += said[at - 1] == drain && said[at] == "You feel like a statue!";
+    }
+    EXPECT_THAT(statues_after_a_drain, AllOf(Ge(30), Le(75)))
+        << "statues that came straight after a drain of " << drains << ", in " << CURSES << " curses";
+    EXPECT_THAT(twice_drained, AllOf(Ge(2), Le(25)))
+        << "curses of " << CURSES << " that drained a life twice";
+}
+
 // Races that answer every kind of summons that the curse's host can call.
 void stage_every_kind_of_summons(Scene& scene) {
     scene.forget_shipped_races();
