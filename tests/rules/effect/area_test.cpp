@@ -676,6 +676,40 @@ TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
         << "curses of " << CURSES << " that drained a life twice";
 }
 
+// Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
+// or three times in ten melts every wall around.
+TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
+    constexpr int CALLS = 60;
+    const struct {
+        int level;
+        int least;
+        int most;  // calls that opened a single wall
+        int fewest_all_round;
+    } cases[] = {
+        {1, 43, 58, 0},   // 69 in 81
+        {50, 22, 42, 1},  // 69 in 130
+    };
+    Scene scene;
+    for (const auto& [level, least, most, fewest_all_round] : cases) {
+        scene.become(RACE_HUMAN, CLASS_MAGE, level);
+        Scene::reseed();
+        int single = 0;
+        int all_round = 0;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            scene.draw({"#######", "#######", "#######", "###@###", "#######", "#######", "#######"});
+            scene.make_sturdy();
+            wall_breaker();
+            const auto opened = std::ranges::count_if(
+                adjacent_grids(3, 3), [](Grid grid) { return cave_at(grid).feat == TERRAIN_FLOOR; });
+            single += opened == 1;
+            all_round += opened == 8;
+        }
+        EXPECT_THAT(single, AllOf(Ge(least), Le(most))) << "calls of " << CALLS << " at level " << level;
+        EXPECT_GE(all_round, fewest_all_round)
+            << "calls of " << CALLS << " at level " << level << " that opened every wall around";
+    }
+}
+
 // Races that answer every kind of summons that the curse's host can call.
 void stage_every_kind_of_summons(Scene& scene) {
     scene.forget_shipped_races();
