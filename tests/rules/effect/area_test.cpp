@@ -9,6 +9,7 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/monster_flags.hpp"
 #include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/player.hpp"
@@ -21,6 +22,7 @@
 #include "rules/effect/unaimed.hpp"
 #include "rules/effect/underfoot.hpp"
 #include "rules/effect/upheaval.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -642,6 +644,140 @@ TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
                 scene.messages(), "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!"));
         }
         EXPECT_EQ(worst > 0, depth > 65) << "the worst of the curse at depth " << depth;
+    }
+}
+
+// A misfortune leads on to the next of its line one time in six (a drained life to a statue), and unless
+// the curse is sated it begins again one time in three (so that one curse may drain a life twice).
+TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
+    constexpr int CURSES = 1200;
+    constexpr std::string_view drain = "You feel your life draining away...";
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    Scene::reseed();
+    int drains = 0;
+    int statues_after_a_drain = 0;
+    int twice_drained = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        p_ptr->paralyzed = 0;
+        p_ptr->exp = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        const auto drained = std::ranges::count(said, drain);
+        drains += static_cast<int>(drained);
+        twice_drained += drained >= 2;
+        for (std::size_t at = 1; at < said.size(); ++at)
+            statues_after_a_drain += said[at - 1] == drain && said[at] == "You feel like a statue!";
+    }
+    EXPECT_THAT(statues_after_a_drain, AllOf(Ge(30), Le(75)))
+        << "statues that came straight after a drain of " << drains << ", in " << CURSES << " curses";
+    EXPECT_THAT(twice_drained, AllOf(Ge(2), Le(25)))
+        << "curses of " << CURSES << " that drained a life twice";
+}
+
+// Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
+// or three times in ten melts every wall around.
+TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
+    constexpr int CALLS = 60;
+    const struct {
+        int level;
+        int least;
+        int most;  // calls that opened a single wall
+        int fewest_all_round;
+    } cases[] = {
+        {1, 43, 58, 0},   // 69 in 81
+        {50, 22, 42, 1},  // 69 in 130
+    };
+    Scene scene;
+    for (const auto& [level, least, most, fewest_all_round] : cases) {
+        scene.become(RACE_HUMAN, CLASS_MAGE, level);
+        Scene::reseed();
+        int single = 0;
+        int all_round = 0;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            scene.draw({"#######", "#######", "#######", "###@###", "#######", "#######", "#######"});
+            scene.make_sturdy();
+            wall_breaker();
+            const auto opened = std::ranges::count_if(
+                adjacent_grids(3, 3), [](Grid grid) { return cave_at(grid).feat == TERRAIN_FLOOR; });
+            single += opened == 1;
+            all_round += opened == 8;
+        }
+        EXPECT_THAT(single, AllOf(Ge(least), Le(most))) << "calls of " << CALLS << " at level " << level;
+        EXPECT_GE(all_round, fewest_all_round)
+            << "calls of " << CALLS << " at level " << level << " that opened every wall around";
+    }
+}
+
+// Races that answer every kind of summons that the curse's host can call.
+void stage_every_kind_of_summons(Scene& scene) {
+    scene.forget_shipped_races();
+    for (const char symbol : std::string_view{"aSZMAWDq"}) scene.add_race({.symbol = symbol});
+    scene.add_race({.flags3 = MON_F3_DEMON | MON_F3_UNDEAD | MON_F3_DRAGON});
+    scene.add_race({.flags1 = MON_F1_UNIQUE});
+    scene.add_race({.symbol = 'U', .flags4 = MON_F4_ROCKET});
+}
+
+// The host's number is rolled again before each summons, so that runs of nine are rare; every 40 levels
+// of depth add one.
+TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
+    constexpr int CALLS = 150;
+    const struct {
+        int depth;
+        int least;
+        int most;  // summoned in all the calls
+        int largest;
+    } cases[] = {
+        {0, 450, 590, 9},
+        {80, 750, 890, 11},
+    };
+    Scene scene;
+    stage_every_kind_of_summons(scene);
+    for (const auto& [depth, least, most, largest] : cases) {
+        dun_level = depth;
+        scene.reseed();
+        int summoned = 0;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            activate_hi_summon();
+            EXPECT_THAT(m_cnt, AllOf(Ge(1), Le(largest))) << "summoned at once at depth " << depth;
+            summoned += m_cnt;
+            wipe_m_list();
+        }
+        EXPECT_THAT(summoned, AllOf(Ge(least), Le(most)))
+            << "monsters summoned by " << CALLS << " hosts at depth " << depth;
+    }
+}
+
+// The number of the machines of war is rolled once, one to six and one more for every 50 levels.
+TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
+    constexpr int CALLS = 60;
+    const struct {
+        int depth;
+        int fewest;
+        int most;
+    } cases[] = {
+        {0, 1, 6},
+        {100, 3, 8},
+    };
+    Scene scene;
+    stage_every_kind_of_summons(scene);
+    for (const auto& [depth, fewest, most] : cases) {
+        dun_level = depth;
+        scene.reseed();
+        int summoned = 0;
+        bool saw_most = false;
+        for (int calls = 0; calls < CALLS; ++calls) {
+            summon_cyber();
+            EXPECT_THAT(m_cnt, AllOf(Ge(fewest), Le(most))) << "summoned at once at depth " << depth;
+            saw_most |= m_cnt == most;
+            summoned += m_cnt;
+            wipe_m_list();
+        }
+        EXPECT_TRUE(saw_most) << "never " << most << " at once at depth " << depth << ", of " << CALLS;
+        EXPECT_THAT(summoned,
+                    AllOf(Ge(CALLS * (fewest + most) / 2 - 40), Le(CALLS * (fewest + most) / 2 + 40)))
+            << "summoned in " << CALLS << " calls at depth " << depth;
     }
 }
 

@@ -4,8 +4,10 @@
 #include "model/grid.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
+#include "rules/player/requests.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
@@ -230,6 +232,162 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
         if (before - demon.hp == 10) ++withstood;
     }
     EXPECT_THAT(withstood, AllOf(Ge(10), Le(32))) << "of " << STRIKES << " strikes of chaos at a demon";
+}
+
+// A unique turns a death ray aside unless a draw of 1000 falls on its one number.
+TEST(ProjectionOnMonsters, ADeathRayAlmostNeverKillsAUnique) {
+    constexpr int STRIKES = 20;
+    const struct {
+        const char* row;
+        u32b flags1;
+        int least;
+        int most;  // of the strikes that dealt 200 a level
+    } cases[] = {
+        {"a monster of level 1 at a power of 1000", 0, 17, STRIKES},
+        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, 0, 1},
+    };
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 7);
+    const Grid grid{py, px + 2};
+    for (const auto& c : cases) {
+        const monster_type& monster = scene.add_monster(grid, {.hit_points = 30000, .flags1 = c.flags1});
+        scene.reseed();
+        int killing = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int before = monster.hp;
+            strike(grid, PT_DEATH_RAY, 1000);
+            if (before - monster.hp == 7 * 200) ++killing;
+        }
+        EXPECT_THAT(killing, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        delete_monster_idx(monster_index(monster));
+    }
+}
+
+// Charm adds the caster's charisma to its power: at a power of 10 a monster of level 10 saves by
+// drawing 10..19 of 0..19, one time in two, but above 18 at the highest charisma.
+TEST(ProjectionOnMonsters, CharismaAddsToThePowerOfACharm) {
+    constexpr int STRIKES = 60;
+    const struct {
+        int charisma;
+        int least;
+        int most;  // befriended
+    } cases[] = {
+        {3, 18, 42},
+        {18 + 220, 50, STRIKES},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& [charisma, least, most] : cases) {
+        p_ptr->stat_cur[STAT_CHR] = p_ptr->stat_max[STAT_CHR] = static_cast<s16b>(charisma);
+        p_ptr->update |= UPDATE_BONUSES;
+        update_stuff();
+        scene.reseed();
+        int befriended = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int m_idx = monster_index(scene.add_monster(grid, {.level = 10}));
+            strike(grid, PT_CHARM, 10);
+            befriended += is_pet(m_list[m_idx]);
+            delete_monster_idx(m_idx);
+        }
+        EXPECT_THAT(befriended, AllOf(Ge(least), Le(most)))
+            << "monsters of level 10 charmed at a power of 10 with a charisma of " << charisma << ", of "
+            << STRIKES;
+    }
+}
+
+// A clone heals its original; a pet resents it one time in eight, and a pet's clone is a pet two times
+// in three.
+TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
+    constexpr int STRIKES = 60;
+    Scene scene;
+    const Grid grid{py, px + 2};
+    scene.reseed();
+    int angered = 0;
+    int pet_clones = 0;
+    for (int strikes = 0; strikes < STRIKES; ++strikes) {
+        monster_type& original = scene.add_monster(grid);
+        original.smart |= SMART_PET;
+        original.hp = 1;
+        strike(grid, PT_CLONE, 0);
+        ASSERT_EQ(m_cnt, 2) << "no clone was made";
+        EXPECT_EQ(original.hp, original.maxhp) << "the original was not healed";
+        angered += !is_pet(original);
+        for (monster_type& monster : live_monsters()) {
+            if (&monster != &original) pet_clones += is_pet(monster);
+        }
+        wipe_m_list();
+    }
+    EXPECT_THAT(angered, AllOf(Ge(1), Le(16))) << "pets angered by cloning, of " << STRIKES;
+    EXPECT_THAT(pet_clones, AllOf(Ge(24), Le(46))) << "clones of pets that are pets, of " << STRIKES;
+}
+
+// A unique withstands disintegration when a draw below its level and 10 beats one below twice the
+// caster's level; then it takes a third.
+TEST(ProjectionOnMonsters, AUniqueWithstandsDisintegrationByItsLevelAgainstTheCasters) {
+    constexpr int STRIKES = 20;
+    const struct {
+        const char* row;
+        u32b flags1;
+        int level;
+        int caster_level;
+        int least;
+        int most;  // of the strikes that it withstood
+    } cases[] = {
+        {"a unique of level 90 against a caster of level 1", MON_F1_UNIQUE, 90, 1, 18, STRIKES},
+        {"a unique of level 1 against a caster of level 50", MON_F1_UNIQUE, 1, 50, 0, 4},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_MAGE, c.caster_level);
+        const monster_type& monster =
+            scene.add_monster(grid, {.level = c.level, .hit_points = 30000, .flags1 = c.flags1});
+        scene.reseed();
+        int withstood = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            const int before = monster.hp;
+            strike(grid, PT_DISINTEGRATE, 90);
+            if (before - monster.hp == 30) ++withstood;
+        }
+        EXPECT_THAT(withstood, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        delete_monster_idx(monster_index(monster));
+    }
+}
+
+// Radiation changes the form of one monster in three that it does not kill.
+TEST(ProjectionOnMonsters, RadiationSometimesChangesAMonstersForm) {
+    constexpr int STRIKES = 60;
+    Scene scene{"####", "#@a#", "####"};
+    scene.forget_shipped_races();
+    const Grid grid = scene.at('a');
+    const int first = scene.add_race({.hit_points = 1000});
+    const int other = scene.add_race({.hit_points = 1000});
+    scene.reseed();
+    int changed = 0;
+    for (int strikes = 0; strikes < STRIKES; ++strikes) {
+        scene.add_monster(grid, first);
+        strike(grid, PT_NUKE, 1);
+        ASSERT_NE(cave_at(grid).m_idx, 0);
+        changed += m_list[cave_at(grid).m_idx].r_idx == other;
+        delete_monster_idx(cave_at(grid).m_idx);
+    }
+    EXPECT_THAT(changed, AllOf(Ge(1), Le(20))) << "monsters changed by radiation, of " << STRIKES;
+}
+
+// A pet that another monster kills out of sight is mourned; one in sight is seen to die.
+TEST(ProjectionOnMonsters, APetSlainOutOfSightIsMourned) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    const int killer = monster_index(scene.add_monster(scene.at('b')));
+    for (const bool unseen : {true, false}) {
+        monster_type& pet = scene.add_monster(scene.at('a'), {.flags2 = unseen ? MON_F2_INVISIBLE : 0u});
+        pet.smart |= SMART_PET;
+        scene.refresh();
+        scene.messages();
+        strike(scene.at('a'), PT_MANA, 500, killer);
+        ASSERT_EQ(cave_at(scene.at('a')).m_idx, 0);
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You feel sad for a moment."), unseen ? 1 : 0)
+            << (unseen ? "an unseen pet" : "a pet in sight");
+    }
 }
 
 TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {

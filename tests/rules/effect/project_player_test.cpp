@@ -3,9 +3,13 @@
 
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/inventory.hpp"
 #include "model/mutations.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
 #include "rules/effect/project.hpp"
+#include "rules/player/requests.hpp"
+#include "support/outfit.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
@@ -33,6 +37,14 @@ protected:
         scene.messages();
     }
 
+    // A resistance worn, since a change of the character's condition works the bonuses out anew.
+    void wear_ring(const ObjectFlags& flags) {
+        inventory[INVEN_LEFT] = inventory[INVEN_RIGHT] = {};
+        scene.wear(make_gear({.flags = flags}));
+        p_ptr->update |= UPDATE_BONUSES;
+        update_stuff();
+    }
+
     Scene scene{"#######", "#@...a#", "#######"};
     monster_type& caster = scene.add_monster(scene.at('a'), {.hit_points = 1000});
 };
@@ -56,6 +68,11 @@ TEST_F(ProjectionOnPlayer, AResistanceSoftensTheBlowAndKeepsOffItsCondition) {
          "You are hit by something puzzling!"},
         {PT_CHAOS, &player_type::resist_chaos, &player_type::image, 40, "You are hit by a wave of anarchy!"},
         {PT_SLOW, &player_type::free_act, &player_type::slow, 0, "You are hit by something slow!"},
+        {PT_SLEEP, &player_type::free_act, &player_type::paralyzed, 0, "You fall asleep!"},
+        {PT_PLASMA, &player_type::resist_sound, &player_type::stun, 60, "You are hit by something *HOT*!"},
+        {PT_ICE, &player_type::resist_shard, &player_type::cut, 60,
+         "You are hit by something sharp and cold!"},
+        {PT_GRAVITY, &player_type::ffall, &player_type::slow, 45, "You are hit by something heavy!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -154,6 +171,101 @@ TEST_F(ProjectionOnPlayer, NetherDrainsExperience) {
     const int before = p_ptr->exp;
     hit(PT_NETHER, 1);
     EXPECT_EQ(before - p_ptr->exp, 200 + before / 100 * 2);
+}
+
+// A hold on life keeps the experience three times in four and loses a tenth as much otherwise;
+// resisting nether keeps chaos from draining it at all.
+TEST_F(ProjectionOnPlayer, AHoldOnLifeOrNetherResistanceSavesExperience) {
+    constexpr int HITS = 40;
+    constexpr int EXP = 100000;
+    const struct {
+        const char* row;
+        projection_type type;
+        bool hold_life;
+        bool resist_neth;
+        int loss;  // when any
+        int least;
+        int most;  // hits that took none
+    } cases[] = {
+        {"nether with a hold on life", PT_NETHER, true, false, 200 + EXP / 1000 * 2, 22, 38},
+        {"chaos", PT_CHAOS, false, false, 5000 + EXP / 100 * 2, 0, 0},
+        {"chaos with a hold on life", PT_CHAOS, true, false, 500 + EXP / 1000 * 2, 22, 38},
+        {"chaos with nether resistance", PT_CHAOS, false, true, 0, HITS, HITS},
+    };
+    for (const auto& c : cases) {
+        renew();
+        wear_ring({.flags2 = (c.hold_life ? OBJ_F2_HOLD_LIFE : 0) | (c.resist_neth ? OBJ_F2_RES_NETHER : 0)});
+        scene.reseed();
+        int kept = 0;
+        for (int hits = 0; hits < HITS; ++hits) {
+            p_ptr->exp = p_ptr->max_exp = EXP;
+            hit(c.type, 1);
+            if (p_ptr->exp == EXP) {
+                ++kept;
+            } else {
+                EXPECT_EQ(EXP - p_ptr->exp, c.loss) << c.row;
+            }
+        }
+        EXPECT_THAT(kept, AllOf(Ge(c.least), Le(c.most)))
+            << c.row << ": hits of " << HITS << " that took no experience";
+    }
+}
+
+// Time takes a quarter of one stat or of all six, or some experience.
+TEST_F(ProjectionOnPlayer, TimeTakesAQuarterOfAStatOrSomeExperience) {
+    renew();
+    scene.reseed();
+    bool withered = false;
+    bool clocked_back = false;
+    for (int hits = 0; hits < 30; ++hits) {
+        p_ptr->stat_cur.fill(18 + 50);
+        p_ptr->exp = p_ptr->max_exp = 100000;
+        hit(PT_TIME, 1);
+        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+            EXPECT_THAT(p_ptr->stat_cur[stat], testing::AnyOf(18 + 50, 51))
+                << "a stat of 18/50 after a blast of time";
+            withered |= p_ptr->stat_cur[stat] == 51;
+        }
+        EXPECT_THAT(p_ptr->exp, testing::AnyOf(100000, 100000 - 100 - 2000))
+            << "100000 experience after a blast of time";
+        clocked_back |= p_ptr->exp < 100000;
+    }
+    EXPECT_TRUE(withered);
+    EXPECT_TRUE(clocked_back);
+}
+
+TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
+    for (const bool resistant : {false, true}) {
+        renew();
+        wear_ring({.flags2 = resistant ? OBJ_F2_RES_SHARDS : 0});
+        hit(PT_ROCKET, 60);
+        EXPECT_EQ(p_ptr->cut, resistant ? 0 : 30) << (resistant ? "with shard resistance" : "without it");
+    }
+}
+
+// Resistance keeps off what disenchantment does to the equipment and what nexus does to the player.
+TEST_F(ProjectionOnPlayer, ResistanceKeepsOffDisenchantmentAndNexus) {
+    for (const bool resistant : {true, false}) {
+        renew();
+        object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        sword.to_h = sword.to_d = 30;
+        inventory[INVEN_WIELD] = {};
+        const object_type& wielded = scene.wear(sword);
+        wear_ring({.flags2 = resistant ? OBJ_F2_RES_DISEN | OBJ_F2_RES_NEXUS : 0});
+        scene.reseed();
+        for (int hits = 0; hits < 60; ++hits) hit(PT_DISENCHANT, 1);
+        EXPECT_EQ(wielded.to_h == 30, resistant)
+            << (resistant ? "disenchanted with resistance" : "never disenchanted without it");
+
+        const Grid start = player_grid();
+        bool moved = false;
+        for (int hits = 0; hits < 20 && !moved; ++hits) {
+            hit(PT_NEXUS, 1);
+            moved = player_grid() != start || new_level_flag;
+        }
+        EXPECT_EQ(moved, !resistant) << (resistant ? "moved by nexus with resistance"
+                                                   : "never moved by nexus without it");
+    }
 }
 
 TEST_F(ProjectionOnPlayer, ReflectionSendsMostBoltsBack) {

@@ -24,10 +24,12 @@ namespace tolvern {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 
 constexpr int EAST = 6;
 
@@ -168,6 +170,67 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     aim_at(grid_of(mirror));
     for (int shot = 0; shot < 20; ++shot) fire_ball(PT_MISSILE, DIR_TARGET, 1, 0);
     EXPECT_EQ(mirror.hp, before - 40) << "balls sent along a direction and at a target";
+
+    race_of(mirror).flags2 |= MON_F2_INVISIBLE;
+    race_of(mirror).r_flags2 = 0;
+    scene.refresh();
+    scene.messages();
+    for (int shot = 0; shot < 20; ++shot) {
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE, PROJECT_STOP | PROJECT_KILL,
+                true);
+    }
+    EXPECT_THAT(scene.messages(), Not(Contains("The attack bounces!"))) << "of a monster that is not seen";
+    EXPECT_FALSE(race_of(mirror).r_flags2 & MON_F2_REFLECTING) << "learnt of a monster that is not seen";
+}
+
+// A reflected bolt flies back to a grid at most two rows below and two columns right of where it came
+// from, the first of nine draws that the reflector can see.
+TEST(Projection, AReflectedBoltFliesBackToTheSquareBelowAndRightOfItsCaster) {
+    Scene scene{"#########", "#@......#", "#.......#", "#.......#", "#.....a.#", "#########"};
+    const monster_type& mirror =
+        scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
+    const Grid origin = player_grid();
+    scene.darken();
+    Scene::reseed();
+    for (int shot = 0; shot < 200; ++shot) {
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 0, PT_LITE_WEAK,
+                PROJECT_STOP | PROJECT_KILL | PROJECT_GRID | PROJECT_HIDE, true);
+    }
+    for (const Grid grid : level_grids()) {
+        if (grid == grid_of(mirror)) continue;
+        const bool near =
+            grid.y >= origin.y && grid.y <= origin.y + 2 && grid.x >= origin.x && grid.x <= origin.x + 2;
+        EXPECT_EQ((cave_at(grid).info & GRID_PERMA_LIT) != 0, near)
+            << "the grid " << testing::PrintToString(grid) << (near ? " was never" : " was")
+            << " a target of the bolts that a monster sent back to " << testing::PrintToString(origin);
+    }
+}
+
+// Next to the level's last row and column, the draws beyond it are taken as they come: the bolt flies
+// at the edge of the level and stops on its wall.
+TEST(Projection, AReflectedBoltMayBeSentBeyondTheLevelsLastRowOrColumn) {
+    Scene scene;
+    std::vector<std::string> rows(PANEL_HGT, std::string(PANEL_WID, '.'));
+    for (std::string& row : rows) row.front() = row.back() = '#';
+    rows.front() = rows.back() = std::string(PANEL_WID, '#');
+    rows[PANEL_HGT - 2][PANEL_WID - 2] = '@';
+    rows[PANEL_HGT - 6][PANEL_WID - 4] = 'a';
+    scene.draw(rows);
+    scene.make_sturdy();
+    const monster_type& mirror =
+        scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
+    scene.darken();
+    Scene::reseed();
+    int hit = 0;  // the only draw of the nine that strikes the player
+    for (int shot = 0; shot < 200; ++shot) {
+        const int before = p_ptr->chp;
+        project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE,
+                PROJECT_STOP | PROJECT_KILL | PROJECT_HIDE, true);
+        hit += p_ptr->chp < before;
+    }
+    EXPECT_THAT(hit, AllOf(Ge(8), Le(35)))
+        << "bolts of 200 sent back to the player's own grid beside the last row and column, of which one in "
+           "ten is not reflected and five in nine of the rest fly beyond the level";
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
@@ -274,6 +337,41 @@ TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything
         EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
 }
 
+// A monster in the dark that a beam of light reaches is seen at once, before the light strikes it; the
+// player notices darkness on a grid that he saw before it fell.
+TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItFalls) {
+    Scene scene{"######", "#@..a#", "######"};
+    const monster_type& monster = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_HURT_LITE});
+    scene.darken();
+    ASSERT_FALSE(monster.ml);
+    scene.messages();
+    lite_line(EAST);
+    EXPECT_TRUE(monster.ml) << "a monster in the beam's light";
+    EXPECT_THAT(scene.messages(), Contains("The Test beast cringes from the light!"));
+
+    EXPECT_TRUE(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, PT_DARK_WEAK, PROJECT_GRID, false))
+        << "darkness on a lit grid in view";
+}
+
+// Stone to mud finds something buried in one heap of rubble in ten.
+TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
+    constexpr int HEAPS = 200;
+    Scene scene{"####", "#@.#", "####"};
+    const Grid heap{py, px + 1};
+    scene.reseed();
+    int found = 0;
+    for (int heaps = 0; heaps < HEAPS; ++heaps) {
+        cave_at(heap).feat = TERRAIN_RUBBLE;
+        wall_to_mud(EAST);
+        if (const int o_idx = cave_at(heap).o_idx) {
+            ++found;
+            delete_object_idx(o_idx);
+        }
+    }
+    EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
+    EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
+}
+
 TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     Scene scene;
     Scene::name_kind(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, "& Robe~");
@@ -290,7 +388,7 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
 }
 
 TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
-    enum Make { DAGGER, POTION };
+    enum Make { DAGGER, POTION, WAND };
     const struct {
         const char* row;
         projection_type type;
@@ -310,10 +408,19 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a dagger that resists chaos", PT_CHAOS, DAGGER, OBJ_F2_RES_CHAOS, 0, false, false, true},
         {"a dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, false, true},
         {"a cursed dagger in holy fire", PT_HOLY, DAGGER, 0, 0, false, true, false},
+        {"a wand in lightning", PT_ELEC, WAND, 0, 0, false, false, false},
+        {"a wand proof against lightning", PT_ELEC, WAND, 0, OBJ_F3_IGNORE_ELEC, false, false, true},
+        {"a wand in plasma", PT_PLASMA, WAND, 0, 0, false, false, false},
+        {"a wand proof against lightning in plasma", PT_PLASMA, WAND, 0, OBJ_F3_IGNORE_ELEC, false, false,
+         true},
+        {"a potion in a meteor", PT_METEOR, POTION, 0, 0, false, false, false},
+        {"a potion proof against cold in a meteor", PT_METEOR, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         true},
     };
     Scene scene;
     for (const auto& c : cases) {
         object_type object = c.make == DAGGER ? Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)
+                             : c.make == WAND ? Scene::make(TVAL_WAND, SVAL_WAND_HEAL_MONSTER)
                                               : Scene::make(TVAL_POTION, SVAL_POTION_SLOW);
         object.art_flags2 = c.flags2;
         object.art_flags3 = c.flags3;
@@ -338,6 +445,24 @@ TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
     fire_ball(PT_COLD, EAST, 1, 1);
     EXPECT_EQ(o_cnt, 0);
     EXPECT_EQ(cave_at(pile).o_idx, 0);
+}
+
+// Unlocking takes the trap off a locked chest and tells what it is; a chest already opened stays so.
+TEST(ProjectionOnObjects, DisarmingUnlocksOnlyALockedChest) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    object_type chest = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    chest.tval = TVAL_CHEST;
+    chest.pval = 5;
+    object_type& locked = scene.put(scene.at('a'), chest);
+    chest.pval = -5;
+    object_type& opened = scene.put(scene.at('b'), chest);
+    locked.marked = opened.marked = true;
+
+    EXPECT_TRUE(project(SOURCE_PLAYER, false, 1, py, px + 1, 0, PT_DISARM_TRAP, PROJECT_ITEM, false));
+    EXPECT_EQ(locked.pval, -5);
+    EXPECT_EQ(opened.pval, -5) << "a chest that was opened before";
+    EXPECT_TRUE(locked.ident & IDENT_KNOWN) << "the unlocked chest is known";
+    EXPECT_THAT(scene.messages(), ElementsAre("Click!"));
 }
 
 TEST(ShatteredPotions, AHarmlessOneLeavesAPetAloneAndAHealingOneHeals) {
