@@ -456,6 +456,29 @@ TEST(Looking, TheGroundIsToldWhenNothingElseIsOrWhenItIsMoreThanFloor) {
     }
 }
 
+TEST(Looking, ReturnAfterTheLastLineTellsTheGridAgain) {
+    Scene scene;
+    scene.draw({"#######", "#@.a..#", "#######"});
+    scene.add_monster(scene.at('a'));
+    top_lines(scene);
+    scene.press("l+\r\033");
+    const std::vector<std::string> lines = top_lines(scene);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("You see "); }),
+        2);
+    EXPECT_EQ(scene.terminal.bells, 0) << "Return is no direction, so the tour would ring";
+}
+
+TEST(Looking, RShowsTheRecallOfTheMonster) {
+    Scene scene;
+    scene.draw({"#######", "#@.a..#", "#######"});
+    scene.add_monster(scene.at('a'), {.name = "Recalled"});
+    top_lines(scene);
+    scene.press("l+r\033");
+    EXPECT_THAT(top_lines(scene),
+                testing::IsSupersetOf({StartsWith("You see a Recalled"), StartsWith("The Recalled ('q')")}));
+}
+
 TEST(Looking, AHallucinatingPlayerSeesOnlySomethingStrange) {
     Scene scene;
     scene.draw({"#####", "#.@>#", "#####"});
