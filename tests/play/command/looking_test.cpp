@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "model/monster_flags.hpp"
 #include "model/monster_race.hpp"
 #include "model/options.hpp"
 #include "model/viewport.hpp"
@@ -44,6 +48,125 @@ TEST(SymbolQuery, BrowsesTheKnownRacesFromTheTop) {
 
     scene.press("/\\");
     EXPECT_EQ(scene.row(0), "\\ - A hafted weapon or digger.");
+}
+
+// The races that the browser shows, one a wait, each with whether its whole recall was shown.
+std::vector<std::pair<std::string, bool>> browsed(Scene& scene, std::string_view keys) {
+    scene.terminal.waits.clear();
+    scene.press(keys);
+    const auto& shown = scene.terminal.waits;
+    const auto second_row = [](const std::string& screen) {
+        const std::size_t start = screen.find('\n') + 1;
+        return screen.substr(start, screen.find('\n', start) - start);
+    };
+    std::vector<std::pair<std::string, bool>> races;
+    for (const std::string& screen : shown) {
+        const std::size_t end = screen.find(" ('");
+        if (screen.find("[(r)ecall, ESC]") == std::string::npos) continue;
+        races.emplace_back(screen.substr(0, end), second_row(screen) != second_row(shown.front()));
+    }
+    return races;
+}
+
+std::vector<std::string> names_of(const std::vector<std::pair<std::string, bool>>& races) {
+    std::vector<std::string> names;
+    for (const auto& race : races) names.push_back(race.first);
+    return names;
+}
+
+TEST(SymbolQuery, TheMostKilledOrTheDeepestComesFirst) {
+    struct Record {
+        int level, own_kills, all_kills;
+    };
+    const struct {
+        std::string_view rule;
+        char order;
+        Record records[3];  // of the races with the highest index, the middle one and the lowest
+        std::string_view first;
+    } cases[] = {
+        {"unsorted, the highest index", 'y', {{1, 0, 0}, {9, 0, 0}, {5, 9, 9}}, "The Highest"},
+        {"by level", 'p', {{1, 0, 0}, {9, 0, 0}, {5, 9, 9}}, "The Middle"},
+        {"by level, then by index", 'p', {{5, 0, 0}, {5, 0, 0}, {5, 9, 9}}, "The Highest"},
+        {"by the character's kills", 'k', {{1, 0, 0}, {9, 1, 0}, {5, 5, 0}}, "The Lowest"},
+        {"by the character's kills, then by everyone's",
+         'k',
+         {{9, 2, 0}, {1, 2, 7}, {5, 0, 0}},
+         "The Middle"},
+    };
+    Scene scene;
+    int races[3];
+    for (int i = 0; const std::string_view name : {"Highest", "Middle", "Lowest"}) {
+        races[i++] = scene.add_race({.name = name, .symbol = 'l'});
+    }
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            monster_race& race = r_info[races[i]];
+            race.r_sights = 1;
+            race.level = static_cast<byte_hack>(c.records[i].level);
+            race.r_pkills = static_cast<s16b>(c.records[i].own_kills);
+            race.r_tkills = static_cast<s16b>(c.records[i].all_kills);
+        }
+        const auto shown = names_of(browsed(scene, std::string{"/l"} + c.order + "\033"));
+        ASSERT_FALSE(shown.empty()) << c.rule;
+        EXPECT_EQ(shown.front(), c.first) << c.rule;
+    }
+}
+
+TEST(SymbolQuery, TheBrowserWrapsOnlyWithTheListsExpanded) {
+    const struct {
+        bool expand_list;
+        std::string_view keys;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {false, "/ly-\033", {"The High"}},
+        {true, "/ly-\033", {"The High", "The Low"}},
+        {true, "/ly  \033", {"The High", "The Low", "The High"}},
+        {false, "/ly  \033", {"The High", "The Low"}},
+    };
+    Scene scene;
+    r_info[scene.add_race({.name = "High", .symbol = 'l'})].r_sights = 1;
+    r_info[scene.add_race({.name = "Low", .symbol = 'l'})].r_sights = 1;
+    for (const auto& c : cases) {
+        expand_list = c.expand_list;
+        EXPECT_EQ(names_of(browsed(scene, c.keys)), c.shown)
+            << c.keys << " with expand_list " << (c.expand_list ? "on" : "off");
+    }
+}
+
+TEST(SymbolQuery, TheRecallOnceShownStaysOnFromRaceToRace) {
+    Scene scene;
+    r_info[scene.add_race({.name = "High", .symbol = 'l'})].r_sights = 1;
+    r_info[scene.add_race({.name = "Low", .symbol = 'l'})].r_sights = 1;
+    expand_list = false;
+    EXPECT_THAT(
+        browsed(scene, "/lyr \033"),
+        ElementsAre(std::pair{"The High", false}, std::pair{"The High", true}, std::pair{"The Low", true}));
+}
+
+TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
+    const struct {
+        std::string_view keys;
+        bool cheat_know;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"/\x15y  \033", false, {"Unique"}},
+        {"/\x0ey  \033", false, {"The Common"}},
+        {"/\x01y  \033", false, {"The Common", "Unique"}},
+        {"/\x01y  \033", true, {"The Unmet", "The Common", "Unique"}},
+    };
+    Scene scene;
+    for (monster_race& race : r_info) race.name = 0;
+    scene.add_race({.name = "Unmet", .symbol = 'l'});
+    r_info[scene.add_race({.name = "Common", .symbol = 'l'})].r_sights = 1;
+    r_info[scene.add_race({.name = "Unique", .symbol = 'l', .flags1 = MON_F1_UNIQUE})].r_sights = 1;
+    expand_list = false;
+    for (const auto& c : cases) {
+        cheat_know = c.cheat_know;
+        const auto shown = names_of(browsed(scene, c.keys));
+        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::min(shown.size(), c.shown.size())), c.shown)
+            << (c.cheat_know ? "knowing every race, " : "") << "the list of " << c.keys.substr(1, 1) << " ("
+            << static_cast<int>(c.keys[1]) << ")";
+    }
 }
 
 TEST(SymbolQuery, TheFullListLeavesOutUndefinedRaces) {
