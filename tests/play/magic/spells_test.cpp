@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -628,13 +629,23 @@ TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
     }
 }
 
-TEST(Spells, ASummonsOfAnimalsThatBringsNoneSaysSo) {
+// Where nothing can come, only the call of animals says so.
+TEST(Spells, ASummonsThatBringsNobodySaysSoOnlyForAnimals) {
     SpellStage stage;
     stage.forget_shipped_races();
-    stage.set_for(30, REALM_NATURE);
-    stage.cast(REALM_NATURE, 14);
-    EXPECT_EQ(m_cnt, 1) << "monsters on the level after summoning animals where none live";
-    EXPECT_THAT(stage.said, Contains("No animals arrive."));
+    for (const auto& [realm, spell] : {std::pair{REALM_NATURE, 14}, {REALM_LIFE, 26}, {REALM_CHAOS, 23}}) {
+        const std::vector<std::string> expected = realm == REALM_NATURE
+                                                      ? std::vector<std::string>{"No animals arrive."}
+                                                      : std::vector<std::string>{};
+        Scene::reseed();
+        for (int cast = 0; cast < 10; cast++) {
+            stage.set_for(30, realm);
+            stage.cast(realm, spell);
+            EXPECT_EQ(m_cnt, 1) << "monsters on the level after " << spell_name(realm, spell)
+                                << " with none to come";
+            EXPECT_EQ(stage.said, expected) << spell_name(realm, spell) << " with none to come";
+        }
+    }
 }
 
 // With nothing cursed and no evil in sight.
@@ -837,6 +848,32 @@ TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
     for (const monster_type& monster : live_monsters())
         angels += is_pet(monster) && race_of(monster).d_char == 'A';
     EXPECT_GT(angels, 0) << "angels come to serve";
+}
+
+}  // namespace
+}  // namespace tolvern
+
+namespace tolvern {
+namespace {
+
+// A demon who answers in anger names the caster's patron, with a capital.
+TEST(Spells, AnAngryDemonOfAConsultationSpeaksForThePatron) {
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Test demon", .symbol = 'u', .flags3 = MON_F3_DEMON});
+    Scene::reseed();
+    int angered = 0;
+    for (int cast = 0; cast < 20; cast++) {
+        stage.set_for(1, REALM_CHAOS);
+        p_ptr->chaos_patron = 3;
+        stage.cast(REALM_CHAOS, 19);
+        if (m_cnt == 1) continue;
+        angered++;
+        std::string patron{chaos_patrons[3]};
+        patron[0] = static_cast<char>(std::toupper(patron[0]));
+        EXPECT_THAT(stage.said, Contains(patron + " says, 'You shall pay for annoying me!'"));
+    }
+    EXPECT_GT(angered, 0) << "consultations at level 1, of 20, that brought a demon";
 }
 
 }  // namespace
