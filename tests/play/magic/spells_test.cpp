@@ -492,12 +492,6 @@ TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
     }
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 // The ailments that the cures and the great heals may take away.
 struct Ailments {
     int cut, stun, poisoned, image, afraid;
@@ -673,12 +667,6 @@ TEST(Spells, ClairvoyanceLightsTheLevelButLendsATelepathNoSecondSight) {
     EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0) << "the far side of the level, after clairvoyance";
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 // Holy Orb bursts with a radius of 2 below level 30 and of 3 from then on.
 TEST(Spells, AnOrbWidensAtLevelThirty) {
     constexpr Grid BEHIND = {1, 7};  // three grids beyond the foe, where the orb bursts
@@ -770,12 +758,6 @@ TEST(Spells, AWhirlwindStrikesEachNeighbourSeenOrInTheOpen) {
     }
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 // A meteor falls on a grid in view no further than 5 from the caster, and bursts 2 grids wide.
 TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
     Scene scene;
@@ -798,12 +780,6 @@ TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
     EXPECT_EQ(far_off.hp, far_off.maxhp) << "a monster 9 grids away, struck by 40 swarms";
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_SORCERY);
@@ -822,12 +798,6 @@ TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
     }
     EXPECT_GT(inventory[0].to_a, 0) << "armour of a robe after 5 enchantments of armour";
 }
-
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
 
 // Holy fire of 777 next to the caster, a dispelling of 5 a level, a stun of all in sight, healing of 300
 // and angels to serve.
@@ -849,12 +819,6 @@ TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
         angels += is_pet(monster) && race_of(monster).d_char == 'A';
     EXPECT_GT(angels, 0) << "angels come to serve";
 }
-
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
 
 // A demon who answers in anger names the caster's patron, with a capital.
 TEST(Spells, AnAngryDemonOfAConsultationSpeaksForThePatron) {
