@@ -155,6 +155,14 @@ TEST(Casting, TheFirstSuccessAloneEarnsExperienceAndACancelIsFree) {
     EXPECT_EQ(p_ptr->exp, before.exp + 7 * 6);
 }
 
+TEST(Casting, ADimensionDoorWithNoDestinationIsFree) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY, 2};
+    Study::never_fail();
+    scene.know({17});
+    EXPECT_EQ(scene.press("mab\x1b"), 0);
+    EXPECT_EQ(p_ptr->csp, p_ptr->msp) << "mana after the gate was opened onto nowhere";
+}
+
 TEST(Casting, ThornsAreSpentEvenUnaimed) {
     Study scene{CLASS_HIGH_MAGE, 50, REALM_NATURE, 3};
     Study::never_fail();

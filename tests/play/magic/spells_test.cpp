@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -491,12 +492,6 @@ TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
     }
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 // The ailments that the cures and the great heals may take away.
 struct Ailments {
     int cut, stun, poisoned, image, afraid;
@@ -628,13 +623,23 @@ TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
     }
 }
 
-TEST(Spells, ASummonsOfAnimalsThatBringsNoneSaysSo) {
+// Where nothing can come, only the call of animals says so.
+TEST(Spells, ASummonsThatBringsNobodySaysSoOnlyForAnimals) {
     SpellStage stage;
     stage.forget_shipped_races();
-    stage.set_for(30, REALM_NATURE);
-    stage.cast(REALM_NATURE, 14);
-    EXPECT_EQ(m_cnt, 1) << "monsters on the level after summoning animals where none live";
-    EXPECT_THAT(stage.said, Contains("No animals arrive."));
+    for (const auto& [realm, spell] : {std::pair{REALM_NATURE, 14}, {REALM_LIFE, 26}, {REALM_CHAOS, 23}}) {
+        const std::vector<std::string> expected = realm == REALM_NATURE
+                                                      ? std::vector<std::string>{"No animals arrive."}
+                                                      : std::vector<std::string>{};
+        Scene::reseed();
+        for (int cast = 0; cast < 10; cast++) {
+            stage.set_for(30, realm);
+            stage.cast(realm, spell);
+            EXPECT_EQ(m_cnt, 1) << "monsters on the level after " << spell_name(realm, spell)
+                                << " with none to come";
+            EXPECT_EQ(stage.said, expected) << spell_name(realm, spell) << " with none to come";
+        }
+    }
 }
 
 // With nothing cursed and no evil in sight.
@@ -661,12 +666,6 @@ TEST(Spells, ClairvoyanceLightsTheLevelButLendsATelepathNoSecondSight) {
     EXPECT_EQ(p_ptr->tim_esp, 0) << "turns of telepathy given to a telepath";
     EXPECT_NE(cave[8][12].info & GRID_REMEMBERED, 0) << "the far side of the level, after clairvoyance";
 }
-
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
 
 // Holy Orb bursts with a radius of 2 below level 30 and of 3 from then on.
 TEST(Spells, AnOrbWidensAtLevelThirty) {
@@ -759,12 +758,6 @@ TEST(Spells, AWhirlwindStrikesEachNeighbourSeenOrInTheOpen) {
     }
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 // A meteor falls on a grid in view no further than 5 from the caster, and bursts 2 grids wide.
 TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
     Scene scene;
@@ -787,12 +780,6 @@ TEST(Spells, MeteorsFallOnlyInViewAndWithinFiveGrids) {
     EXPECT_EQ(far_off.hp, far_off.maxhp) << "a monster 9 grids away, struck by 40 swarms";
 }
 
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
-
 TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_HIGH_MAGE, 30, REALM_SORCERY);
@@ -811,12 +798,6 @@ TEST(Spells, EnchantWeaponRaisesBothItsBonusesAndEnchantArmourItsArmour) {
     }
     EXPECT_GT(inventory[0].to_a, 0) << "armour of a robe after 5 enchantments of armour";
 }
-
-}  // namespace
-}  // namespace tolvern
-
-namespace tolvern {
-namespace {
 
 // Holy fire of 777 next to the caster, a dispelling of 5 a level, a stun of all in sight, healing of 300
 // and angels to serve.
@@ -837,6 +818,26 @@ TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
     for (const monster_type& monster : live_monsters())
         angels += is_pet(monster) && race_of(monster).d_char == 'A';
     EXPECT_GT(angels, 0) << "angels come to serve";
+}
+
+// A demon who answers in anger names the caster's patron, with a capital.
+TEST(Spells, AnAngryDemonOfAConsultationSpeaksForThePatron) {
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Test demon", .symbol = 'u', .flags3 = MON_F3_DEMON});
+    Scene::reseed();
+    int angered = 0;
+    for (int cast = 0; cast < 20; cast++) {
+        stage.set_for(1, REALM_CHAOS);
+        p_ptr->chaos_patron = 3;
+        stage.cast(REALM_CHAOS, 19);
+        if (m_cnt == 1) continue;
+        angered++;
+        std::string patron{chaos_patrons[3]};
+        patron[0] = static_cast<char>(std::toupper(patron[0]));
+        EXPECT_THAT(stage.said, Contains(patron + " says, 'You shall pay for annoying me!'"));
+    }
+    EXPECT_GT(angered, 0) << "consultations at level 1, of 20, that brought a demon";
 }
 
 }  // namespace
