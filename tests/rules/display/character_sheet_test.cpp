@@ -12,6 +12,7 @@
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "rules/display/character_sheet.hpp"
+#include "rules/player/stats.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -177,6 +178,57 @@ TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
     EXPECT_EQ(scene.row(12), "Add Stea. :.............  Kill Drag.:.............  Imm Acid  :.......+.....");
     display_player(SHEET_FLAG_SOURCES_2);
     EXPECT_EQ(scene.row(4), "Res Acid  :............+  Aura Fire :.......+.....  Digestion :.............");
+}
+
+TEST(CharacterSheet, TheEquippyRowShowsWhatIsWornOnlyWhenAsked) {
+    Scene scene;
+    const object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD}));
+    use_color = equippy_chars = true;
+    display_player(SHEET_RESISTANCES);
+    const Cell first = scene.terminal.cell(7, 11);
+    EXPECT_EQ(first.glyph, object_char(sword)) << "the sword's symbol in the first slot's column";
+    EXPECT_EQ(first.attr, object_attr(sword)) << "the sword's colour in the first slot's column";
+    EXPECT_EQ(scene.terminal.cell(8, 11).glyph, ' ') << "an empty slot";
+
+    use_color = false;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.terminal.cell(7, 11).attr, ATTR_WHITE) << "without colour, the sword is white";
+
+    equippy_chars = false;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.terminal.cell(7, 11).glyph, ' ') << "with the option off, the first slot's column";
+}
+
+TEST(CharacterSheet, TheStatGridCountsWhatGearAddsOnBothSidesOfEighteen) {
+    struct Case {
+        bool maximize;
+        int natural;
+        int current;
+        int pval;
+        std::string_view row;  // from the label on, to the grid
+    };
+    // A Half-Troll Warrior's strength, whose race and class add 4 and 5.
+    constexpr Case cases[] = {
+        {false, 68, 68, 2, "Str:  18/50   4   5   2  18/70        "},
+        {false, 28, 28, -3, "Str:  18/10   4   5  -4     16        "},
+        {false, 16, 16, 4, "Str:     16   4   5   4  18/20        "},
+        {true, 16, 16, 0, "Str:     16   4   5   0  18/70        "},
+        {false, 16, 12, 0, "Str:     16   4   5   0     16     12 "},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
+        p_ptr->maximize = c.maximize;
+        p_ptr->stat_max[STAT_STR] = c.natural;
+        p_ptr->stat_cur[STAT_STR] = c.current;
+        if (c.pval != 0)
+            scene.wear(make_gear({.tval = TVAL_RING, .pval = c.pval, .flags = {.flags1 = OBJ_F1_STR}}));
+        scene.refresh();
+        display_player(SHEET_RESISTANCES);
+        EXPECT_EQ(scene.row(3).substr(24, c.row.size()), c.row)
+            << "strength " << cnv_stat(c.natural) << " drained to " << cnv_stat(c.current)
+            << " with a ring of " << c.pval << (c.maximize ? ", maximized" : "");
+    }
 }
 
 }  // namespace
