@@ -231,5 +231,43 @@ TEST(CharacterSheet, TheStatGridCountsWhatGearAddsOnBothSidesOfEighteen) {
     }
 }
 
+// The character's own mark on a row of the abilities on the second page.
+char own_ability(Scene& scene, int row) {
+    display_player(SHEET_RESISTANCES);
+    return scene.row(row).at(72);
+}
+
+TEST(CharacterSheet, TheCharactersOwnColumnShowsWhatBodyAndMutationsGive) {
+    constexpr int speed = 13;
+    constexpr int see_invisible = 15;
+    constexpr int telepathy = 17;
+    constexpr int slow_digestion = 18;
+    constexpr int regeneration = 19;
+    constexpr int light = 21;
+
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_WARRIOR, 15);
+    EXPECT_EQ(own_ability(scene, regeneration), '+') << "a Half-Troll of level 15 regenerates";
+    add_mutation(MUTA3_ROTTING_FLESH);
+    EXPECT_EQ(own_ability(scene, regeneration), '.') << "rotting flesh undoes a Half-Troll's regeneration";
+    add_mutation(MUTA3_REGENERATING);
+    EXPECT_EQ(own_ability(scene, regeneration), '+') << "but not a mutation's";
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    p_ptr->astral = true;
+    for (const int row : {speed, see_invisible, telepathy, slow_digestion, light}) {
+        EXPECT_EQ(own_ability(scene, row), '+')
+            << "an astral being's gift on row " << row << ": " << scene.row(row);
+    }
+
+    // Mutations that change stealth, digging or speed mark the character's own column of those flags.
+    p_ptr->astral = false;
+    add_mutation(MUTA2_FLATULENCE);
+    add_mutation(MUTA4_EAT_ROCK);
+    add_mutation(MUTA3_LAZY);
+    display_player(SHEET_FLAG_SOURCES_1);
+    for (const int row : {12, 15, 16}) EXPECT_EQ(scene.row(row).at(23), '+') << scene.row(row).substr(0, 24);
+}
+
 }  // namespace
 }  // namespace tolvern
