@@ -286,12 +286,13 @@ TEST_F(Birth, AWeaponmastersUneaseIsNotSpentOnTheSheet) {
 }
 
 TEST_F(Birth, TheFirstLevelAddsRaceAndClassAndAQuickStartBeginsJustPastLevelFive) {
-    answer("alaynn\ryn" + ACCEPT);
+    answer("aljynn\ryn" + ACCEPT);
     const player_race& sidhi = race_info[RACE_SIDHI];
-    const player_class& warrior = class_info[CLASS_WARRIOR];
-    EXPECT_EQ(p_ptr->hitdie, sidhi.r_mhp + warrior.c_mhp) << "the hit die of a Sidhi Warrior";
+    const player_class& mindcrafter = class_info[CLASS_MINDCRAFTER];
+    EXPECT_EQ(p_ptr->hitdie, sidhi.r_mhp + mindcrafter.c_mhp) << "the hit die of a Sidhi Mindcrafter";
     EXPECT_EQ(player_hp[0], p_ptr->hitdie) << "the hit points of the first level";
-    EXPECT_EQ(p_ptr->expfact, sidhi.r_exp + warrior.c_exp) << "the experience factor of a Sidhi Warrior";
+    EXPECT_EQ(p_ptr->expfact, sidhi.r_exp + mindcrafter.c_exp)
+        << "the experience factor of a Sidhi Mindcrafter";
     ASSERT_TRUE(quick_start);
     EXPECT_EQ(p_ptr->lev, 5);
     EXPECT_EQ(p_ptr->exp, exp_to_advance(4) + 1) << "a quick start's experience, one point past level 5";
