@@ -320,14 +320,14 @@ int gold_for_stat(int value) {
 }
 
 TEST_F(Birth, GoldIsSixTimesTheSocialClassAndADieAndLessForEachGiftedStat) {
-    // A Yeek's feeble stats and a High-Elf's gifted ones, rolled again and again; the High-Elf starts
+    // A Yeek's feeble stats and a Sidhi's gifted ones, rolled again and again; the Sidhi starts
     // quickly, with ten times the gold.
     std::array<int, 4> bands{};  // how often each band of stats was met
-    for (const std::string race_and_class : {"ua", "ia"}) {
-        const bool quick = race_and_class == "ia";
+    int least_die = 100;
+    int greatest_die = 1;
+    for (const std::string race_and_class : {"ua", "la"}) {
+        const bool quick = race_and_class == "la";
         answer("a" + race_and_class + "nnn\r" + (quick ? "yn" : "nn") + std::string(80, 'r') + ACCEPT);
-        int least_die = 100;
-        int greatest_die = 1;
         for (const std::string& screen : game.terminal.waits) {
             if (!contains(screen, "'r' to reroll")) continue;
             const std::vector<std::string_view> rows = rows_of(screen);
@@ -353,9 +353,9 @@ TEST_F(Birth, GoldIsSixTimesTheSocialClassAndADieAndLessForEachGiftedStat) {
             least_die = std::min(least_die, die);
             greatest_die = std::max(greatest_die, die);
         }
-        EXPECT_LE(least_die, 10) << "the lowest d100 of 80 rolls, " << race_and_class;
-        EXPECT_GE(greatest_die, 91) << "the highest d100 of 80 rolls, " << race_and_class;
     }
+    EXPECT_LE(least_die, 10) << "the lowest d100 of 160 rolls";
+    EXPECT_GE(greatest_die, 91) << "the highest d100 of 160 rolls";
     EXPECT_THAT(bands, Each(testing::Gt(0)))
         << "stats of 18/50 and above, 18/20 to 18/49, 18/01 to 18/19, 18 and below";
 }

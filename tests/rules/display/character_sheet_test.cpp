@@ -209,6 +209,7 @@ TEST(CharacterSheet, TheStatGridCountsWhatGearAddsOnBothSidesOfEighteen) {
     };
     // A Half-Troll Warrior's strength, whose race and class add 4 and 5.
     constexpr Case cases[] = {
+        {false, 28, 28, 9, "Str:  18/10   4   5   9 18/100        "},
         {false, 68, 68, 2, "Str:  18/50   4   5   2  18/70        "},
         {false, 28, 28, -3, "Str:  18/10   4   5  -4     16        "},
         {false, 16, 16, 4, "Str:     16   4   5   4  18/20        "},
