@@ -153,6 +153,7 @@ TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     scene.wear(make_gear({.tval = TVAL_SWORD, .pval = 3, .flags = {.flags1 = OBJ_F1_STR}}));
     scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = -12, .flags = {OBJ_F1_INT, OBJ_F2_SUST_DEX}}));
     scene.wear(make_gear({.tval = TVAL_GLOVES, .pval = 1, .flags = {.flags1 = OBJ_F1_WIS}, .known = false}));
+    scene.wear(make_gear({.tval = TVAL_RING, .pval = 9, .flags = {OBJ_F1_CON, OBJ_F2_SUST_CON}}));
 
     display_player(SHEET_RESISTANCES);
     EXPECT_EQ(scene.row(3).substr(24), "Str:     16   4   5   3 18/100         3...........s");
@@ -162,6 +163,8 @@ TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     EXPECT_EQ(scene.terminal.cell(63, 3).attr, ATTR_LIGHT_GREEN);
     EXPECT_EQ(scene.terminal.cell(74, 4).attr, ATTR_RED);
     EXPECT_EQ(scene.terminal.cell(75, 6).attr, ATTR_RED);
+    EXPECT_EQ(scene.row(7).substr(63), "...9.........") << "a ring of constitution +9";
+    EXPECT_EQ(scene.terminal.cell(66, 7).attr, ATTR_LIGHT_BLUE) << "a ring that sustains what it adds to";
 }
 
 TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
