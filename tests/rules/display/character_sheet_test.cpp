@@ -146,6 +146,16 @@ TEST(CharacterSheet, TheMutationPageExistsOnlyWhenWanted) {
     EXPECT_EQ(scene.row(19), "          The end of the story.");
 }
 
+TEST(CharacterSheet, TheSecondPageCountsHitsAndManaLeftOfTheirGreatest) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 10);
+    p_ptr->chp = 5;
+    p_ptr->csp = 2;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.row(7).substr(0, 24), format(" Hits(Max) : %-11s", format("5(%d)", p_ptr->mhp)));
+    EXPECT_EQ(scene.row(8).substr(0, 24), format(" Mana(Max) : %-11s", format("2(%d)", p_ptr->msp)));
+}
+
 TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     Scene scene;
     scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
