@@ -152,6 +152,7 @@ TEST(CharacterSheet, TheSecondPageCountsHitsAndManaLeftOfTheirGreatest) {
     p_ptr->chp = 5;
     p_ptr->csp = 2;
     display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.row(2).substr(0, 19), " Name      : Tester");
     EXPECT_EQ(scene.row(7).substr(0, 24), format(" Hits(Max) : %-11s", format("5(%d)", p_ptr->mhp)));
     EXPECT_EQ(scene.row(8).substr(0, 24), format(" Mana(Max) : %-11s", format("2(%d)", p_ptr->msp)));
 }
@@ -182,9 +183,11 @@ TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
     scene.become(RACE_KLACKON, CLASS_WARRIOR, 10);
     scene.wear(
         make_gear({.tval = TVAL_CLOAK, .flags = {.flags2 = OBJ_F2_IM_ACID, .flags3 = OBJ_F3_SH_FIRE}}));
+    scene.wear(make_gear({.tval = TVAL_GLOVES, .flags = {.flags2 = OBJ_F2_RES_ELEC}, .known = false}));
 
     display_player(SHEET_RESISTANCES);
     EXPECT_EQ(scene.row(13), "Acid : .......+....+  Sound : .............  Speed        : ............+");
+    EXPECT_EQ(scene.row(14).substr(0, 20), "Elec : .............") << "gloves whose resistance is not known";
     display_player(SHEET_ALL_FLAGS);
     EXPECT_EQ(scene.row(4), "Add Str   :. Slay Anim.:. Sust Str  :. Res Acid  :+ Aura Fire :+ Digestion :.");
     display_player(SHEET_FLAG_SOURCES_1);
