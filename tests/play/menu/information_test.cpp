@@ -153,20 +153,21 @@ TEST(Knowledge, OneKillACheatsUniquesAndPetsAreCountedAsTheySay) {
 }
 
 TEST(Knowledge, OnlyFlavouredKindsThatAreKnownAreListed) {
-    const auto flavoured = [](int which) {
+    const auto flavoured = [](int which) -> const object_kind& {
         int count = 0;
         for (const object_kind& kind : k_info) {
-            if (kind.tval == TVAL_POTION && kind.flavor != 0 && count++ == which) return kind.sval;
+            if (kind.tval == TVAL_POTION && kind.flavor != 0 && count++ == which) return kind;
         }
         throw std::logic_error{"too few flavoured potions"};
     };
     Scene scene;
-    Scene::name_kind(TVAL_POTION, flavoured(0), "Known Brew");
-    Scene::name_kind(TVAL_POTION, flavoured(1), "Unknown Brew");
+    Scene::name_kind(TVAL_POTION, flavoured(0).sval, "Known Brew");
+    Scene::name_kind(TVAL_POTION, flavoured(1).sval, "Unknown Brew");
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Plain Blade~");
-    k_info[lookup_kind(TVAL_POTION, flavoured(0))].aware = true;
+    k_info[lookup_kind(TVAL_POTION, flavoured(0).sval)].aware = true;
     k_info[lookup_kind(TVAL_SWORD, SVAL_SWORD_DAGGER)].aware = true;
-    scene.press("~3\033\033");
+    // Through every page of the list, however long.
+    scene.press("~3" + std::string(40, ' ') + "\033\033");
     EXPECT_TRUE(scene.terminal.has_shown("Known Brew")) << "an aware flavoured kind";
     EXPECT_FALSE(scene.terminal.has_shown("Unknown Brew")) << "a flavoured kind not yet known";
     EXPECT_FALSE(scene.terminal.has_shown("Plain Blade")) << "a kind without a flavour";
