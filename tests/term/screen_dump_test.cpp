@@ -57,5 +57,36 @@ TEST_F(ScreenDump, WhatAShortFileLacksIsBlank) {
                 ElementsAre(Cell{ATTR_WHITE, 'b'}, Cell{ATTR_WHITE, ' '}, Cell{ATTR_WHITE, ' '}));
 }
 
+TEST_F(ScreenDump, ASecondDumpReplacesTheFirstAndTheScreenComesBackAfterALoad) {
+    Term_clear();
+    Term_putch(10, 5, ATTR_WHITE, 'A');
+    do_cmd_save_screen();
+    Term_putch(10, 5, ATTR_WHITE, 'B');
+    do_cmd_save_screen();
+    const std::string dump = game.library.read("user/dump.txt");
+    EXPECT_EQ(dump.size(), 48 * 80 + 2U) << "the second dump in place of the first";
+    EXPECT_EQ(dump.substr(5 * 80 + 10, 1), "B");
+
+    Term_putch(10, 5, ATTR_WHITE, 'C');
+    EXPECT_THAT(load_and_look({{5, 10}}), ElementsAre(Cell{ATTR_WHITE, 'B'}));
+    EXPECT_EQ(game.terminal.cell(10, 5).glyph, 'C') << "the screen as it was before the load";
+}
+
+TEST_F(ScreenDump, ACellIsWhiteWithoutColourOrForALetterThatIsNoColour) {
+    const std::string glyphs(79, 'x');
+    std::string colors(79, 'r');
+    colors[1] = '?';
+    std::string file;
+    for (int row = 0; row < 24; row++) file += glyphs + "\n";
+    file += "\n";
+    for (int row = 0; row < 24; row++) file += colors + "\n";
+    game.library.write("user/dump.txt", file + "\n");
+
+    EXPECT_THAT(load_and_look({{5, 0}, {5, 1}}), ElementsAre(Cell{ATTR_RED, 'x'}, Cell{ATTR_WHITE, 'x'}))
+        << "a red cell, and one whose letter is no colour";
+    use_color = false;
+    EXPECT_THAT(load_and_look({{5, 0}}), ElementsAre(Cell{ATTR_WHITE, 'x'})) << "a red cell without colour";
+}
+
 }  // namespace
 }  // namespace tolvern

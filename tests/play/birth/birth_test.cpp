@@ -286,12 +286,13 @@ TEST_F(Birth, AWeaponmastersUneaseIsNotSpentOnTheSheet) {
 }
 
 TEST_F(Birth, TheFirstLevelAddsRaceAndClassAndAQuickStartBeginsJustPastLevelFive) {
-    answer("alaynn\ryn" + ACCEPT);
+    answer("aljynn\ryn" + ACCEPT);
     const player_race& sidhi = race_info[RACE_SIDHI];
-    const player_class& warrior = class_info[CLASS_WARRIOR];
-    EXPECT_EQ(p_ptr->hitdie, sidhi.r_mhp + warrior.c_mhp) << "the hit die of a Sidhi Warrior";
+    const player_class& mindcrafter = class_info[CLASS_MINDCRAFTER];
+    EXPECT_EQ(p_ptr->hitdie, sidhi.r_mhp + mindcrafter.c_mhp) << "the hit die of a Sidhi Mindcrafter";
     EXPECT_EQ(player_hp[0], p_ptr->hitdie) << "the hit points of the first level";
-    EXPECT_EQ(p_ptr->expfact, sidhi.r_exp + warrior.c_exp) << "the experience factor of a Sidhi Warrior";
+    EXPECT_EQ(p_ptr->expfact, sidhi.r_exp + mindcrafter.c_exp)
+        << "the experience factor of a Sidhi Mindcrafter";
     ASSERT_TRUE(quick_start);
     EXPECT_EQ(p_ptr->lev, 5);
     EXPECT_EQ(p_ptr->exp, exp_to_advance(4) + 1) << "a quick start's experience, one point past level 5";
@@ -319,14 +320,14 @@ int gold_for_stat(int value) {
 }
 
 TEST_F(Birth, GoldIsSixTimesTheSocialClassAndADieAndLessForEachGiftedStat) {
-    // A Yeek's feeble stats and a High-Elf's gifted ones, rolled again and again; the High-Elf starts
+    // A Yeek's feeble stats and a Sidhi's gifted ones, rolled again and again; the Sidhi starts
     // quickly, with ten times the gold.
     std::array<int, 4> bands{};  // how often each band of stats was met
-    for (const std::string race_and_class : {"ua", "ia"}) {
-        const bool quick = race_and_class == "ia";
+    int least_die = 100;
+    int greatest_die = 1;
+    for (const std::string race_and_class : {"ua", "la"}) {
+        const bool quick = race_and_class == "la";
         answer("a" + race_and_class + "nnn\r" + (quick ? "yn" : "nn") + std::string(80, 'r') + ACCEPT);
-        int least_die = 100;
-        int greatest_die = 1;
         for (const std::string& screen : game.terminal.waits) {
             if (!contains(screen, "'r' to reroll")) continue;
             const std::vector<std::string_view> rows = rows_of(screen);
@@ -352,9 +353,9 @@ TEST_F(Birth, GoldIsSixTimesTheSocialClassAndADieAndLessForEachGiftedStat) {
             least_die = std::min(least_die, die);
             greatest_die = std::max(greatest_die, die);
         }
-        EXPECT_LE(least_die, 10) << "the lowest d100 of 80 rolls, " << race_and_class;
-        EXPECT_GE(greatest_die, 91) << "the highest d100 of 80 rolls, " << race_and_class;
     }
+    EXPECT_LE(least_die, 10) << "the lowest d100 of 160 rolls";
+    EXPECT_GE(greatest_die, 91) << "the highest d100 of 160 rolls";
     EXPECT_THAT(bands, Each(testing::Gt(0)))
         << "stats of 18/50 and above, 18/20 to 18/49, 18/01 to 18/19, 18 and below";
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,8 @@
 #include "model/monster_race.hpp"
 #include "model/mutations.hpp"
 #include "model/object.hpp"
+#include "model/options.hpp"
+#include "rules/object/kinds.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/scene.hpp"
 #include "term/message_log.hpp"
@@ -165,6 +169,54 @@ TEST(Knowledge, AnUnidentifiedArtifactAtHandIsNotGivenAway) {
     object_known(lying);
     scene.press("~1\033\033");
     EXPECT_TRUE(scene.terminal.has_shown(artifact_name(artifact)));
+
+    // Nor one that is carried.
+    scene.give(blade);
+    scene.terminal.waits.clear();
+    scene.press("~1\033\033");
+    EXPECT_FALSE(scene.terminal.has_shown(artifact_name(artifact))) << "an unknown artifact in the pack";
+}
+
+TEST(Knowledge, OneKillACheatsUniquesAndPetsAreCountedAsTheySay) {
+    Scene scene;
+    r_info[scene.add_race({.name = "Lone Jackal"})].r_pkills = 1;
+    // Under the cheat, the first unique comes first among those at large, though it was never seen.
+    const auto unique =
+        std::ranges::find_if(r_info, [](const monster_race& race) { return is_unique(race); });
+    ASSERT_NE(unique, r_info.end());
+    const std::string at_large = format("%s is still at large.", race_name(*unique));
+    cheat_know = true;
+    scene.press("~4\0332\0336\033\033");
+    for (const char* line : {"You have defeated one enemy.", "1 Lone Jackal", "Total: 1 creature killed.",
+                             at_large.c_str(), "Total: 0 pets."}) {
+        EXPECT_TRUE(scene.terminal.has_shown(line)) << line;
+    }
+
+    scene.add_monster({10, 32}).smart |= SMART_PET;
+    scene.terminal.waits.clear();
+    scene.press("~6\033\033");
+    EXPECT_TRUE(scene.terminal.has_shown("Total: 1 pet.")) << "one pet";
+}
+
+TEST(Knowledge, OnlyFlavouredKindsThatAreKnownAreListed) {
+    const auto flavoured = [](int which) -> const object_kind& {
+        int count = 0;
+        for (const object_kind& kind : k_info) {
+            if (kind.tval == TVAL_POTION && kind.flavor != 0 && count++ == which) return kind;
+        }
+        throw std::logic_error{"too few flavoured potions"};
+    };
+    Scene scene;
+    Scene::name_kind(TVAL_POTION, flavoured(0).sval, "Known Brew");
+    Scene::name_kind(TVAL_POTION, flavoured(1).sval, "Unknown Brew");
+    Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Plain Blade~");
+    k_info[lookup_kind(TVAL_POTION, flavoured(0).sval)].aware = true;
+    k_info[lookup_kind(TVAL_SWORD, SVAL_SWORD_DAGGER)].aware = true;
+    // Through every page of the list, however long.
+    scene.press("~3" + std::string(40, ' ') + "\033\033");
+    EXPECT_TRUE(scene.terminal.has_shown("Known Brew")) << "an aware flavoured kind";
+    EXPECT_FALSE(scene.terminal.has_shown("Unknown Brew")) << "a flavoured kind not yet known";
+    EXPECT_FALSE(scene.terminal.has_shown("Plain Blade")) << "a kind without a flavour";
 }
 
 }  // namespace

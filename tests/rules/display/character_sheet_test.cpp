@@ -12,6 +12,7 @@
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "rules/display/character_sheet.hpp"
+#include "rules/player/stats.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -145,6 +146,17 @@ TEST(CharacterSheet, TheMutationPageExistsOnlyWhenWanted) {
     EXPECT_EQ(scene.row(19), "          The end of the story.");
 }
 
+TEST(CharacterSheet, TheSecondPageCountsHitsAndManaLeftOfTheirGreatest) {
+    Scene scene;
+    scene.become(RACE_HUMAN, CLASS_MAGE, 10);
+    p_ptr->chp = 5;
+    p_ptr->csp = 2;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.row(2).substr(0, 19), " Name      : Tester");
+    EXPECT_EQ(scene.row(7).substr(0, 24), format(" Hits(Max) : %-11s", format("5(%d)", p_ptr->mhp)));
+    EXPECT_EQ(scene.row(8).substr(0, 24), format(" Mana(Max) : %-11s", format("2(%d)", p_ptr->msp)));
+}
+
 TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     Scene scene;
     scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
@@ -152,6 +164,7 @@ TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     scene.wear(make_gear({.tval = TVAL_SWORD, .pval = 3, .flags = {.flags1 = OBJ_F1_STR}}));
     scene.wear(make_gear({.tval = TVAL_BOOTS, .pval = -12, .flags = {OBJ_F1_INT, OBJ_F2_SUST_DEX}}));
     scene.wear(make_gear({.tval = TVAL_GLOVES, .pval = 1, .flags = {.flags1 = OBJ_F1_WIS}, .known = false}));
+    scene.wear(make_gear({.tval = TVAL_RING, .pval = 9, .flags = {OBJ_F1_CON, OBJ_F2_SUST_CON}}));
 
     display_player(SHEET_RESISTANCES);
     EXPECT_EQ(scene.row(3).substr(24), "Str:     16   4   5   3 18/100         3...........s");
@@ -161,6 +174,8 @@ TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     EXPECT_EQ(scene.terminal.cell(63, 3).attr, ATTR_LIGHT_GREEN);
     EXPECT_EQ(scene.terminal.cell(74, 4).attr, ATTR_RED);
     EXPECT_EQ(scene.terminal.cell(75, 6).attr, ATTR_RED);
+    EXPECT_EQ(scene.row(7).substr(63), "...9.........") << "a ring of constitution +9";
+    EXPECT_EQ(scene.terminal.cell(66, 7).attr, ATTR_LIGHT_BLUE) << "a ring that sustains what it adds to";
 }
 
 TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
@@ -168,15 +183,107 @@ TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
     scene.become(RACE_KLACKON, CLASS_WARRIOR, 10);
     scene.wear(
         make_gear({.tval = TVAL_CLOAK, .flags = {.flags2 = OBJ_F2_IM_ACID, .flags3 = OBJ_F3_SH_FIRE}}));
+    scene.wear(make_gear({.tval = TVAL_GLOVES, .flags = {.flags2 = OBJ_F2_RES_ELEC}, .known = false}));
 
     display_player(SHEET_RESISTANCES);
     EXPECT_EQ(scene.row(13), "Acid : .......+....+  Sound : .............  Speed        : ............+");
+    EXPECT_EQ(scene.row(14).substr(0, 20), "Elec : .............") << "gloves whose resistance is not known";
     display_player(SHEET_ALL_FLAGS);
     EXPECT_EQ(scene.row(4), "Add Str   :. Slay Anim.:. Sust Str  :. Res Acid  :+ Aura Fire :+ Digestion :.");
     display_player(SHEET_FLAG_SOURCES_1);
     EXPECT_EQ(scene.row(12), "Add Stea. :.............  Kill Drag.:.............  Imm Acid  :.......+.....");
     display_player(SHEET_FLAG_SOURCES_2);
     EXPECT_EQ(scene.row(4), "Res Acid  :............+  Aura Fire :.......+.....  Digestion :.............");
+}
+
+TEST(CharacterSheet, TheEquippyRowShowsWhatIsWornOnlyWhenAsked) {
+    Scene scene;
+    const object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD}));
+    use_color = equippy_chars = true;
+    display_player(SHEET_RESISTANCES);
+    const Cell first = scene.terminal.cell(7, 11);
+    EXPECT_EQ(first.glyph, object_char(sword)) << "the sword's symbol in the first slot's column";
+    EXPECT_EQ(first.attr, object_attr(sword)) << "the sword's colour in the first slot's column";
+    EXPECT_EQ(scene.terminal.cell(8, 11).glyph, ' ') << "an empty slot";
+
+    use_color = false;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.terminal.cell(7, 11).attr, ATTR_WHITE) << "without colour, the sword is white";
+
+    equippy_chars = false;
+    display_player(SHEET_RESISTANCES);
+    EXPECT_EQ(scene.terminal.cell(7, 11).glyph, ' ') << "with the option off, the first slot's column";
+}
+
+TEST(CharacterSheet, TheStatGridCountsWhatGearAddsOnBothSidesOfEighteen) {
+    struct Case {
+        bool maximize;
+        int natural;
+        int current;
+        int pval;
+        std::string_view row;  // from the label on, to the grid
+    };
+    // A Half-Troll Warrior's strength, whose race and class add 4 and 5.
+    constexpr Case cases[] = {
+        {false, 28, 28, 9, "Str:  18/10   4   5   9 18/100        "},
+        {false, 68, 68, 2, "Str:  18/50   4   5   2  18/70        "},
+        {false, 28, 28, -3, "Str:  18/10   4   5  -4     16        "},
+        {false, 16, 16, 4, "Str:     16   4   5   4  18/20        "},
+        {true, 16, 16, 0, "Str:     16   4   5   0  18/70        "},
+        {false, 16, 12, 0, "Str:     16   4   5   0     16     12 "},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.become(RACE_HALF_TROLL, CLASS_WARRIOR);
+        p_ptr->maximize = c.maximize;
+        p_ptr->stat_max[STAT_STR] = c.natural;
+        p_ptr->stat_cur[STAT_STR] = c.current;
+        if (c.pval != 0)
+            scene.wear(make_gear({.tval = TVAL_RING, .pval = c.pval, .flags = {.flags1 = OBJ_F1_STR}}));
+        scene.refresh();
+        display_player(SHEET_RESISTANCES);
+        EXPECT_EQ(scene.row(3).substr(24, c.row.size()), c.row)
+            << "strength " << cnv_stat(c.natural) << " drained to " << cnv_stat(c.current)
+            << " with a ring of " << c.pval << (c.maximize ? ", maximized" : "");
+    }
+}
+
+// The character's own mark on a row of the abilities on the second page.
+char own_ability(Scene& scene, int row) {
+    display_player(SHEET_RESISTANCES);
+    return scene.row(row).at(72);
+}
+
+TEST(CharacterSheet, TheCharactersOwnColumnShowsWhatBodyAndMutationsGive) {
+    constexpr int speed = 13;
+    constexpr int see_invisible = 15;
+    constexpr int telepathy = 17;
+    constexpr int slow_digestion = 18;
+    constexpr int regeneration = 19;
+    constexpr int light = 21;
+
+    Scene scene;
+    scene.become(RACE_HALF_TROLL, CLASS_WARRIOR, 15);
+    EXPECT_EQ(own_ability(scene, regeneration), '+') << "a Half-Troll of level 15 regenerates";
+    add_mutation(MUTA3_ROTTING_FLESH);
+    EXPECT_EQ(own_ability(scene, regeneration), '.') << "rotting flesh undoes a Half-Troll's regeneration";
+    add_mutation(MUTA3_REGENERATING);
+    EXPECT_EQ(own_ability(scene, regeneration), '+') << "but not a mutation's";
+
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    p_ptr->astral = true;
+    for (const int row : {speed, see_invisible, telepathy, slow_digestion, light}) {
+        EXPECT_EQ(own_ability(scene, row), '+')
+            << "an astral being's gift on row " << row << ": " << scene.row(row);
+    }
+
+    // Mutations that change stealth, digging or speed mark the character's own column of those flags.
+    p_ptr->astral = false;
+    add_mutation(MUTA2_FLATULENCE);
+    add_mutation(MUTA4_EAT_ROCK);
+    add_mutation(MUTA3_LAZY);
+    display_player(SHEET_FLAG_SOURCES_1);
+    for (const int row : {12, 15, 16}) EXPECT_EQ(scene.row(row).at(23), '+') << scene.row(row).substr(0, 24);
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ TEST(SidePanel, ColoursTellWhatIsDrainedOrLow) {
         EXPECT_EQ(shown, color) << what << ", " << cells(scene, row, 0, 12) << ", in " << color_names[shown]
                                 << " for " << color_names[color];
     }
+    p_ptr->exp = p_ptr->max_exp;
+    p_ptr->redraw |= REDRAW_BASIC;
+    handle_stuff();
+    EXPECT_EQ(cells(scene, 5, 0, 4), "EXP ") << "the experience, at its greatest";
+    EXPECT_EQ(scene.terminal.cell(11, 5).attr, ATTR_LIGHT_GREEN) << "the experience, at its greatest";
     total_winner = true;
     p_ptr->redraw |= REDRAW_TITLE;
     handle_stuff();

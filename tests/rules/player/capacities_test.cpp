@@ -227,7 +227,7 @@ TEST(HitPoints, ARerateTakesEffectAtOnceAndTellsTheWizardTheLifeRating) {
     do_cmd_rerate();
     const int rating = player_hp.back() * 200 / (PLAYER_LEVEL_MAX * p_ptr->hitdie);
     EXPECT_THAT(scene.messages(), testing::ElementsAre(format("Current Life Rating is %d/100.", rating)))
-        << "of " << player_hp.back() << " hit points at level 50, with a d" << p_ptr->hitdie;
+        << "of " << player_hp.back() << " hit points at level 50, with a d" << +p_ptr->hitdie;
 }
 
 TEST(Light, EachKindOfLightGivesItsOwnRadius) {
