@@ -155,7 +155,10 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
         {"/\x01y  \033", true, {"The Unmet", "The Common", "Unique"}},
     };
     Scene scene;
+    // The template of the player ghosts is no race of its own.
+    const u16b ghost = r_info[GHOST_R_IDX].name;
     for (monster_race& race : r_info) race.name = 0;
+    r_info[GHOST_R_IDX].name = ghost;
     scene.add_race({.name = "Unmet", .symbol = 'l'});
     r_info[scene.add_race({.name = "Common", .symbol = 'l'})].r_sights = 1;
     r_info[scene.add_race({.name = "Unique", .symbol = 'l', .flags1 = MON_F1_UNIQUE})].r_sights = 1;
@@ -171,7 +174,10 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
 
 TEST(SymbolQuery, TheFullListLeavesOutUndefinedRaces) {
     Scene scene;
+    // The template of the player ghosts is no race of its own.
+    const u16b ghost = r_info[GHOST_R_IDX].name;
     for (monster_race& race : r_info) race.name = 0;
+    r_info[GHOST_R_IDX].name = ghost;
     cheat_know = true;
     scene.press("/\x01");
     EXPECT_EQ(scene.row(0), "Full monster list.");

@@ -24,6 +24,7 @@
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
+#include "term/keys.hpp"
 
 namespace tolvern {
 namespace {
@@ -479,6 +480,19 @@ TEST(Looking, RShowsTheRecallOfTheMonster) {
                 testing::IsSupersetOf({StartsWith("You see a Recalled"), StartsWith("The Recalled ('q')")}));
 }
 
+TEST(Looking, AHiddenTrapIsToldAsTheFloorThatItLooksLike) {
+    Scene scene;
+    scene.draw({"#####", "#.@.#", "#####"});
+    std::string told[2];
+    for (std::string& line : told) {
+        top_lines(scene);
+        scene.press("l\033");
+        line = top_lines(scene).back();
+        cave_at(player_grid()).feat = TERRAIN_HIDDEN_TRAP;
+    }
+    EXPECT_EQ(told[1], told[0]) << "the hidden trap under the player, and the floor";
+}
+
 TEST(Looking, AHallucinatingPlayerSeesOnlySomethingStrange) {
     Scene scene;
     scene.draw({"#####", "#.@>#", "#####"});
@@ -527,11 +541,13 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
     } cases[] = {
         {"walking", get_rep_dir, 0.75 * 7 / 8},
         {"aiming", get_aim_dir, 7.0 / 8},
+        {"aiming a mutation", get_hack_dir, 7.0 / 8},
     };
     constexpr int ASKED = 400;
     p_ptr->confused = 10;
     for (const auto& c : cases) {
         Scene::reseed();
+        scene.messages();
         int strayed = 0;
         for (int i = 0; i < ASKED; ++i) {
             command_dir = 0;
@@ -541,7 +557,44 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
         EXPECT_NEAR(static_cast<double>(strayed) / ASKED, c.rate,
                     4 * std::sqrt(c.rate * (1 - c.rate) / ASKED))
             << c.prompt << ": " << strayed << " of " << ASKED << " strayed";
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You are confused."), strayed)
+            << c.prompt << ": a stray is told, and only a stray";
     }
+}
+
+TEST_F(Targeting, ARepeatedCommandTakesItsDirectionAgainUnasked) {
+    for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        command_cmd = 'z';
+        repeat_check();
+        command_dir = 0;
+        scene.type("4");
+        ASSERT_EQ(prompt(), 4);
+        command_cmd = 'n';
+        repeat_check();
+        command_dir = 0;
+        scene.type("6");
+        EXPECT_EQ(prompt(), 4) << "the direction of the command repeated, not the key typed";
+        if (scene.terminal.has_keys()) inkey();
+    }
+}
+
+TEST_F(Targeting, ASecondQuestionInOneCommandTakesTheFirstAnswer) {
+    for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        command_dir = 0;
+        scene.type("4");
+        ASSERT_EQ(prompt(), 4);
+        scene.type("6");
+        EXPECT_EQ(prompt(), 4) << "the direction already given, not the key typed";
+        if (scene.terminal.has_keys()) inkey();
+    }
+}
+
+// The shipped key maps give the key 5 no digit; a player's own may.
+TEST_F(Targeting, FiveIsNoDirectionForACommandOnAnAdjacentGrid) {
+    for (auto& actions : keymap_act) actions['5'] = ";5";
+    command_dir = 0;
+    scene.type("5");
+    EXPECT_EQ(get_rep_dir(), std::nullopt);
 }
 
 TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
