@@ -115,10 +115,11 @@ TEST(Wielding, TheBonusesOfWhatIsPutOnCountAtOnce) {
     Scene scene;
     object_type ring = make_gear({.tval = TVAL_RING, .to_a = 7});
     ring.ident |= IDENT_KNOWN;
-    scene.give(ring);
+    scene.put(player_grid(), ring);
     const int before = p_ptr->dis_to_a;
-    scene.press("wa");
-    EXPECT_EQ(p_ptr->dis_to_a - before, 7) << "the armour shown just after putting on a ring of [+7]";
+    scene.press("w-");
+    EXPECT_EQ(p_ptr->dis_to_a - before, 7)
+        << "the armour shown just after putting on a ring of [+7] from the floor";
 }
 
 TEST(ItemLists, TheHeaderGivesTheLoadAsAShareOfHalfTheWeightLimit) {

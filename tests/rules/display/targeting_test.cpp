@@ -19,6 +19,7 @@
 #include "model/player.hpp"
 #include "model/target.hpp"
 #include "model/terrain.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/direction.hpp"
 #include "rules/display/targeting.hpp"
 #include "rules/object/pool.hpp"
@@ -100,6 +101,17 @@ TEST_F(Targeting, EachKeyOfTheTourMovesTheCursorAsItSays) {
             EXPECT_EQ((Grid{target_row, target_col}), c.grid) << c.rule;
         }
     }
+}
+
+TEST(PointPrompt, TheFirstRowAndColumnOfTheViewAreOutOfReach) {
+    Scene scene;
+    std::vector<std::string> level(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    level[3 * PANEL_HGT / 2][3 * PANEL_WID / 2] = '@';
+    scene.draw(level);
+    ASSERT_GT(panel_row_min, 0) << "the view is scrolled";
+    ASSERT_GT(panel_col_min, 0) << "the view is scrolled";
+    scene.type(std::string(2 * PANEL_WID, '7') + " ");
+    EXPECT_EQ(tgt_pt(), (Grid{panel_row_min + 1, panel_col_min + 1}));
 }
 
 TEST_F(Targeting, AKeyThatIsNoDirectionRingsOnlyOnTheTour) {
