@@ -112,7 +112,7 @@ TEST(SymbolQuery, TheMostKilledOrTheDeepestComesFirst) {
     }
 }
 
-TEST(SymbolQuery, TheBrowserWrapsOnlyWithTheListsExpanded) {
+TEST(SymbolQuery, TheBrowserOpensOnlyOnKPOrYAndWrapsOnlyWithTheListsExpanded) {
     const struct {
         bool expand_list;
         std::string_view keys;
@@ -122,6 +122,7 @@ TEST(SymbolQuery, TheBrowserWrapsOnlyWithTheListsExpanded) {
         {true, "/ly-\033", {"The High", "The Low"}},
         {true, "/ly  \033", {"The High", "The Low", "The High"}},
         {false, "/ly  \033", {"The High", "The Low"}},
+        {false, "/ln\033", {}},
     };
     Scene scene;
     r_info[scene.add_race({.name = "High", .symbol = 'l'})].r_sights = 1;
@@ -165,10 +166,9 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
     expand_list = false;
     for (const auto& c : cases) {
         cheat_know = c.cheat_know;
-        const auto shown = names_of(browsed(scene, c.keys));
-        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::min(shown.size(), c.shown.size())), c.shown)
-            << (c.cheat_know ? "knowing every race, " : "") << "the list of " << c.keys.substr(1, 1) << " ("
-            << static_cast<int>(c.keys[1]) << ")";
+        EXPECT_EQ(names_of(browsed(scene, c.keys)), c.shown)
+            << (c.cheat_know ? "knowing every race, " : "") << "the list of key "
+            << static_cast<int>(c.keys[1]);
     }
 }
 
