@@ -56,6 +56,7 @@ TEST(Wielding, ACurseHoldsFast) {
     scene.give(trap);
     scene.press("wa");
     EXPECT_THAT(scene.messages(), Contains("Oops! It feels deathly cold!"));
+    EXPECT_NE(inventory[INVEN_WIELD].ident & IDENT_SENSE, 0) << "a curse felt is a curse known";
 
     EXPECT_EQ(scene.press("tad/awa"), 0);
     EXPECT_THAT(scene.messages(), ElementsAre("Hmmm, it seems to be cursed.", "Hmmm, it seems to be cursed.",

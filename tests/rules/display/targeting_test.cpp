@@ -22,6 +22,7 @@
 #include "model/viewport.hpp"
 #include "rules/display/direction.hpp"
 #include "rules/display/targeting.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
@@ -505,6 +506,12 @@ TEST(Looking, AHiddenTrapIsToldAsTheFloorThatItLooksLike) {
     EXPECT_EQ(told[1], told[0]) << "the hidden trap under the player, and the floor";
 }
 
+TEST(Looking, LeavesTheTopLineBlank) {
+    Scene scene;
+    scene.press("l\033");
+    EXPECT_EQ(scene.row(0), "");
+}
+
 TEST(Looking, AHallucinatingPlayerSeesOnlySomethingStrange) {
     Scene scene;
     scene.draw({"#####", "#.@>#", "#####"});
@@ -533,6 +540,16 @@ TEST_F(Targeting, AimingUsesTheOldTargetOnlyWhileItCanBeHit) {
     monster.ml = false;
     scene.type("\033");
     EXPECT_EQ(get_aim_dir(), std::nullopt);
+}
+
+TEST_F(Targeting, AMonsterTargetFollowsTheMonster) {
+    scene.add_monster(scene.at('e'));
+    scene.type("*t");
+    ASSERT_EQ(get_aim_dir(), DIR_TARGET);
+    monster_swap(scene.at('e').y, scene.at('e').x, scene.at('n').y, scene.at('n').x);
+    scene.refresh();
+    ASSERT_TRUE(target_okay()) << "the monster is still in the line of fire";
+    EXPECT_EQ((Grid{target_row, target_col}), scene.at('n')) << "the target grid, after the monster moved";
 }
 
 TEST_F(Targeting, AHallucinatingPlayerCannotHoldATarget) {
