@@ -17,6 +17,7 @@
 #include "model/object_class.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/projection.hpp"
 #include "model/target.hpp"
 #include "model/terrain.hpp"
 #include "model/viewport.hpp"
@@ -504,6 +505,16 @@ TEST(Looking, AHiddenTrapIsToldAsTheFloorThatItLooksLike) {
         cave_at(player_grid()).feat = TERRAIN_HIDDEN_TRAP;
     }
     EXPECT_EQ(told[1], told[0]) << "the hidden trap under the player, and the floor";
+}
+
+// Sight reaches further than a missile: the monster is on the tour, but no target.
+TEST(Looking, TRingsAtAMonsterInSightButOutOfRange) {
+    Scene scene;
+    scene.draw({"#########################", "#@......................#", "#########################"});
+    scene.add_monster(player_grid() + Grid{0, MAX_RANGE + 1});
+    scene.press("l+t\033");
+    EXPECT_EQ(target_who, TARGET_NONE) << "a monster " << MAX_RANGE + 1 << " grids away is no target";
+    EXPECT_EQ(scene.terminal.bells, 1) << "'t' at it rings";
 }
 
 TEST(Looking, LeavesTheTopLineBlank) {
