@@ -631,10 +631,12 @@ TEST_F(Targeting, ASecondQuestionInOneCommandTakesTheFirstAnswer) {
 
 // The shipped key maps give the key 5 no digit; a player's own may.
 TEST_F(Targeting, FiveIsNoDirectionForACommandOnAnAdjacentGrid) {
+    const auto shipped = keymap_act;
     for (auto& actions : keymap_act) actions['5'] = ";5";
     command_dir = 0;
     scene.type("5");
     EXPECT_EQ(get_rep_dir(), std::nullopt);
+    keymap_act = shipped;
 }
 
 TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
