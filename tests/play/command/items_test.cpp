@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -16,6 +17,7 @@
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "rules/object/knowledge.hpp"
+#include "rules/player/bonuses.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 
@@ -54,6 +56,7 @@ TEST(Wielding, ACurseHoldsFast) {
     scene.give(trap);
     scene.press("wa");
     EXPECT_THAT(scene.messages(), Contains("Oops! It feels deathly cold!"));
+    EXPECT_NE(inventory[INVEN_WIELD].ident & IDENT_SENSE, 0) << "a curse felt is a curse known";
 
     EXPECT_EQ(scene.press("tad/awa"), 0);
     EXPECT_THAT(scene.messages(), ElementsAre("Hmmm, it seems to be cursed.", "Hmmm, it seems to be cursed.",
@@ -73,6 +76,78 @@ TEST(Wielding, ASecondRingGoesOnTheLeftHandAndTheFirstStaysOn) {
     EXPECT_EQ(inventory[INVEN_LEFT].to_a, 2) << "the second ring goes on the free left hand";
     EXPECT_EQ(inven_cnt, 0) << "neither ring is back in the pack";
     EXPECT_EQ(equip_cnt, 2);
+}
+
+TEST(Wielding, OnlyWhatCanBeWornIsOffered) {
+    Scene scene;
+    scene.give(Scene::make(TVAL_SPIKE, 0));
+    EXPECT_EQ(scene.press("w\033"), 0);
+    EXPECT_THAT(scene.messages(), Contains("You have nothing you can wear or wield."));
+}
+
+TEST(Wielding, AKnownCurseIsQuestionedOnlyWithWearConfirm) {
+    const struct {
+        std::string_view weapon;
+        byte_hack ident;
+        bool easy_know, confirm, asked;
+    } cases[] = {
+        {"a cursed weapon identified", IDENT_CURSED | IDENT_KNOWN, false, true, true},
+        {"a cursed weapon sensed", IDENT_CURSED | IDENT_SENSE, false, true, true},
+        {"a cursed weapon of a kind known at sight", IDENT_CURSED, true, true, true},
+        {"a cursed weapon not yet known", IDENT_CURSED, false, true, false},
+        {"a cursed weapon identified, without wear_confirm", IDENT_CURSED | IDENT_KNOWN, false, false, false},
+        {"a weapon identified and not cursed", IDENT_KNOWN, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        object_type weapon = dagger();
+        weapon.ident = c.ident;
+        kind_of(weapon).easy_know = c.easy_know;
+        kind_of(weapon).aware = true;
+        scene.give(weapon);
+        wear_confirm = c.confirm;
+        const int energy = scene.press("wa\033");
+        EXPECT_EQ(scene.terminal.has_shown("Really use the "), c.asked) << c.weapon;
+        EXPECT_EQ(energy, c.asked ? 0 : 100) << c.weapon << ": the turn, " << (c.asked ? "kept" : "spent");
+    }
+}
+
+TEST(Wielding, TheBonusesOfWhatIsPutOnCountAtOnce) {
+    Scene scene;
+    object_type ring = make_gear({.tval = TVAL_RING, .to_a = 7});
+    ring.ident |= IDENT_KNOWN;
+    scene.put(player_grid(), ring);
+    const int before = p_ptr->dis_to_a;
+    scene.press("w-");
+    EXPECT_EQ(p_ptr->dis_to_a - before, 7)
+        << "the armour shown just after putting on a ring of [+7] from the floor";
+}
+
+TEST(ItemLists, TheHeaderGivesTheLoadAsAShareOfHalfTheWeightLimit) {
+    const struct {
+        std::string_view keys;
+        bool worn;
+        int share;  // of half the weight limit, in percent
+        std::string_view header;
+    } cases[] = {
+        {"i\033", false, 100, "Inventory: carrying "},
+        {"i\033", false, 50, "Inventory: carrying "},
+        {"e\033", true, 25, "Equipment: carrying "},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        object_type load = dagger();
+        load.weight = static_cast<s16b>(weight_limit() / 2 * c.share / 100);
+        if (c.worn) {
+            scene.wear(load);
+        } else {
+            scene.give(load);
+        }
+        scene.press(c.keys);
+        const std::string header = format("%s%d.%d pounds (%d%% of capacity).", c.header, load.weight / 10,
+                                          load.weight % 10, c.share);
+        EXPECT_TRUE(scene.terminal.has_shown(header)) << c.keys;
+    }
 }
 
 TEST(ItemLists, TheKeyThatEndsTheListIsTheNextCommand) {
@@ -156,6 +231,49 @@ TEST(Destroying, AWarriorLearnsFromEveryBookOfAStack) {
     EXPECT_EQ(inventory[0].number, 1);
     // A book worth 270 gold teaches 5 points a level: 50 at level 10, for each of the three.
     EXPECT_EQ(p_ptr->exp - before, 150) << "the experience of three books destroyed at once";
+}
+
+TEST(Observing, TellsOnlyOfWhatIsFullyKnown) {
+    const struct {
+        std::string_view kind;
+        byte_hack ident;
+        std::string_view told;
+    } cases[] = {
+        {"a dagger not fully known", IDENT_KNOWN, "You have no special knowledge about that item."},
+        {"a plain dagger fully known", IDENT_KNOWN | IDENT_FULLY, "You see nothing special."},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        object_type plain = dagger();
+        plain.ident = c.ident;
+        scene.give(plain);
+        EXPECT_EQ(scene.press("Ia"), 0) << c.kind;
+        EXPECT_THAT(scene.messages(), Contains(c.told)) << c.kind;
+    }
+}
+
+TEST(Inscribing, TheEditStartsFromTheOldInscription) {
+    Scene scene;
+    scene.give(dagger());
+    scene.press("{aspare\r");
+    scene.press("{a\r");
+    EXPECT_TRUE(scene.terminal.has_shown("Inscription: spare"));
+    EXPECT_EQ(inscription_of(inventory[0]), "spare");
+}
+
+TEST(Inscribing, RemovingAnInscriptionLetsTheStacksMeet) {
+    Scene scene;
+    object_type known = dagger();
+    known.ident |= IDENT_KNOWN;
+    for (const std::string_view text : {"spare", "keep"}) {
+        known.note = static_cast<u16b>(quark_add(text));
+        scene.give(known);
+    }
+    ASSERT_EQ(inven_cnt, 2);
+    scene.press("}a");
+    EXPECT_EQ(inven_cnt, 1) << "the daggers are one stack again";
+    EXPECT_EQ(scene.press("}a}a"), 0);
+    EXPECT_EQ(scene.messages().back(), "That item had no inscription to remove.");
 }
 
 TEST(Inscribing, EscapeKeepsTheOldInscription) {

@@ -112,7 +112,7 @@ TEST(SymbolQuery, TheMostKilledOrTheDeepestComesFirst) {
     }
 }
 
-TEST(SymbolQuery, TheBrowserWrapsOnlyWithTheListsExpanded) {
+TEST(SymbolQuery, TheBrowserOpensOnlyOnKPOrYAndWrapsOnlyWithTheListsExpanded) {
     const struct {
         bool expand_list;
         std::string_view keys;
@@ -122,6 +122,7 @@ TEST(SymbolQuery, TheBrowserWrapsOnlyWithTheListsExpanded) {
         {true, "/ly-\033", {"The High", "The Low"}},
         {true, "/ly  \033", {"The High", "The Low", "The High"}},
         {false, "/ly  \033", {"The High", "The Low"}},
+        {false, "/ln\033", {}},
     };
     Scene scene;
     r_info[scene.add_race({.name = "High", .symbol = 'l'})].r_sights = 1;
@@ -155,23 +156,28 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
         {"/\x01y  \033", true, {"The Unmet", "The Common", "Unique"}},
     };
     Scene scene;
+    // The template of the player ghosts is no race of its own.
+    const u16b ghost = r_info[GHOST_R_IDX].name;
     for (monster_race& race : r_info) race.name = 0;
+    r_info[GHOST_R_IDX].name = ghost;
     scene.add_race({.name = "Unmet", .symbol = 'l'});
     r_info[scene.add_race({.name = "Common", .symbol = 'l'})].r_sights = 1;
     r_info[scene.add_race({.name = "Unique", .symbol = 'l', .flags1 = MON_F1_UNIQUE})].r_sights = 1;
     expand_list = false;
     for (const auto& c : cases) {
         cheat_know = c.cheat_know;
-        const auto shown = names_of(browsed(scene, c.keys));
-        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::min(shown.size(), c.shown.size())), c.shown)
-            << (c.cheat_know ? "knowing every race, " : "") << "the list of " << c.keys.substr(1, 1) << " ("
-            << static_cast<int>(c.keys[1]) << ")";
+        EXPECT_EQ(names_of(browsed(scene, c.keys)), c.shown)
+            << (c.cheat_know ? "knowing every race, " : "") << "the list of key "
+            << static_cast<int>(c.keys[1]);
     }
 }
 
 TEST(SymbolQuery, TheFullListLeavesOutUndefinedRaces) {
     Scene scene;
+    // The template of the player ghosts is no race of its own.
+    const u16b ghost = r_info[GHOST_R_IDX].name;
     for (monster_race& race : r_info) race.name = 0;
+    r_info[GHOST_R_IDX].name = ghost;
     cheat_know = true;
     scene.press("/\x01");
     EXPECT_EQ(scene.row(0), "Full monster list.");

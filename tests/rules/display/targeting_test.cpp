@@ -17,13 +17,17 @@
 #include "model/object_class.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/projection.hpp"
 #include "model/target.hpp"
 #include "model/terrain.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/direction.hpp"
 #include "rules/display/targeting.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
+#include "term/keys.hpp"
 
 namespace tolvern {
 namespace {
@@ -99,6 +103,17 @@ TEST_F(Targeting, EachKeyOfTheTourMovesTheCursorAsItSays) {
             EXPECT_EQ((Grid{target_row, target_col}), c.grid) << c.rule;
         }
     }
+}
+
+TEST(PointPrompt, TheFirstRowAndColumnOfTheViewAreOutOfReach) {
+    Scene scene;
+    std::vector<std::string> level(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
+    level[3 * PANEL_HGT / 2][3 * PANEL_WID / 2] = '@';
+    scene.draw(level);
+    ASSERT_GT(panel_row_min, 0) << "the view is scrolled";
+    ASSERT_GT(panel_col_min, 0) << "the view is scrolled";
+    scene.type(std::string(2 * PANEL_WID, '7') + " ");
+    EXPECT_EQ(tgt_pt(), (Grid{panel_row_min + 1, panel_col_min + 1}));
 }
 
 TEST_F(Targeting, AKeyThatIsNoDirectionRingsOnlyOnTheTour) {
@@ -479,6 +494,35 @@ TEST(Looking, RShowsTheRecallOfTheMonster) {
                 testing::IsSupersetOf({StartsWith("You see a Recalled"), StartsWith("The Recalled ('q')")}));
 }
 
+TEST(Looking, AHiddenTrapIsToldAsTheFloorThatItLooksLike) {
+    Scene scene;
+    scene.draw({"#####", "#.@.#", "#####"});
+    std::string told[2];
+    for (std::string& line : told) {
+        top_lines(scene);
+        scene.press("l\033");
+        line = top_lines(scene).back();
+        cave_at(player_grid()).feat = TERRAIN_HIDDEN_TRAP;
+    }
+    EXPECT_EQ(told[1], told[0]) << "the hidden trap under the player, and the floor";
+}
+
+// Sight reaches further than a missile: the monster is on the tour, but no target.
+TEST(Looking, TRingsAtAMonsterInSightButOutOfRange) {
+    Scene scene;
+    scene.draw({"#########################", "#@......................#", "#########################"});
+    scene.add_monster(player_grid() + Grid{0, MAX_RANGE + 1});
+    scene.press("l+t\033");
+    EXPECT_EQ(target_who, TARGET_NONE) << "a monster " << MAX_RANGE + 1 << " grids away is no target";
+    EXPECT_EQ(scene.terminal.bells, 1) << "'t' at it rings";
+}
+
+TEST(Looking, LeavesTheTopLineBlank) {
+    Scene scene;
+    scene.press("l\033");
+    EXPECT_EQ(scene.row(0), "");
+}
+
 TEST(Looking, AHallucinatingPlayerSeesOnlySomethingStrange) {
     Scene scene;
     scene.draw({"#####", "#.@>#", "#####"});
@@ -509,6 +553,16 @@ TEST_F(Targeting, AimingUsesTheOldTargetOnlyWhileItCanBeHit) {
     EXPECT_EQ(get_aim_dir(), std::nullopt);
 }
 
+TEST_F(Targeting, AMonsterTargetFollowsTheMonster) {
+    scene.add_monster(scene.at('e'));
+    scene.type("*t");
+    ASSERT_EQ(get_aim_dir(), DIR_TARGET);
+    monster_swap(scene.at('e').y, scene.at('e').x, scene.at('n').y, scene.at('n').x);
+    scene.refresh();
+    ASSERT_TRUE(target_okay()) << "the monster is still in the line of fire";
+    EXPECT_EQ((Grid{target_row, target_col}), scene.at('n')) << "the target grid, after the monster moved";
+}
+
 TEST_F(Targeting, AHallucinatingPlayerCannotHoldATarget) {
     scene.add_monster(scene.at('e'));
     scene.type("5*t");
@@ -527,11 +581,13 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
     } cases[] = {
         {"walking", get_rep_dir, 0.75 * 7 / 8},
         {"aiming", get_aim_dir, 7.0 / 8},
+        {"aiming a mutation", get_hack_dir, 7.0 / 8},
     };
     constexpr int ASKED = 400;
     p_ptr->confused = 10;
     for (const auto& c : cases) {
         Scene::reseed();
+        scene.messages();
         int strayed = 0;
         for (int i = 0; i < ASKED; ++i) {
             command_dir = 0;
@@ -541,7 +597,46 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
         EXPECT_NEAR(static_cast<double>(strayed) / ASKED, c.rate,
                     4 * std::sqrt(c.rate * (1 - c.rate) / ASKED))
             << c.prompt << ": " << strayed << " of " << ASKED << " strayed";
+        EXPECT_EQ(std::ranges::count(scene.messages(), "You are confused."), strayed)
+            << c.prompt << ": a stray is told, and only a stray";
     }
+}
+
+TEST_F(Targeting, ARepeatedCommandTakesItsDirectionAgainUnasked) {
+    for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        command_cmd = 'z';
+        repeat_check();
+        command_dir = 0;
+        scene.type("4");
+        ASSERT_EQ(prompt(), 4);
+        command_cmd = 'n';
+        repeat_check();
+        command_dir = 0;
+        scene.type("6");
+        EXPECT_EQ(prompt(), 4) << "the direction of the command repeated, not the key typed";
+        if (scene.terminal.has_keys()) inkey();
+    }
+}
+
+TEST_F(Targeting, ASecondQuestionInOneCommandTakesTheFirstAnswer) {
+    for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        command_dir = 0;
+        scene.type("4");
+        ASSERT_EQ(prompt(), 4);
+        scene.type("6");
+        EXPECT_EQ(prompt(), 4) << "the direction already given, not the key typed";
+        if (scene.terminal.has_keys()) inkey();
+    }
+}
+
+// The shipped key maps give the key 5 no digit; a player's own may.
+TEST_F(Targeting, FiveIsNoDirectionForACommandOnAnAdjacentGrid) {
+    const auto shipped = keymap_act;
+    for (auto& actions : keymap_act) actions['5'] = ";5";
+    command_dir = 0;
+    scene.type("5");
+    EXPECT_EQ(get_rep_dir(), std::nullopt);
+    keymap_act = shipped;
 }
 
 TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
