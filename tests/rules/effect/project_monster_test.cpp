@@ -409,6 +409,33 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     EXPECT_FALSE(is_pet(pet));
 }
 
+// A pet resents what can harm its kind, and only that.
+TEST(ProjectionOnMonsters, APetResentsWhatHarmsItsKind) {
+    const struct {
+        const char* row;
+        projection_type type;
+        u32b flags2;
+        u32b flags3;
+        bool angered;
+    } cases[] = {
+        {"a light-hater in weak light", PT_LITE_WEAK, 0, MON_F3_HURT_LITE, true},
+        {"a good pet in hellfire", PT_HELLFIRE, 0, MON_F3_GOOD, false},
+        {"a pet in hellfire", PT_HELLFIRE, 0, 0, true},
+        {"an empty mind blasted", PT_MIND_BLAST, MON_F2_EMPTY_MIND, 0, false},
+        {"a pet's mind blasted", PT_MIND_BLAST, 0, 0, true},
+        {"a pet that is never confused, dominated", PT_DOMINATION, 0, MON_F3_NO_CONF, false},
+        {"a pet dominated", PT_DOMINATION, 0, 0, true},
+    };
+    Scene scene{"####", "#@a#", "####"};
+    for (const auto& [row, type, flags2, flags3, angered] : cases) {
+        monster_type& pet = scene.add_monster(scene.at('a'), {.flags2 = flags2, .flags3 = flags3});
+        pet.smart |= SMART_PET;
+        strike(scene.at('a'), type, 1);
+        EXPECT_EQ(!is_pet(pet), angered) << row << " (" << type << ")";
+        delete_monster_idx(monster_index(pet));
+    }
+}
+
 TEST(ProjectionOnMonsters, APetEarnsHalfTheExperienceAndCannotKillAUnique) {
     Scene scene{"#######", "#@abcd#", "#######"};
     const int pet = monster_index(scene.add_monster(scene.at('a')));
