@@ -156,6 +156,27 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
     }
 }
 
+// Force throws a monster straight away from the player: along a row or a column when it stands less
+// than half a step off it, else along a diagonal.
+TEST(ProjectionOnMonsters, ForceThrowsAMonsterAlongTheLineFromThePlayer) {
+    const struct {
+        Grid offset;  // from the player
+        Grid landing;
+    } cases[] = {
+        {{2, 0}, {4, 0}}, {{2, 2}, {4, 4}}, {{1, 3}, {1, 5}},     {{3, 1}, {5, 1}},
+        {{2, 3}, {4, 5}}, {{3, 2}, {5, 4}}, {{-1, -3}, {-1, -5}},
+    };
+    Scene scene;
+    for (const auto& [offset, landing] : cases) {
+        const Grid grid = player_grid() + offset;
+        const int m_idx = monster_index(scene.add_monster(grid, {.hit_points = 1000}));
+        strike(grid, PT_FORCE, 1);
+        EXPECT_EQ(grid_of(m_list[m_idx]), player_grid() + landing)
+            << "a monster at " << testing::PrintToString(offset) << " from the player";
+        delete_monster_idx(m_idx);
+    }
+}
+
 TEST(ProjectionOnMonsters, NexusGravityAndTeleportationMoveWhatDoesNotResist) {
     constexpr int STRIKES = 45;
     const struct {
