@@ -27,6 +27,7 @@
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -737,6 +738,7 @@ TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
         // Too strong to change form.
         const monster_type& east = scene.add_monster(scene.at('a'), {.level = 95, .hit_points = 30000});
         const monster_type& aside = scene.add_monster(scene.at('b'), {.level = 95, .hit_points = 30000});
+        command_dir = 0;  // no direction left from an earlier command
         const int before = asked;
         call_chaos();
         const bool east_hurt = east.hp < east.maxhp;
