@@ -238,6 +238,29 @@ TEST(ProjectionOnMonsters, NoUniqueIsBefriended) {
     }
 }
 
+// Domination at a power that nothing saves against takes any mind but a unique's or one that is never
+// confused.
+TEST(ProjectionOnMonsters, DominationNeverTakesAUniqueOrAMindThatIsNeverConfused) {
+    const struct {
+        const char* row;
+        u32b flags1;
+        u32b flags3;
+        bool taken;
+    } cases[] = {
+        {"an ordinary monster", 0, 0, true},
+        {"a unique", MON_F1_UNIQUE, 0, false},
+        {"a monster that is never confused", 0, MON_F3_NO_CONF, false},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& [row, flags1, flags3, taken] : cases) {
+        const int m_idx = monster_index(scene.add_monster(grid, {.flags1 = flags1, .flags3 = flags3}));
+        strike(grid, PT_DOMINATION, 1000);
+        EXPECT_EQ(is_pet(m_list[m_idx]), taken) << row;
+        delete_monster_idx(m_idx);
+    }
+}
+
 // A demon's nature stands against chaos one time in three; then it neither changes nor takes the full blow.
 TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
     constexpr int STRIKES = 60;
