@@ -27,6 +27,7 @@
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
+#include "term/command.hpp"
 
 namespace tolvern {
 namespace {
@@ -708,6 +709,50 @@ TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
         EXPECT_GE(all_round, fewest_all_round)
             << "calls of " << CALLS << " at level " << level << " that opened every wall around";
     }
+}
+
+// A chaos strike is eight blows all round one time in six; of the rest, one in three bursts around the
+// caster and the others go where he aims, or nowhere when he does not. Only the burst reaches the
+// monster off every line from the caster; the blow to the east reaches the one beside him.
+TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
+    constexpr int CALLS = 108;
+    Scene scene;
+    scene.terminal.record_waits = false;
+    int asked = 0;
+    scene.terminal.key_source = [&] {
+        ++asked;
+        return "\x1b";
+    };
+    std::vector<std::string> room(PANEL_HGT, '#' + std::string(PANEL_WID - 2, '.') + '#');
+    room.front() = room.back() = std::string(PANEL_WID, '#');
+    room[10][30] = '@';
+    room[10][32] = 'a';
+    room[15][32] = 'b';
+    Scene::reseed();
+    int bursts = 0;
+    int all_round = 0;
+    int aimed = 0;
+    for (int calls = 0; calls < CALLS; ++calls) {
+        scene.draw(room);
+        scene.make_sturdy();
+        // Too strong to change form.
+        const monster_type& east = scene.add_monster(scene.at('a'), {.level = 95, .hit_points = 30000});
+        const monster_type& aside = scene.add_monster(scene.at('b'), {.level = 95, .hit_points = 30000});
+        command_dir = 0;  // no direction left from an earlier command
+        const int before = asked;
+        call_chaos();
+        const bool east_hurt = east.hp < east.maxhp;
+        const bool aside_hurt = aside.hp < aside.maxhp;
+        EXPECT_FALSE((east_hurt || aside_hurt) && asked > before) << "a strike after the aim was refused";
+        bursts += aside_hurt;
+        all_round += east_hurt && !aside_hurt;
+        aimed += asked > before;
+        scene.messages();
+    }
+    EXPECT_THAT(all_round, AllOf(Ge(5), Le(33))) << "strikes all round, of " << CALLS;
+    EXPECT_THAT(bursts, AllOf(Ge(12), Le(50))) << "bursts around the caster, of " << CALLS;
+    EXPECT_THAT(aimed, AllOf(Ge(40), Le(80))) << "strikes aimed and refused, of " << CALLS;
+    EXPECT_EQ(all_round + bursts + aimed, CALLS) << "calls that did none of the three";
 }
 
 // Races that answer every kind of summons that the curse's host can call.

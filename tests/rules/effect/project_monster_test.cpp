@@ -156,6 +156,27 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAsFarAsThereIsRoom) {
     }
 }
 
+// Force throws a monster straight away from the player: along a row or a column when it stands less
+// than half a step off it, else along a diagonal.
+TEST(ProjectionOnMonsters, ForceThrowsAMonsterAlongTheLineFromThePlayer) {
+    const struct {
+        Grid offset;  // from the player
+        Grid landing;
+    } cases[] = {
+        {{2, 0}, {4, 0}}, {{2, 2}, {4, 4}}, {{1, 3}, {1, 5}},     {{3, 1}, {5, 1}},
+        {{2, 3}, {4, 5}}, {{3, 2}, {5, 4}}, {{-1, -3}, {-1, -5}},
+    };
+    Scene scene;
+    for (const auto& [offset, landing] : cases) {
+        const Grid grid = player_grid() + offset;
+        const int m_idx = monster_index(scene.add_monster(grid, {.hit_points = 1000}));
+        strike(grid, PT_FORCE, 1);
+        EXPECT_EQ(grid_of(m_list[m_idx]), player_grid() + landing)
+            << "a monster at " << testing::PrintToString(offset) << " from the player";
+        delete_monster_idx(m_idx);
+    }
+}
+
 TEST(ProjectionOnMonsters, NexusGravityAndTeleportationMoveWhatDoesNotResist) {
     constexpr int STRIKES = 45;
     const struct {
@@ -213,6 +234,29 @@ TEST(ProjectionOnMonsters, NoUniqueIsBefriended) {
             scene.add_monster(grid, {.flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_UNDEAD | MON_F3_ANIMAL}));
         strike(grid, type, 1000);
         EXPECT_FALSE(is_pet(m_list[m_idx])) << type;
+        delete_monster_idx(m_idx);
+    }
+}
+
+// Domination at a power that nothing saves against takes any mind but a unique's or one that is never
+// confused.
+TEST(ProjectionOnMonsters, DominationNeverTakesAUniqueOrAMindThatIsNeverConfused) {
+    const struct {
+        const char* row;
+        u32b flags1;
+        u32b flags3;
+        bool taken;
+    } cases[] = {
+        {"an ordinary monster", 0, 0, true},
+        {"a unique", MON_F1_UNIQUE, 0, false},
+        {"a monster that is never confused", 0, MON_F3_NO_CONF, false},
+    };
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const auto& [row, flags1, flags3, taken] : cases) {
+        const int m_idx = monster_index(scene.add_monster(grid, {.flags1 = flags1, .flags3 = flags3}));
+        strike(grid, PT_DOMINATION, 1000);
+        EXPECT_EQ(is_pet(m_list[m_idx]), taken) << row;
         delete_monster_idx(m_idx);
     }
 }
@@ -407,6 +451,33 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     p_ptr->aggravate = true;
     strike(scene.at('a'), PT_CHARM, 100);
     EXPECT_FALSE(is_pet(pet));
+}
+
+// A pet resents what can harm its kind, and only that.
+TEST(ProjectionOnMonsters, APetResentsWhatHarmsItsKind) {
+    const struct {
+        const char* row;
+        projection_type type;
+        u32b flags2;
+        u32b flags3;
+        bool angered;
+    } cases[] = {
+        {"a light-hater in weak light", PT_LITE_WEAK, 0, MON_F3_HURT_LITE, true},
+        {"a good pet in hellfire", PT_HELLFIRE, 0, MON_F3_GOOD, false},
+        {"a pet in hellfire", PT_HELLFIRE, 0, 0, true},
+        {"an empty mind blasted", PT_MIND_BLAST, MON_F2_EMPTY_MIND, 0, false},
+        {"a pet's mind blasted", PT_MIND_BLAST, 0, 0, true},
+        {"a pet that is never confused, dominated", PT_DOMINATION, 0, MON_F3_NO_CONF, false},
+        {"a pet dominated", PT_DOMINATION, 0, 0, true},
+    };
+    Scene scene{"####", "#@a#", "####"};
+    for (const auto& [row, type, flags2, flags3, angered] : cases) {
+        monster_type& pet = scene.add_monster(scene.at('a'), {.flags2 = flags2, .flags3 = flags3});
+        pet.smart |= SMART_PET;
+        strike(scene.at('a'), type, 1);
+        EXPECT_EQ(!is_pet(pet), angered) << row << " (" << type << ")";
+        delete_monster_idx(monster_index(pet));
+    }
 }
 
 TEST(ProjectionOnMonsters, APetEarnsHalfTheExperienceAndCannotKillAUnique) {

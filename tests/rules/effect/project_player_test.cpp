@@ -243,6 +243,29 @@ TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
     }
 }
 
+// Plasma spoils in the pack what acid would (a dagger, which no fire burns), unless the player resists fire.
+TEST_F(ProjectionOnPlayer, PlasmaSpoilsWhatAcidWouldUnlessThePlayerResistsFire) {
+    const struct {
+        bool resistant;
+        int least;
+        int most;  // daggers of 40 left after 10 blasts
+    } cases[] = {
+        {false, 20, 39},
+        {true, 40, 40},
+    };
+    for (const auto& [resistant, least, most] : cases) {
+        renew();
+        wear_ring({.flags2 = resistant ? OBJ_F2_RES_FIRE : 0});
+        const int slot = scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 40));
+        scene.reseed();
+        for (int hits = 0; hits < 10; ++hits) hit(PT_PLASMA, 1);
+        const int left = inventory[slot].tval == TVAL_SWORD ? inventory[slot].number : 0;
+        EXPECT_THAT(left, AllOf(Ge(least), Le(most))) << "daggers of 40 left after 10 blasts of plasma"
+                                                      << (resistant ? " on a player who resists fire" : "");
+        inventory[slot] = {};
+    }
+}
+
 // Resistance keeps off what disenchantment does to the equipment and what nexus does to the player.
 TEST_F(ProjectionOnPlayer, ResistanceKeepsOffDisenchantmentAndNexus) {
     for (const bool resistant : {true, false}) {

@@ -465,6 +465,23 @@ TEST(ProjectionOnObjects, DisarmingUnlocksOnlyALockedChest) {
     EXPECT_THAT(scene.messages(), ElementsAre("Click!"));
 }
 
+// A potion that a projection breaks bursts as the work of whoever sent it, so that a monster's cold that
+// breaks a potion of poison under the player poisons him, and the player's own does not.
+TEST(ShatteredPotions, ABrokenPotionBurstsForWhoeverBrokeIt) {
+    Scene scene{"######", "#@..a#", "######"};
+    scene.make_sturdy();
+    const int caster = monster_index(scene.add_monster(scene.at('a'), {.hit_points = 1000}));
+    for (const int who : {caster, SOURCE_PLAYER}) {
+        p_ptr->poisoned = 0;
+        scene.put(player_grid(), Scene::make(TVAL_POTION, SVAL_POTION_POISON));
+        project(who, false, 1, py, px, 1, PT_COLD, PROJECT_JUMP | PROJECT_ITEM | PROJECT_KILL, false);
+        ASSERT_EQ(cave_at(player_grid()).o_idx, 0) << "the potion was not broken";
+        EXPECT_EQ(p_ptr->poisoned > 0, who == caster)
+            << (who == caster ? "the player was not poisoned by a potion that a monster broke"
+                              : "the player was poisoned by a potion that he broke");
+    }
+}
+
 TEST(ShatteredPotions, AHarmlessOneLeavesAPetAloneAndAHealingOneHeals) {
     Scene scene{"#####", "#@.a#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
