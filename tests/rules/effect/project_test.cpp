@@ -29,6 +29,7 @@ using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
 
+constexpr int WEST = 4;
 constexpr int EAST = 6;
 
 void aim_at(Grid grid) {
@@ -198,6 +199,39 @@ TEST(Projection, AReflectingMonsterRollsEvenForWhatIsNoBolt) {
     }
 }
 
+TEST(Projection, AtATargetABoltFliesToItAndABallBurstsThereOverThoseInItsWay) {
+    Scene scene{"#########", "#@.a.b..#", "#.......#", "#..c....#", "#########"};
+    const monster_type& near = scene.add_monster(scene.at('a'));
+    const monster_type& far = scene.add_monster(scene.at('b'));
+    const monster_type& aside = scene.add_monster(scene.at('c'));
+
+    aim_at(scene.at('c'));
+    fire_bolt(PT_MISSILE, DIR_TARGET, 10);
+    EXPECT_EQ(aside.hp, 90) << "a bolt at a target that lies along no direction";
+
+    aim_at(scene.at('b'));
+    fire_ball(PT_MISSILE, DIR_TARGET, 10, 1);
+    EXPECT_EQ(far.hp, 90) << "a ball at a target, two grids past a monster in its way";
+    EXPECT_EQ(near.hp, 100) << "a ball at a target bursts at the target, not at the monster in its way";
+}
+
+// Each shot meets a monster; a beam goes on to the one behind it.
+TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
+    constexpr int SHOTS = 100;
+    Scene scene{"#######", "#@.ab.#", "#######"};
+    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 1000});
+    const struct { int chance, least, most; } cases[] = {{0, 0, 0}, {100, SHOTS, SHOTS}, {20, 8, 32}};
+    for (const auto [chance, least, most] : cases) {
+        Scene::reseed();
+        first.hp = behind.hp = 1000;
+        for (int shot = 0; shot < SHOTS; ++shot) fire_bolt_or_beam(chance, PT_MISSILE, EAST, 1);
+        EXPECT_EQ(first.hp, 1000 - SHOTS) << "every shot at a chance of " << chance << " meets the first";
+        EXPECT_THAT(1000 - behind.hp, AllOf(Ge(least), Le(most)))
+            << "beams of " << SHOTS << " shots at a chance of " << chance << " in 100";
+    }
+}
+
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
     Scene scene{"##########", "#@..ab.#c#", "##########"};
     const monster_type& near = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL});
@@ -215,6 +249,7 @@ TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
 
     fire_shower(PT_MISSILE, EAST, 1, 3, 4);
     EXPECT_EQ(near.hp, 79);
+    EXPECT_FALSE(fire_shower(PT_MISSILE, WEST, 1, 0, 3)) << "a shower that meets nothing goes unnoticed";
 }
 
 TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
