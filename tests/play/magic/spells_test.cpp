@@ -392,10 +392,66 @@ TEST(Spells, VampiricDrainFeedsButNeverGorges) {
     stage.cast(REALM_DEATH, 12);
     EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1);
 
+    stage.set_for(30, REALM_DEATH);
+    p_ptr->food = FOOD_GORGED + 1000;
+    stage.cast(REALM_DEATH, 12);
+    EXPECT_EQ(p_ptr->food, FOOD_GORGED + 1000) << "a drain leaves a gorged caster's food alone";
+
     stage.set_for(30, REALM_DEATH, MON_F3_UNDEAD);
     stage.cast(REALM_DEATH, 12);
     EXPECT_EQ(p_ptr->food, FOOD_NORMAL);
     EXPECT_EQ(p_ptr->chp, 4000);
+}
+
+// One cast in five sends a second bolt after the ball: half the time fear, less often confusion, and
+// least often a stun.
+TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
+    constexpr int CASTS = 200;
+    const std::string_view curses[] = {" flees in terror!", " looks confused.", " is dazed."};
+    std::map<std::string_view, int> cursed;
+    int second_bolts = 0;
+    SpellStage stage;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(30, REALM_DEATH);
+        stage.cast(REALM_DEATH, 1);
+        bool any = false;
+        for (const std::string_view curse : curses) {
+            if (!stage.heard(curse)) continue;
+            cursed[curse]++;
+            any = true;
+        }
+        second_bolts += any;
+    }
+    EXPECT_THAT(second_bolts, AllOf(Ge(CASTS / 5 - 18), Le(CASTS / 5 + 18)))
+        << "casts of " << CASTS << " that sent a second bolt";
+    EXPECT_GT(cursed[curses[0]], cursed[curses[1]]) << "fear against confusion";
+    EXPECT_GT(cursed[curses[1]], 0) << "confusion";
+    EXPECT_GT(cursed[curses[2]], 0) << "a stun";
+}
+
+// The power is the level and up to the level again, times a tenth of the level from level 20 on.
+TEST(Spells, VampiricDrainGrowsTenfoldFasterFromLevelTwenty) {
+    constexpr int CASTS = 30;
+    const struct {
+        int level, least, most, greatest_above;
+    } cases[] = {{9, 10, 18, 0}, {19, 20, 38, 0}, {20, 22, 60, 40}, {50, 55, 300, 100}};
+    SpellStage stage;
+    for (const auto [level, least, most, greatest_above] : cases) {
+        Scene::reseed();
+        int lowest = INT_MAX;
+        int greatest = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, REALM_DEATH);
+            stage.cast(REALM_DEATH, 12);
+            lowest = std::min(lowest, stage.damage_done());
+            greatest = std::max(greatest, stage.damage_done());
+        }
+        SCOPED_TRACE(testing::Message() << "Vampiric Drain at level " << level << ", " << CASTS << " casts");
+        EXPECT_GE(lowest, least);
+        EXPECT_LE(greatest, most);
+        EXPECT_GT(greatest, greatest_above);
+    }
 }
 
 TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
