@@ -454,6 +454,36 @@ TEST(Spells, VampiricDrainGrowsTenfoldFasterFromLevelTwenty) {
     }
 }
 
+// A caster not yet hasted is hastened for a while; one who is has the haste extended a little.
+TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
+    constexpr int CASTS = 20;
+    const struct {
+        std::string_view spell;
+        int realm, number, fast, least, most, greatest_above;
+    } cases[] = {{"Battle Frenzy", REALM_DEATH, 19, 0, 16, 50, 35},
+                 {"Battle Frenzy", REALM_DEATH, 19, 10, 11, 15, 12},
+                 {"Haste Self", REALM_ARCANE, 23, 0, 31, 60, 50},
+                 {"Haste Self", REALM_ARCANE, 23, 10, 11, 40, 30}};
+    SpellStage stage;
+    for (const auto [spell, realm, number, fast, least, most, greatest_above] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << spell << " at level 30, hasted for " << fast << ", " << CASTS << " casts");
+        Scene::reseed();
+        int lowest = INT_MAX;
+        int greatest = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(30, realm);
+            p_ptr->fast = static_cast<s16b>(fast);
+            stage.cast(realm, number);
+            lowest = std::min<int>(lowest, p_ptr->fast);
+            greatest = std::max<int>(greatest, p_ptr->fast);
+        }
+        EXPECT_GE(lowest, least);
+        EXPECT_LE(greatest, most);
+        EXPECT_GT(greatest, greatest_above);
+    }
+}
+
 TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     SpellStage stage;
     const auto cards_drawn_at = [&](int level) {
