@@ -232,6 +232,28 @@ TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
     }
 }
 
+// A volley's bolts stray by an angle: aimed at a monster ten grids away, or along the row it stands in,
+// the same share of them hit it.
+TEST(Projection, AVolleyStraysAsWideAtATargetAsAlongADirection) {
+    constexpr int BOLTS = 100;
+    Scene scene;
+    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 1000});
+    int hits[2] = {};
+    for (const bool at_target : {false, true}) {
+        Scene::reseed();
+        mark.hp = 1000;
+        if (at_target) aim_at({mark.fy, mark.fx});
+        fire_blast(PT_MISSILE, at_target ? DIR_TARGET : EAST, 1, 1, BOLTS, 3);
+        hits[at_target] = 1000 - mark.hp;
+    }
+    for (const bool at_target : {false, true}) {
+        EXPECT_LT(hits[at_target], BOLTS * 7 / 10)
+            << "of " << BOLTS << " bolts that stray by 3 in 20, those that hit a monster 10 grids away "
+            << (at_target ? "at the target" : "along the row");
+    }
+    EXPECT_NEAR(hits[false], hits[true], BOLTS / 5) << "bolts along the row against bolts at the target";
+}
+
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
     Scene scene{"##########", "#@..ab.#c#", "##########"};
     const monster_type& near = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL});
