@@ -312,10 +312,11 @@ TEST(Spells, TheirFiguresGrowWithTheCaster) {
 // A death ray lands for 200 a level of the caster unless the foe is lifeless or its will turns the ray
 // aside: it resists when its level and 1d20 beat 1d(the ray's power). The spell's power is three times
 // the caster's level, the wand's 90. A foe as deep as that always resists. One of level 0 does now and
-// then, so the ray is used again and again, and it must land at least once.
+// then, and one of twice the caster's level mostly does, but not always, so the ray is used again and
+// again, and it must land at least once.
 TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
     constexpr int CASTER_LEVEL = 20;  // 200 a level is less than the foe has, so the figure shows whole
-    constexpr int USES = 20;
+    constexpr int USES = 40;
     enum class Ends { lands, resisted, immune };
     struct Case {
         bool wand;
@@ -329,6 +330,7 @@ TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
 
     SpellStage stage;
     for (const auto [wand, foe_level, foe_flags3, ends] : {Case{false, 0, 0, Ends::lands},
+                                                           {false, 2 * CASTER_LEVEL, 0, Ends::lands},
                                                            {false, 3 * CASTER_LEVEL, 0, Ends::resisted},
                                                            {false, 0, MON_F3_UNDEAD, Ends::immune},
                                                            {true, 0, 0, Ends::lands},
