@@ -8,8 +8,10 @@
 #include <regex>
 #include <set>
 
+#include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
+#include "model/options.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
 
@@ -208,7 +210,12 @@ const std::vector<Expectation> expectations = {
     {{"Whirlwind Attack"}, says("You start to spin...")},
     {{"Call the Void"}, says("too close to a wall")},
     {{"Holy Word"}, holds([] { return p_ptr->chp == 5000; })},
-    {{"Drain Life"}, hurts_by(300, 300)},
+    {{"Hellfire"},
+     [](const SpellStage& stage) {
+         return stage.damage_done() == 666 && p_ptr->chp >= 4000 - 100 && p_ptr->chp <= 4000 - 51;
+     }},
+    {{"Drain Life"},
+     [](const SpellStage& stage) { return stage.damage_done() == 300 && p_ptr->chp == 4300; }},
     {{"Vampiric Drain"},
      [](const SpellStage& stage) {
          return stage.damage_done() > p_ptr->lev && p_ptr->chp == 4000 + stage.damage_done();
@@ -483,6 +490,27 @@ TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
         EXPECT_GE(lowest, least);
         EXPECT_LE(greatest, most);
         EXPECT_GT(greatest, greatest_above);
+    }
+}
+
+// Esoteria learns all about an item with a chance of the caster's level in 50, and otherwise only
+// identifies one. With only a known item to work on, the first asks for it and the second has nothing to do.
+TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
+    constexpr int CASTS = 50;
+    const Scoped only_what_needs_it{filter_identify, true};
+    const struct { int level, least, most; } cases[] = {{10, 3, 20}, {50, CASTS, CASTS}};
+    SpellStage stage;
+    for (const auto [level, least, most] : cases) {
+        Scene::reseed();
+        int full = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, REALM_DEATH);
+            inventory[INVEN_WIELD].ident |= IDENT_KNOWN;
+            stage.cast(REALM_DEATH, 26);
+            full += stage.heard("Identify which item?");
+        }
+        EXPECT_THAT(full, AllOf(Ge(least), Le(most)))
+            << "casts of " << CASTS << " at level " << level << " that learn all about an item";
     }
 }
 
