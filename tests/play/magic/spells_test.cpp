@@ -318,46 +318,57 @@ TEST(Spells, TheirFiguresGrowWithTheCaster) {
 
 // A death ray lands for 200 a level of the caster unless the foe is lifeless or its will turns the ray
 // aside: it resists when its level and 1d20 beat 1d(the ray's power). The spell's power is three times
-// the caster's level, the wand's 90. A foe as deep as that always resists. One of level 0 does now and
+// the caster's level, the wand's 90, and so is that of the Grim Reaper whom Summon Death calls on every
+// monster in view. A foe as deep as that always resists. One of level 0 does now and
 // then, and one of twice the caster's level mostly does, but not always, so the ray is used again and
 // again, and it must land at least once.
 TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
     constexpr int CASTER_LEVEL = 20;  // 200 a level is less than the foe has, so the figure shows whole
     constexpr int USES = 40;
     enum class Ends { lands, resisted, immune };
+    enum class From { spell, wand, reaper };
     struct Case {
-        bool wand;
+        From from;
         int foe_level;
         u32b foe_flags3;
         Ends ends;
     };
-    int death_ray = 0;
-    while (death_ray < SPELLS_PER_REALM && spell_name(REALM_DEATH, death_ray) != "Death Ray") death_ray++;
+    const auto death_spell = [](std::string_view name) {
+        int number = 0;
+        while (number < SPELLS_PER_REALM && spell_name(REALM_DEATH, number) != name) number++;
+        return number;
+    };
+    const int death_ray = death_spell("Death Ray");
     ASSERT_LT(death_ray, SPELLS_PER_REALM) << "no spell of death is called Death Ray";
+    const int summon_death = death_spell("Summon Death");
+    ASSERT_LT(summon_death, SPELLS_PER_REALM) << "no spell of death is called Summon Death";
 
     SpellStage stage;
-    for (const auto [wand, foe_level, foe_flags3, ends] : {Case{false, 0, 0, Ends::lands},
-                                                           {false, 2 * CASTER_LEVEL, 0, Ends::lands},
-                                                           {false, 3 * CASTER_LEVEL, 0, Ends::resisted},
-                                                           {false, 0, MON_F3_UNDEAD, Ends::immune},
-                                                           {true, 0, 0, Ends::lands},
-                                                           {true, 90, 0, Ends::resisted},
-                                                           {true, 0, MON_F3_NONLIVING, Ends::immune}}) {
+    for (const auto [from, foe_level, foe_flags3, ends] :
+         {Case{From::spell, 0, 0, Ends::lands},
+          {From::spell, 2 * CASTER_LEVEL, 0, Ends::lands},
+          {From::spell, 3 * CASTER_LEVEL, 0, Ends::resisted},
+          {From::spell, 0, MON_F3_UNDEAD, Ends::immune},
+          {From::wand, 0, 0, Ends::lands},
+          {From::wand, 90, 0, Ends::resisted},
+          {From::wand, 0, MON_F3_NONLIVING, Ends::immune},
+          {From::reaper, 2 * CASTER_LEVEL, 0, Ends::lands}}) {
+        const std::string_view source[] = {"the spell", "the wand", "Summon Death"};
         SCOPED_TRACE(testing::Message()
-                     << "Death Ray from the " << (wand ? "wand" : "spell") << " at a foe of level "
+                     << "Death Ray from " << source[static_cast<int>(from)] << " at a foe of level "
                      << foe_level << (foe_flags3 ? " that is lifeless" : ""));
         Scene::reseed();
         int landed = 0;
         for (int use = 0; use < USES; use++) {
             stage.set_for(CASTER_LEVEL, REALM_DEATH, foe_flags3);
             r_info[stage.foe_race].level = static_cast<byte_hack>(foe_level);
-            if (wand) {
+            if (from == From::wand) {
                 object_type device = Scene::make(TVAL_WAND, SVAL_WAND_DEATH_RAY);
                 device.pval = 1;
                 stage.give(device);
                 stage.use("aa6");
             } else {
-                stage.cast(REALM_DEATH, death_ray);
+                stage.cast(REALM_DEATH, from == From::spell ? death_ray : summon_death);
             }
             const bool lands = !stage.heard(" resists!") && !stage.heard(" is immune.");
             const std::string_view sure_note = ends == Ends::immune ? " is immune." : " resists!";
