@@ -118,6 +118,13 @@ bool is_death_ray(const SpellStage& stage) {
     return stage.damage_done() == (stage.heard("resists!") ? 0 : landed);
 }
 
+// It does `per_level` times the caster's level, and the foe flees.
+Check dispels_and_frightens(int per_level) {
+    return [=](const SpellStage& stage) {
+        return stage.damage_done() == per_level * p_ptr->lev && stage.heard(" flees in terror!");
+    };
+}
+
 // Some summonses rebel, and a weak caster's may go unanswered.
 bool summons(const SpellStage& stage) {
     return m_cnt > 1 || stage.heard("Nobody answers") || p_ptr->lev < PLAYER_LEVEL_MAX;
@@ -131,7 +138,9 @@ struct Expectation {
 
 const std::vector<Expectation> expectations = {
     {{"Exorcise Demons"}, {}, MON_F3_DEMON},
-    {{"Destroy Undead", "Punish Undead"}, {}, MON_F3_UNDEAD},
+    {{"Destroy Undead"}, {}, MON_F3_UNDEAD},
+    {{"Punish Undead"}, dispels_and_frightens(5), MON_F3_UNDEAD},
+    {{"Evocation"}, dispels_and_frightens(4)},
     {{"Dispel Evil"}, {}, MON_F3_EVIL},
     {{"Pesticide"}, {}, MON_F3_ANIMAL},
     {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
