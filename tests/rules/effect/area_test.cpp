@@ -547,6 +547,27 @@ TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
     EXPECT_THAT(scene.messages(), ElementsAre("You feel a sudden stirring nearby!"));
 }
 
+// Out of view, only those within 39 grids wake; in view, none that is already that fast is slowed.
+TEST(Aggravation, WakesThoseWithinFortyGridsAndSlowsNoneThatIsFaster) {
+    Scene scene{"###########################################", "#@a.....................................bc#",
+                "###########################################"};
+    monster_type& swift = scene.add_monster(scene.at('a'));
+    swift.mspeed = 130;
+    const Grid within = scene.at('b');
+    const Grid beyond = scene.at('c');
+    ASSERT_EQ(distance(player_grid(), within), 39);
+    monster_type& near = scene.add_monster(within);
+    monster_type& far = scene.add_monster(beyond);
+    near.csleep = far.csleep = 50;
+    near.cdis = 39;
+    far.cdis = 40;
+
+    aggravate_monsters(0, false);
+    EXPECT_EQ(near.csleep, 0) << "a monster out of view 39 grids away sleeps on";
+    EXPECT_EQ(far.csleep, 50) << "a monster 40 grids away was woken";
+    EXPECT_EQ(swift.mspeed, 130) << "a monster in view faster than its race by more than 10";
+}
+
 TEST(CallTheVoid, BringsTheDungeonDownOnACasterNextToAWall) {
     Scene scene;
     scene.make_sturdy();
