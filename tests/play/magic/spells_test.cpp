@@ -11,6 +11,7 @@
 #include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
+#include "model/monster.hpp"
 #include "model/options.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
@@ -531,6 +532,43 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
         }
         EXPECT_THAT(full, AllOf(Ge(least), Le(most)))
             << "casts of " << CASTS << " at level " << level << " that learn all about an item";
+    }
+}
+
+// The creature that a trump calls serves the caster, or, 2 times in 5 for the trump of a monster and 1 in
+// 10 for the lesser trumps, turns on the caster and says so.
+TEST(Spells, ATrumpsCreatureServesUnlessItRebelsByTheTrumpsOdds) {
+    constexpr int CASTS = 60;
+    const struct {
+        std::string_view spell;
+        int number, least, most;
+        std::string_view rebellion;
+    } cases[] = {{"Trump Monster", 14, 12, 36, "The summoned creature gets angry!"},
+                 {"Minor Trump", 6, 1, 14, "The summoned creature is pissed!"}};
+    SpellStage stage;
+    for (const auto [spell, number, least, most, rebellion] : cases) {
+        SCOPED_TRACE(spell);
+        Scene::reseed();
+        int rebelled = 0;
+        int served = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(50, REALM_TRUMP);
+            stage.cast(REALM_TRUMP, number);
+            int pets = 0;
+            int foes = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                is_pet(monster) ? pets++ : foes++;
+            }
+            ASSERT_FALSE(pets && foes)
+                << "a trump called both pets and foes; it said " << testing::PrintToString(stage.said);
+            EXPECT_EQ(stage.heard(rebellion), foes > 0) << testing::PrintToString(stage.said);
+            rebelled += foes > 0;
+            served += pets > 0;
+        }
+        EXPECT_THAT(rebelled, AllOf(Ge(least), Le(most)))
+            << "casts of " << CASTS << " whose creature rebelled";
+        EXPECT_GE(rebelled + served, CASTS * 9 / 10) << "casts of " << CASTS << " that were answered";
     }
 }
 
