@@ -274,6 +274,16 @@ TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
     EXPECT_FALSE(fire_shower(PT_MISSILE, WEST, 1, 0, 3)) << "a shower that meets nothing goes unnoticed";
 }
 
+TEST(Projection, ATouchOfStasisHoldsTheMonstersNextToTheCasterOnly) {
+    Scene scene{"######", "#a@.b#", "######"};
+    const monster_type& next = scene.add_monster(scene.at('a'), {.level = 0});
+    const monster_type& beyond = scene.add_monster(scene.at('b'), {.level = 0});
+    p_ptr->lev = 50;
+    EXPECT_TRUE(sleep_monsters_touch());
+    EXPECT_GT(next.csleep, 0) << "a monster next to the caster";
+    EXPECT_EQ(beyond.csleep, 0) << "a monster two grids away";
+}
+
 TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
     struct Case {
         projection_type type;
