@@ -538,24 +538,25 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
 }
 
 // The creature that a trump calls serves the caster, or, 2 times in 5 for the trump of a monster and 1 in
-// 10 for the lesser trumps, turns on the caster and says so.
-TEST(Spells, ATrumpsCreatureServesUnlessItRebelsByTheTrumpsOdds) {
+// 10 for the lesser trumps, turns on the caster and says so. So do the dead that are raised, 1 time in 3.
+TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
     constexpr int CASTS = 60;
     const struct {
         std::string_view spell;
-        int number, least, most;
+        int realm, number, least, most;
         std::string_view rebellion;
-    } cases[] = {{"Trump Monster", 14, 12, 36, "The summoned creature gets angry!"},
-                 {"Minor Trump", 6, 1, 14, "The summoned creature is pissed!"}};
+    } cases[] = {{"Trump Monster", REALM_TRUMP, 14, 12, 36, "The summoned creature gets angry!"},
+                 {"Minor Trump", REALM_TRUMP, 6, 1, 14, "The summoned creature is pissed!"},
+                 {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"}};
     SpellStage stage;
-    for (const auto [spell, number, least, most, rebellion] : cases) {
+    for (const auto [spell, realm, number, least, most, rebellion] : cases) {
         SCOPED_TRACE(spell);
         Scene::reseed();
         int rebelled = 0;
         int served = 0;
         for (int cast = 0; cast < CASTS; cast++) {
-            stage.set_for(50, REALM_TRUMP);
-            stage.cast(REALM_TRUMP, number);
+            stage.set_for(50, realm);
+            stage.cast(realm, number);
             int pets = 0;
             int foes = 0;
             for (const monster_type& monster : live_monsters()) {
