@@ -12,6 +12,7 @@
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
 #include "model/monster.hpp"
+#include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "support/item_stage.hpp"
 #include "support/world_check.hpp"
@@ -591,6 +592,65 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     const std::set<std::string> masters = cards_drawn_at(50);
     EXPECT_THAT(masters, Contains("It's the Sun."));
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
+}
+
+// A master draws until the card comes up, a character who bears mutations and has some experience.
+TEST(Spells, TheJudgementCuresAllMutationsAndTheWorldTeachesAFifthOfTheExperienceHad) {
+    constexpr int MOST_DRAWS = 600;
+    const struct {
+        std::string_view card;
+        std::string_view message;
+        bool (*holds)();
+    } cases[] = {
+        {"It's the Judgement.", "You are cured of all mutations.", [] { return !has_any_mutation(); }},
+        {"It's the World.", "You feel more experienced.", [] { return p_ptr->exp == 1000 + 1000 / 25 + 1; }},
+    };
+    SpellStage stage;
+    for (const auto [card, message, holds] : cases) {
+        SCOPED_TRACE(card);
+        Scene::reseed();
+        int draws = 0;
+        do {
+            stage.set_for(50, REALM_TRUMP);
+            p_ptr->muta1 = p_ptr->muta4 = 1;
+            p_ptr->exp = p_ptr->max_exp = 1000;
+            stage.cast(REALM_TRUMP, 2);
+        } while (stage.said.at(1) != card && ++draws < MOST_DRAWS);
+        ASSERT_LT(draws, MOST_DRAWS) << "the card never came up";
+        EXPECT_THAT(stage.said, Contains(std::string(message)));
+        EXPECT_TRUE(holds()) << "exp " << p_ptr->exp << ", mutations " << p_ptr->muta1 << " and "
+                             << p_ptr->muta4;
+    }
+}
+
+// A trump call says that nobody answers when nobody came, and only then: Mass Trump's many calls, when
+// some were answered, say nothing of those that were not.
+TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
+    constexpr int CASTS = 60;
+    SpellStage stage;
+    for (const bool anybody : {true, false}) {
+        if (!anybody) stage.forget_shipped_races();
+        for (const auto [spell, number] :
+             {std::pair{"Trump Monster", 14}, {"Trump Hounds", 19}, {"Mass Trump", 28}}) {
+            SCOPED_TRACE(testing::Message()
+                         << spell << (anybody ? "" : ", with none but townspeople to answer"));
+            Scene::reseed();
+            int unanswered = 0;
+            for (int cast = 0; cast < (anybody ? CASTS : 1); cast++) {
+                stage.set_for(50, REALM_TRUMP);
+                stage.cast(REALM_TRUMP, number);
+                const bool answered = m_cnt > 1;
+                unanswered += !answered;
+                if (stage.heard("Nobody answers to your Trump call.") == answered) {
+                    ADD_FAILURE() << "cast " << cast + 1 << (answered ? " was answered" : " was not answered")
+                                  << " and said " << testing::PrintToString(stage.said);
+                    break;
+                }
+            }
+            if (anybody) EXPECT_LT(unanswered, CASTS / 10) << "casts of " << CASTS << " unanswered";
+            if (!anybody && number == 19) EXPECT_EQ(unanswered, 1) << "a trump of hounds with no hound";
+        }
+    }
 }
 
 TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
