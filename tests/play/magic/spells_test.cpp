@@ -653,6 +653,67 @@ TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
     }
 }
 
+// Mass Trump calls three creatures and one more for every ten levels, each rebelling 3 times in 10. Here
+// only one race, which comes alone, can answer, and the caster stands in the open.
+TEST(Spells, MassTrumpCallsMoreCreaturesAsTheCasterGrows) {
+    constexpr int CASTS = 20;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Trump servant"});
+    init_alloc();
+    for (const int level : {10, 50}) {
+        Scene::reseed();
+        int rebels = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, REALM_TRUMP);
+            stage.move_player_to({10, 30});  // with room all around
+            stage.cast(REALM_TRUMP, 28);
+            int called = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                called++;
+                rebels += !is_pet(monster);
+            }
+            if (called != level / 10 + 3) {
+                ADD_FAILURE() << "a cast at level " << level << " called " << called << "; it said "
+                              << testing::PrintToString(stage.said);
+                break;
+            }
+        }
+        EXPECT_THAT(rebels, AllOf(Ge(CASTS * (level / 10 + 3) / 10), Le(CASTS * (level / 10 + 3) / 2)))
+            << "rebels of " << CASTS << " casts at level " << level;
+    }
+}
+
+TEST(Spells, EachCureTendsItsOwnAilments) {
+    struct Ailments {
+        int cut, poisoned, stun, image;
+    };
+    const struct {
+        std::string_view spell;
+        int number;
+        Ailments before, after;
+    } cases[] = {
+        {"Cure Light Wounds", 2, {30, 30, 30, 30}, {20, 30, 30, 30}},
+        {"Cure Medium Wounds", 14, {100, 30, 30, 30}, {30, 30, 30, 30}},
+        {"Cure Medium Wounds", 14, {41, 30, 30, 30}, {0, 30, 30, 30}},
+        {"Cure Critical Wounds", 20, {100, 30, 30, 30}, {0, 0, 0, 30}},
+        {"Healing", 26, {100, 30, 30, 30}, {0, 0, 0, 0}},
+    };
+    SpellStage stage;
+    for (const auto& [spell, number, before, after] : cases) {
+        stage.set_for(30, REALM_ARCANE);
+        p_ptr->cut = static_cast<s16b>(before.cut);
+        p_ptr->poisoned = static_cast<s16b>(before.poisoned);
+        p_ptr->stun = static_cast<s16b>(before.stun);
+        p_ptr->image = static_cast<s16b>(before.image);
+        stage.cast(REALM_ARCANE, number);
+        const std::vector<int> left = {p_ptr->cut, p_ptr->poisoned, p_ptr->stun, p_ptr->image};
+        EXPECT_EQ(left, (std::vector<int>{after.cut, after.poisoned, after.stun, after.image}))
+            << spell << " on a cut of " << before.cut << ": cut, poison, stun and hallucination left";
+    }
+}
+
 TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
     const std::map<int, std::array<int, MAX_REALM>> learnable = {
         {CLASS_MAGE, {32, 32, 32, 32, 32, 32, 0}},      {CLASS_PRIEST, {32, 32, 32, 32, 32, 32, 0}},
