@@ -170,7 +170,12 @@ const std::vector<Expectation> expectations = {
     {{"Holy Resistance", "Globe of Resilience"}, lasts(&player_type::invuln, 6, 10)},
     {{"Haste Self"}, lasts(&player_type::fast, 1, 20, 1, 2)},
     {{"Clairvoyance"}, lasts(&player_type::tim_esp, 26, 55)},
-    {{"Resist Environment"}, lasts(&player_type::oppose_elec, 21, 40)},
+    {{"Resist Environment"},
+     [](const SpellStage& stage) {
+         return std::ranges::all_of(
+             std::array{&player_type::oppose_cold, &player_type::oppose_fire, &player_type::oppose_elec},
+             [&](s16b player_type::*counter) { return lasts(counter, 21, 40)(stage); });
+     }},
     {{"Resistance", "Resist Poison"}, lasts(&player_type::oppose_pois, 21, 40)},
     {{"Stone Skin"}, lasts(&player_type::shield, 31, 50)},
     {{"Wraithform"}, lasts(&player_type::wraith_form, 7, 75)},
@@ -539,7 +544,8 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
 }
 
 // The creature that a trump calls serves the caster, or, 2 times in 5 for the trump of a monster and 1 in
-// 10 for the lesser trumps, turns on the caster and says so. So do the dead that are raised, 1 time in 3.
+// 10 for the lesser trumps, turns on the caster and says so. So do the dead that are raised, 1 time in 3;
+// what the Arcane realm calls never rebels.
 TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
     constexpr int CASTS = 60;
     const struct {
@@ -548,7 +554,8 @@ TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
         std::string_view rebellion;
     } cases[] = {{"Trump Monster", REALM_TRUMP, 14, 12, 36, "The summoned creature gets angry!"},
                  {"Minor Trump", REALM_TRUMP, 6, 1, 14, "The summoned creature is pissed!"},
-                 {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"}};
+                 {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"},
+                 {"Summon Monster", REALM_ARCANE, 27, 0, 0, "angry"}};
     SpellStage stage;
     for (const auto [spell, realm, number, least, most, rebellion] : cases) {
         SCOPED_TRACE(spell);
@@ -683,6 +690,24 @@ TEST(Spells, MassTrumpCallsMoreCreaturesAsTheCasterGrows) {
         EXPECT_THAT(rebels, AllOf(Ge(CASTS * (level / 10 + 3) / 10), Le(CASTS * (level / 10 + 3) / 2)))
             << "rebels of " << CASTS << " casts at level " << level;
     }
+}
+
+// A Living Trump teleports at will or at random, one as often as the other.
+TEST(Spells, ALivingTrumpGainsEitherOfTheTeleportingMutations) {
+    constexpr int CASTS = 20;
+    int at_will = 0;
+    int at_random = 0;
+    SpellStage stage;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(50, REALM_TRUMP);
+        stage.cast(REALM_TRUMP, 21);
+        at_will += (p_ptr->muta1 & MUTA1_TELEPORT) != 0;
+        at_random += (p_ptr->muta2 & MUTA2_RANDOM_TELEPORT) != 0;
+    }
+    EXPECT_EQ(at_will + at_random, CASTS) << "casts of " << CASTS << " that gave one of the two";
+    EXPECT_THAT(at_will, AllOf(Ge(CASTS / 5), Le(CASTS * 4 / 5)))
+        << "casts of " << CASTS << " that gave teleporting at will";
 }
 
 TEST(Spells, EachCureTendsItsOwnAilments) {
