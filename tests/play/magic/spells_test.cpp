@@ -710,6 +710,31 @@ TEST(Spells, ALivingTrumpGainsEitherOfTheTeleportingMutations) {
         << "casts of " << CASTS << " that gave teleporting at will";
 }
 
+// A bolt spell becomes a beam, which goes on to the monster behind the first, with the caster's chance
+// and the spell's own change to it: 10 less for Static Bolt, 20 more for Nexus Bolt.
+TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
+    constexpr int CASTS = 60;
+    const struct {
+        std::string_view spell;
+        int realm, number, player_class, level, least, most;
+    } cases[] = {
+        {"Static Bolt from a mage of level 10", REALM_ARCANE, 0, CLASS_MAGE, 10, 0, 0},
+        {"Nexus Bolt from a high-mage of level 50", REALM_TRUMP, 10, CLASS_HIGH_MAGE, 50, 48, CASTS}};
+    SpellStage stage;
+    for (const auto [spell, realm, number, player_class, level, least, most] : cases) {
+        Scene::reseed();
+        int beams = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, realm);
+            p_ptr->pclass = static_cast<byte_hack>(player_class);
+            const monster_type& behind = stage.add_monster(ItemStage::FOE + Grid{0, 2}, stage.foe_race);
+            stage.cast(realm, number);
+            beams += behind.hp < behind.maxhp;
+        }
+        EXPECT_THAT(beams, AllOf(Ge(least), Le(most))) << spell << ": casts of " << CASTS << " that beamed";
+    }
+}
+
 TEST(Spells, EachCureTendsItsOwnAilments) {
     struct Ailments {
         int cut, poisoned, stun, image;
