@@ -735,6 +735,19 @@ TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
     }
 }
 
+TEST(Spells, ABerserkerIsHealedALittleAndFearsNoMore) {
+    SpellStage stage;
+    for (const auto [spell, number] : {std::pair{"Berserk", 16}, {"Battle Frenzy", 19}}) {
+        SCOPED_TRACE(spell);
+        stage.set_for(30, REALM_DEATH);
+        p_ptr->afraid = 20;
+        p_ptr->chp = static_cast<s16b>(p_ptr->mhp - 100);
+        stage.cast(REALM_DEATH, number);
+        EXPECT_EQ(p_ptr->afraid, 0);
+        EXPECT_EQ(p_ptr->chp, stage.before.chp + 30) << "hit points";
+    }
+}
+
 TEST(Spells, EachCureTendsItsOwnAilments) {
     struct Ailments {
         int cut, poisoned, stun, image;
