@@ -548,7 +548,8 @@ TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
     EXPECT_THAT(scene.messages(), ElementsAre("You feel a sudden stirring nearby!"));
 }
 
-// Out of view, only those within 39 grids wake; in view, none that is already that fast is slowed.
+// Out of view, only those within 39 grids wake; in view, none that is already that fast is slowed. When
+// none was hastened, the player only hears the stirring.
 TEST(Aggravation, WakesThoseWithinFortyGridsAndSlowsNoneThatIsFaster) {
     Scene scene{"###########################################", "#@a.....................................bc#",
                 "###########################################"};
@@ -567,6 +568,8 @@ TEST(Aggravation, WakesThoseWithinFortyGridsAndSlowsNoneThatIsFaster) {
     EXPECT_EQ(near.csleep, 0) << "a monster out of view 39 grids away sleeps on";
     EXPECT_EQ(far.csleep, 50) << "a monster 40 grids away was woken";
     EXPECT_EQ(swift.mspeed, 130) << "a monster in view faster than its race by more than 10";
+    EXPECT_THAT(scene.messages(), ElementsAre("You hear a sudden stirring in the distance!"))
+        << "one woken far away, none hastened";
 }
 
 // A pet that it reaches turns on the player half the time, and otherwise every pet goes roaming. Aggravating
