@@ -16,6 +16,7 @@
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
 #include "rules/object/pool.hpp"
+#include "rules/player/requests.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -282,6 +283,15 @@ TEST(Projection, ATouchOfStasisHoldsTheMonstersNextToTheCasterOnly) {
     EXPECT_TRUE(sleep_monsters_touch());
     EXPECT_GT(next.csleep, 0) << "a monster next to the caster";
     EXPECT_EQ(beyond.csleep, 0) << "a monster two grids away";
+}
+
+TEST(Projection, WallsOfStoneAroundTheCasterShutOutTheView) {
+    Scene scene{"#######", "#.....#", "#.@..a#", "#.....#", "#######"};
+    const monster_type& beyond = scene.add_monster(scene.at('a'));
+    ASSERT_TRUE(in_view(beyond.fy, beyond.fx));
+    wall_stone();
+    handle_stuff();
+    EXPECT_FALSE(in_view(beyond.fy, beyond.fx)) << "a monster behind the new walls is still in view";
 }
 
 TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
