@@ -525,21 +525,21 @@ TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
 // Esoteria learns all about an item with a chance of the caster's level in 50, and otherwise only
 // identifies one. With only a known item to work on, the first asks for it and the second has nothing to do.
 TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
-    constexpr int CASTS = 50;
     const Scoped only_what_needs_it{filter_identify, true};
-    const struct { int level, least, most; } cases[] = {{10, 3, 20}, {50, CASTS, CASTS}};
+    // At the greatest level it never fails to, which many casts show.
+    const struct { int level, casts, least, most; } cases[] = {{10, 50, 3, 20}, {50, 200, 200, 200}};
     SpellStage stage;
-    for (const auto [level, least, most] : cases) {
+    for (const auto [level, casts, least, most] : cases) {
         Scene::reseed();
         int full = 0;
-        for (int cast = 0; cast < CASTS; cast++) {
+        for (int cast = 0; cast < casts; cast++) {
             stage.set_for(level, REALM_DEATH);
             inventory[INVEN_WIELD].ident |= IDENT_KNOWN;
             stage.cast(REALM_DEATH, 26);
             full += stage.heard("Identify which item?");
         }
         EXPECT_THAT(full, AllOf(Ge(least), Le(most)))
-            << "casts of " << CASTS << " at level " << level << " that learn all about an item";
+            << "casts of " << casts << " at level " << level << " that learn all about an item";
     }
 }
 
