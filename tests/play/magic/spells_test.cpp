@@ -601,30 +601,35 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
 }
 
-// A master draws until the card comes up, a character who bears mutations and has some experience.
+// A master draws until the card comes up, a character who has some experience and most often bears
+// mutations.
 TEST(Spells, TheJudgementCuresAllMutationsAndTheWorldTeachesAFifthOfTheExperienceHad) {
     constexpr int MOST_DRAWS = 600;
     const struct {
         std::string_view card;
-        std::string_view message;
+        bool mutated;
+        std::string_view message;  // said only when the character bore mutations
         bool (*holds)();
     } cases[] = {
-        {"It's the Judgement.", "You are cured of all mutations.", [] { return !has_any_mutation(); }},
-        {"It's the World.", "You feel more experienced.", [] { return p_ptr->exp == 1000 + 1000 / 25 + 1; }},
+        {"It's the Judgement.", true, "You are cured of all mutations.", [] { return !has_any_mutation(); }},
+        {"It's the Judgement.", false, "You are cured of all mutations.", [] { return !has_any_mutation(); }},
+        {"It's the World.", true, "You feel more experienced.",
+         [] { return p_ptr->exp == 1000 + 1000 / 25 + 1; }},
     };
     SpellStage stage;
-    for (const auto [card, message, holds] : cases) {
-        SCOPED_TRACE(card);
+    for (const auto [card, mutated, message, holds] : cases) {
+        SCOPED_TRACE(testing::Message() << card << (mutated ? "" : " to a character without mutations"));
         Scene::reseed();
         int draws = 0;
         do {
             stage.set_for(50, REALM_TRUMP);
-            p_ptr->muta1 = p_ptr->muta4 = 1;
+            p_ptr->muta1 = p_ptr->muta4 = mutated ? 1 : 0;
             p_ptr->exp = p_ptr->max_exp = 1000;
             stage.cast(REALM_TRUMP, 2);
         } while (stage.said.at(1) != card && ++draws < MOST_DRAWS);
         ASSERT_LT(draws, MOST_DRAWS) << "the card never came up";
-        EXPECT_THAT(stage.said, Contains(std::string(message)));
+        EXPECT_EQ(std::ranges::count(stage.said, message), card == "It's the World." || mutated)
+            << testing::PrintToString(stage.said);
         EXPECT_TRUE(holds()) << "exp " << p_ptr->exp << ", mutations " << p_ptr->muta1 << " and "
                              << p_ptr->muta4;
     }
