@@ -601,6 +601,25 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
 }
 
+// The dead are raised from half again as deep as the caster's level: here only two undead races can
+// answer, one shallow and one of level 40, which a caster of level 30 can raise.
+TEST(Spells, TheDeadAreRaisedFromHalfAgainTheCastersLevel) {
+    constexpr int CASTS = 30;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Shallow dead", .flags3 = MON_F3_UNDEAD});
+    const int deep = stage.add_race({.name = "Deep dead", .level = 40, .flags3 = MON_F3_UNDEAD});
+    init_alloc();
+    Scene::reseed();
+    int deep_ones = 0;
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(30, REALM_DEATH);
+        stage.cast(REALM_DEATH, 25);
+        for (const monster_type& monster : live_monsters()) deep_ones += monster.r_idx == deep;
+    }
+    EXPECT_GT(deep_ones, 0) << "undead of level 40 raised in " << CASTS << " casts at level 30";
+}
+
 // A master draws until the card comes up, a character who has some experience and most often bears
 // mutations.
 TEST(Spells, TheJudgementCuresAllMutationsAndTheWorldTeachesAFifthOfTheExperienceHad) {
