@@ -9,8 +9,11 @@
 #include <regex>
 #include <set>
 
+#include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
+#include "model/monster.hpp"
+#include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
@@ -150,6 +153,13 @@ bool is_death_ray(const SpellStage& stage) {
     return stage.damage_done() == (stage.heard("resists!") ? 0 : landed);
 }
 
+// It does `per_level` times the caster's level, and the foe flees.
+Check dispels_and_frightens(int per_level) {
+    return [=](const SpellStage& stage) {
+        return stage.damage_done() == per_level * p_ptr->lev && stage.heard(" flees in terror!");
+    };
+}
+
 // Some summonses rebel, and a weak caster's may go unanswered.
 bool summons(const SpellStage& stage) {
     return m_cnt > 1 || stage.heard("Nobody answers") || p_ptr->lev < PLAYER_LEVEL_MAX;
@@ -163,7 +173,9 @@ struct Expectation {
 
 const std::vector<Expectation> expectations = {
     {{"Exorcise Demons"}, {}, MON_F3_DEMON},
-    {{"Destroy Undead", "Punish Undead"}, {}, MON_F3_UNDEAD},
+    {{"Destroy Undead"}, {}, MON_F3_UNDEAD},
+    {{"Punish Undead"}, dispels_and_frightens(5), MON_F3_UNDEAD},
+    {{"Evocation"}, dispels_and_frightens(4)},
     {{"Dispel Evil"}, {}, MON_F3_EVIL},
     {{"Pesticide"}, {}, MON_F3_ANIMAL},
     {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
@@ -192,7 +204,12 @@ const std::vector<Expectation> expectations = {
     {{"Holy Resistance", "Globe of Resilience"}, lasts(&player_type::invuln, 6, 10)},
     {{"Haste Self"}, lasts(&player_type::fast, 1, 20, 1, 2)},
     {{"Clairvoyance"}, lasts(&player_type::tim_esp, 26, 55)},
-    {{"Resist Environment"}, lasts(&player_type::oppose_elec, 21, 40)},
+    {{"Resist Environment"},
+     [](const SpellStage& stage) {
+         return std::ranges::all_of(
+             std::array{&player_type::oppose_cold, &player_type::oppose_fire, &player_type::oppose_elec},
+             [&](s16b player_type::*counter) { return lasts(counter, 21, 40)(stage); });
+     }},
     {{"Resistance", "Resist Poison"}, lasts(&player_type::oppose_pois, 21, 40)},
     {{"Stone Skin"}, lasts(&player_type::shield, 31, 50)},
     {{"Wraithform"}, lasts(&player_type::wraith_form, 7, 75)},
@@ -226,7 +243,9 @@ const std::vector<Expectation> expectations = {
     {{"Sleep Monster", "Mass Sleep", "Black Sleep"}, says("falls asleep")},
     {{"Slow Monster", "Slow Monsters"}, says("moving slower")},
     {{"Stasis"}, says("is suspended")},
-    {{"Horrify", "Terror"}, says("flees in terror")},
+    {{"Horrify"},
+     [](const SpellStage& stage) { return stage.heard("flees in terror") && stage.heard(" is dazed."); }},
+    {{"Terror"}, says("flees in terror")},
     {{"Turn Undead"}, says("flees in terror"), MON_F3_UNDEAD},
     {{"Charm Monster", "Day of the Dove"}, says("seems friendly")},
     {{"Animal Taming", "Animal Friendship"}, says("is tamed"), MON_F3_ANIMAL},
@@ -246,7 +265,12 @@ const std::vector<Expectation> expectations = {
      both(holds([] { return p_ptr->chp == 5000; }),
           [](const SpellStage& stage) { return stage.damage_done() == 5 * p_ptr->lev; }),
      MON_F3_EVIL},
-    {{"Drain Life"}, hurts_by(300, 300)},
+    {{"Hellfire"},
+     [](const SpellStage& stage) {
+         return stage.damage_done() == 666 && p_ptr->chp >= 4000 - 100 && p_ptr->chp <= 4000 - 51;
+     }},
+    {{"Drain Life"},
+     [](const SpellStage& stage) { return stage.damage_done() == 300 && p_ptr->chp == 4300; }},
     {{"Vampiric Drain"},
      [](const SpellStage& stage) {
          return stage.damage_done() > p_ptr->lev && p_ptr->chp == 4000 + stage.damage_done();
@@ -349,44 +373,57 @@ TEST(Spells, TheirFiguresGrowWithTheCaster) {
 
 // A death ray lands for 200 a level of the caster unless the foe is lifeless or its will turns the ray
 // aside: it resists when its level and 1d20 beat 1d(the ray's power). The spell's power is three times
-// the caster's level, the wand's 90. A foe as deep as that always resists. One of level 0 does now and
-// then, so the ray is used again and again, and it must land at least once.
+// the caster's level, the wand's 90, and so is that of the Grim Reaper whom Summon Death calls on every
+// monster in view. A foe as deep as that always resists. One of level 0 does now and
+// then, and one of twice the caster's level mostly does, but not always, so the ray is used again and
+// again, and it must land at least once.
 TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
     constexpr int CASTER_LEVEL = 20;  // 200 a level is less than the foe has, so the figure shows whole
-    constexpr int USES = 20;
+    constexpr int USES = 40;
     enum class Ends { lands, resisted, immune };
+    enum class From { spell, wand, reaper };
     struct Case {
-        bool wand;
+        From from;
         int foe_level;
         u32b foe_flags3;
         Ends ends;
     };
-    int death_ray = 0;
-    while (death_ray < SPELLS_PER_REALM && spell_name(REALM_DEATH, death_ray) != "Death Ray") death_ray++;
+    const auto death_spell = [](std::string_view name) {
+        int number = 0;
+        while (number < SPELLS_PER_REALM && spell_name(REALM_DEATH, number) != name) number++;
+        return number;
+    };
+    const int death_ray = death_spell("Death Ray");
     ASSERT_LT(death_ray, SPELLS_PER_REALM) << "no spell of death is called Death Ray";
+    const int summon_death = death_spell("Summon Death");
+    ASSERT_LT(summon_death, SPELLS_PER_REALM) << "no spell of death is called Summon Death";
 
     SpellStage stage;
-    for (const auto [wand, foe_level, foe_flags3, ends] : {Case{false, 0, 0, Ends::lands},
-                                                           {false, 3 * CASTER_LEVEL, 0, Ends::resisted},
-                                                           {false, 0, MON_F3_UNDEAD, Ends::immune},
-                                                           {true, 0, 0, Ends::lands},
-                                                           {true, 90, 0, Ends::resisted},
-                                                           {true, 0, MON_F3_NONLIVING, Ends::immune}}) {
+    for (const auto [from, foe_level, foe_flags3, ends] :
+         {Case{From::spell, 0, 0, Ends::lands},
+          {From::spell, 2 * CASTER_LEVEL, 0, Ends::lands},
+          {From::spell, 3 * CASTER_LEVEL, 0, Ends::resisted},
+          {From::spell, 0, MON_F3_UNDEAD, Ends::immune},
+          {From::wand, 0, 0, Ends::lands},
+          {From::wand, 90, 0, Ends::resisted},
+          {From::wand, 0, MON_F3_NONLIVING, Ends::immune},
+          {From::reaper, 2 * CASTER_LEVEL, 0, Ends::lands}}) {
+        const std::string_view source[] = {"the spell", "the wand", "Summon Death"};
         SCOPED_TRACE(testing::Message()
-                     << "Death Ray from the " << (wand ? "wand" : "spell") << " at a foe of level "
+                     << "Death Ray from " << source[static_cast<int>(from)] << " at a foe of level "
                      << foe_level << (foe_flags3 ? " that is lifeless" : ""));
         Scene::reseed();
         int landed = 0;
         for (int use = 0; use < USES; use++) {
             stage.set_for(CASTER_LEVEL, REALM_DEATH, foe_flags3);
             r_info[stage.foe_race].level = static_cast<byte_hack>(foe_level);
-            if (wand) {
+            if (from == From::wand) {
                 object_type device = Scene::make(TVAL_WAND, SVAL_WAND_DEATH_RAY);
                 device.pval = 1;
                 stage.give(device);
                 stage.use("aa6");
             } else {
-                stage.cast(REALM_DEATH, death_ray);
+                stage.cast(REALM_DEATH, from == From::spell ? death_ray : summon_death);
             }
             const bool lands = !stage.heard(" resists!") && !stage.heard(" is immune.");
             const std::string_view sure_note = ends == Ends::immune ? " is immune." : " resists!";
@@ -444,10 +481,157 @@ TEST(Spells, VampiricDrainFeedsButNeverGorges) {
     stage.cast(REALM_DEATH, 12);
     EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1);
 
+    stage.set_for(30, REALM_DEATH);
+    p_ptr->food = FOOD_GORGED + 1000;
+    stage.cast(REALM_DEATH, 12);
+    EXPECT_EQ(p_ptr->food, FOOD_GORGED + 1000) << "a drain leaves a gorged caster's food alone";
+
     stage.set_for(30, REALM_DEATH, MON_F3_UNDEAD);
     stage.cast(REALM_DEATH, 12);
     EXPECT_EQ(p_ptr->food, FOOD_NORMAL);
     EXPECT_EQ(p_ptr->chp, 4000);
+}
+
+// One cast in five sends a second bolt after the ball: half the time fear, less often confusion, and
+// least often a stun.
+TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
+    constexpr int CASTS = 200;
+    const std::string_view curses[] = {" flees in terror!", " looks confused.", " is dazed."};
+    std::map<std::string_view, int> cursed;
+    int second_bolts = 0;
+    SpellStage stage;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(30, REALM_DEATH);
+        stage.cast(REALM_DEATH, 1);
+        bool any = false;
+        for (const std::string_view curse : curses) {
+            if (!stage.heard(curse)) continue;
+            cursed[curse]++;
+            any = true;
+        }
+        second_bolts += any;
+    }
+    EXPECT_THAT(second_bolts, AllOf(Ge(CASTS / 5 - 18), Le(CASTS / 5 + 18)))
+        << "casts of " << CASTS << " that sent a second bolt";
+    EXPECT_GT(cursed[curses[0]], cursed[curses[1]]) << "fear against confusion";
+    EXPECT_GT(cursed[curses[1]], 0) << "confusion";
+    EXPECT_GT(cursed[curses[2]], 0) << "a stun";
+}
+
+// The power is the level and up to the level again, times a tenth of the level from level 20 on.
+TEST(Spells, VampiricDrainGrowsTenfoldFasterFromLevelTwenty) {
+    constexpr int CASTS = 30;
+    const struct {
+        int level, least, most, greatest_above;
+    } cases[] = {{9, 10, 18, 0}, {19, 20, 38, 0}, {20, 22, 60, 40}, {50, 55, 300, 100}};
+    SpellStage stage;
+    for (const auto [level, least, most, greatest_above] : cases) {
+        Scene::reseed();
+        int lowest = INT_MAX;
+        int greatest = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, REALM_DEATH);
+            stage.cast(REALM_DEATH, 12);
+            lowest = std::min(lowest, stage.damage_done());
+            greatest = std::max(greatest, stage.damage_done());
+        }
+        SCOPED_TRACE(testing::Message() << "Vampiric Drain at level " << level << ", " << CASTS << " casts");
+        EXPECT_GE(lowest, least);
+        EXPECT_LE(greatest, most);
+        EXPECT_GT(greatest, greatest_above);
+    }
+}
+
+// A caster not yet hasted is hastened for a while; one who is has the haste extended a little.
+TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
+    constexpr int CASTS = 20;
+    const struct {
+        std::string_view spell;
+        int realm, number, fast, least, most, greatest_above;
+    } cases[] = {{"Battle Frenzy", REALM_DEATH, 19, 0, 16, 50, 35},
+                 {"Battle Frenzy", REALM_DEATH, 19, 10, 11, 15, 12},
+                 {"Haste Self", REALM_ARCANE, 23, 0, 31, 60, 50},
+                 {"Haste Self", REALM_ARCANE, 23, 10, 11, 40, 30}};
+    SpellStage stage;
+    for (const auto [spell, realm, number, fast, least, most, greatest_above] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << spell << " at level 30, hasted for " << fast << ", " << CASTS << " casts");
+        Scene::reseed();
+        int lowest = INT_MAX;
+        int greatest = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(30, realm);
+            p_ptr->fast = static_cast<s16b>(fast);
+            stage.cast(realm, number);
+            lowest = std::min<int>(lowest, p_ptr->fast);
+            greatest = std::max<int>(greatest, p_ptr->fast);
+        }
+        EXPECT_GE(lowest, least);
+        EXPECT_LE(greatest, most);
+        EXPECT_GT(greatest, greatest_above);
+    }
+}
+
+// Esoteria learns all about an item with a chance of the caster's level in 50, and otherwise only
+// identifies one. With only a known item to work on, the first asks for it and the second has nothing to do.
+TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
+    const Scoped only_what_needs_it{filter_identify, true};
+    // At the greatest level it never fails to, which many casts show.
+    const struct { int level, casts, least, most; } cases[] = {{10, 50, 3, 20}, {50, 200, 200, 200}};
+    SpellStage stage;
+    for (const auto [level, casts, least, most] : cases) {
+        Scene::reseed();
+        int full = 0;
+        for (int cast = 0; cast < casts; cast++) {
+            stage.set_for(level, REALM_DEATH);
+            inventory[INVEN_WIELD].ident |= IDENT_KNOWN;
+            stage.cast(REALM_DEATH, 26);
+            full += stage.heard("Identify which item?");
+        }
+        EXPECT_THAT(full, AllOf(Ge(least), Le(most)))
+            << "casts of " << casts << " at level " << level << " that learn all about an item";
+    }
+}
+
+// The creature that a trump calls serves the caster, or, 2 times in 5 for the trump of a monster and 1 in
+// 10 for the lesser trumps, turns on the caster and says so. So do the dead that are raised, 1 time in 3;
+// what the Arcane realm calls never rebels.
+TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
+    constexpr int CASTS = 60;
+    const struct {
+        std::string_view spell;
+        int realm, number, least, most;
+        std::string_view rebellion;
+    } cases[] = {{"Trump Monster", REALM_TRUMP, 14, 12, 36, "The summoned creature gets angry!"},
+                 {"Minor Trump", REALM_TRUMP, 6, 1, 14, "The summoned creature is pissed!"},
+                 {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"},
+                 {"Summon Monster", REALM_ARCANE, 27, 0, 0, "angry"}};
+    SpellStage stage;
+    for (const auto [spell, realm, number, least, most, rebellion] : cases) {
+        SCOPED_TRACE(spell);
+        Scene::reseed();
+        int rebelled = 0;
+        int served = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(50, realm);
+            stage.cast(realm, number);
+            int pets = 0;
+            int foes = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                is_pet(monster) ? pets++ : foes++;
+            }
+            ASSERT_FALSE(pets && foes)
+                << "a trump called both pets and foes; it said " << testing::PrintToString(stage.said);
+            EXPECT_EQ(stage.heard(rebellion), foes > 0) << testing::PrintToString(stage.said);
+            rebelled += foes > 0;
+            served += pets > 0;
+        }
+        EXPECT_THAT(rebelled, AllOf(Ge(least), Le(most)))
+            << "casts of " << CASTS << " whose creature rebelled";
+        EXPECT_GE(rebelled + served, CASTS * 9 / 10) << "casts of " << CASTS << " that were answered";
+    }
 }
 
 TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
@@ -466,6 +650,206 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     const std::set<std::string> masters = cards_drawn_at(50);
     EXPECT_THAT(masters, Contains("It's the Sun."));
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
+}
+
+// The dead are raised from half again as deep as the caster's level: here only two undead races can
+// answer, one shallow and one of level 40, which a caster of level 30 can raise.
+TEST(Spells, TheDeadAreRaisedFromHalfAgainTheCastersLevel) {
+    constexpr int CASTS = 30;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Shallow dead", .flags3 = MON_F3_UNDEAD});
+    const int deep = stage.add_race({.name = "Deep dead", .level = 40, .flags3 = MON_F3_UNDEAD});
+    init_alloc();
+    Scene::reseed();
+    int deep_ones = 0;
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(30, REALM_DEATH);
+        stage.cast(REALM_DEATH, 25);
+        for (const monster_type& monster : live_monsters()) deep_ones += monster.r_idx == deep;
+    }
+    EXPECT_GT(deep_ones, 0) << "undead of level 40 raised in " << CASTS << " casts at level 30";
+}
+
+// A master draws until the card comes up, a character who has some experience and most often bears
+// mutations.
+TEST(Spells, TheJudgementCuresAllMutationsAndTheWorldTeachesAFifthOfTheExperienceHad) {
+    constexpr int MOST_DRAWS = 600;
+    const struct {
+        std::string_view card;
+        bool mutated;
+        std::string_view message;  // said only when the character bore mutations
+        bool (*holds)();
+    } cases[] = {
+        {"It's the Judgement.", true, "You are cured of all mutations.", [] { return !has_any_mutation(); }},
+        {"It's the Judgement.", false, "You are cured of all mutations.", [] { return !has_any_mutation(); }},
+        {"It's the World.", true, "You feel more experienced.",
+         [] { return p_ptr->exp == 1000 + 1000 / 25 + 1; }},
+    };
+    SpellStage stage;
+    for (const auto [card, mutated, message, holds] : cases) {
+        SCOPED_TRACE(testing::Message() << card << (mutated ? "" : " to a character without mutations"));
+        Scene::reseed();
+        int draws = 0;
+        do {
+            stage.set_for(50, REALM_TRUMP);
+            p_ptr->muta1 = p_ptr->muta4 = mutated ? 1 : 0;
+            p_ptr->exp = p_ptr->max_exp = 1000;
+            stage.cast(REALM_TRUMP, 2);
+        } while (stage.said.at(1) != card && ++draws < MOST_DRAWS);
+        ASSERT_LT(draws, MOST_DRAWS) << "the card never came up";
+        EXPECT_EQ(std::ranges::count(stage.said, message), card == "It's the World." || mutated)
+            << testing::PrintToString(stage.said);
+        EXPECT_TRUE(holds()) << "exp " << p_ptr->exp << ", mutations " << p_ptr->muta1 << " and "
+                             << p_ptr->muta4;
+    }
+}
+
+// A trump call says that nobody answers when nobody came, and only then: Mass Trump's many calls, when
+// some were answered, say nothing of those that were not.
+TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
+    constexpr int CASTS = 60;
+    SpellStage stage;
+    for (const bool anybody : {true, false}) {
+        if (!anybody) stage.forget_shipped_races();
+        for (const auto [spell, number] :
+             {std::pair{"Trump Monster", 14}, {"Trump Hounds", 19}, {"Mass Trump", 28}}) {
+            SCOPED_TRACE(testing::Message()
+                         << spell << (anybody ? "" : ", with none but townspeople to answer"));
+            Scene::reseed();
+            int unanswered = 0;
+            for (int cast = 0; cast < (anybody ? CASTS : 1); cast++) {
+                stage.set_for(50, REALM_TRUMP);
+                stage.cast(REALM_TRUMP, number);
+                const bool answered = m_cnt > 1;
+                unanswered += !answered;
+                if (stage.heard("Nobody answers to your Trump call.") == answered) {
+                    ADD_FAILURE() << "cast " << cast + 1 << (answered ? " was answered" : " was not answered")
+                                  << " and said " << testing::PrintToString(stage.said);
+                    break;
+                }
+            }
+            if (anybody) EXPECT_LT(unanswered, CASTS / 10) << "casts of " << CASTS << " unanswered";
+            if (!anybody && number == 19) EXPECT_EQ(unanswered, 1) << "a trump of hounds with no hound";
+        }
+    }
+}
+
+// Mass Trump calls three creatures and one more for every ten levels, each rebelling 3 times in 10. Here
+// only one race, which comes alone, can answer, and the caster stands in the open.
+TEST(Spells, MassTrumpCallsMoreCreaturesAsTheCasterGrows) {
+    constexpr int CASTS = 20;
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Trump servant"});
+    init_alloc();
+    for (const int level : {10, 50}) {
+        Scene::reseed();
+        int rebels = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, REALM_TRUMP);
+            stage.move_player_to({10, 30});  // with room all around
+            stage.cast(REALM_TRUMP, 28);
+            int called = 0;
+            for (const monster_type& monster : live_monsters()) {
+                if (&monster == stage.foe) continue;
+                called++;
+                rebels += !is_pet(monster);
+            }
+            if (called != level / 10 + 3) {
+                ADD_FAILURE() << "a cast at level " << level << " called " << called << "; it said "
+                              << testing::PrintToString(stage.said);
+                break;
+            }
+        }
+        EXPECT_THAT(rebels, AllOf(Ge(CASTS * (level / 10 + 3) / 10), Le(CASTS * (level / 10 + 3) / 2)))
+            << "rebels of " << CASTS << " casts at level " << level;
+    }
+}
+
+// A Living Trump teleports at will or at random, one as often as the other.
+TEST(Spells, ALivingTrumpGainsEitherOfTheTeleportingMutations) {
+    constexpr int CASTS = 20;
+    int at_will = 0;
+    int at_random = 0;
+    SpellStage stage;
+    Scene::reseed();
+    for (int cast = 0; cast < CASTS; cast++) {
+        stage.set_for(50, REALM_TRUMP);
+        stage.cast(REALM_TRUMP, 21);
+        at_will += (p_ptr->muta1 & MUTA1_TELEPORT) != 0;
+        at_random += (p_ptr->muta2 & MUTA2_RANDOM_TELEPORT) != 0;
+    }
+    EXPECT_EQ(at_will + at_random, CASTS) << "casts of " << CASTS << " that gave one of the two";
+    EXPECT_THAT(at_will, AllOf(Ge(CASTS / 5), Le(CASTS * 4 / 5)))
+        << "casts of " << CASTS << " that gave teleporting at will";
+}
+
+// A bolt spell becomes a beam, which goes on to the monster behind the first, with the caster's chance
+// and the spell's own change to it: 10 less for Static Bolt, 20 more for Nexus Bolt.
+TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
+    constexpr int CASTS = 60;
+    const struct {
+        std::string_view spell;
+        int realm, number, player_class, level, least, most;
+    } cases[] = {
+        {"Static Bolt from a mage of level 10", REALM_ARCANE, 0, CLASS_MAGE, 10, 0, 0},
+        {"Nexus Bolt from a high-mage of level 50", REALM_TRUMP, 10, CLASS_HIGH_MAGE, 50, 48, CASTS}};
+    SpellStage stage;
+    for (const auto [spell, realm, number, player_class, level, least, most] : cases) {
+        Scene::reseed();
+        int beams = 0;
+        for (int cast = 0; cast < CASTS; cast++) {
+            stage.set_for(level, realm);
+            p_ptr->pclass = static_cast<byte_hack>(player_class);
+            const monster_type& behind = stage.add_monster(ItemStage::FOE + Grid{0, 2}, stage.foe_race);
+            stage.cast(realm, number);
+            beams += behind.hp < behind.maxhp;
+        }
+        EXPECT_THAT(beams, AllOf(Ge(least), Le(most))) << spell << ": casts of " << CASTS << " that beamed";
+    }
+}
+
+TEST(Spells, ABerserkerIsHealedALittleAndFearsNoMore) {
+    SpellStage stage;
+    for (const auto [spell, number] : {std::pair{"Berserk", 16}, {"Battle Frenzy", 19}}) {
+        SCOPED_TRACE(spell);
+        stage.set_for(30, REALM_DEATH);
+        p_ptr->afraid = 20;
+        p_ptr->chp = static_cast<s16b>(p_ptr->mhp - 100);
+        stage.cast(REALM_DEATH, number);
+        EXPECT_EQ(p_ptr->afraid, 0);
+        EXPECT_EQ(p_ptr->chp, stage.before.chp + 30) << "hit points";
+    }
+}
+
+TEST(Spells, EachCureTendsItsOwnAilments) {
+    struct Ailments {
+        int cut, poisoned, stun, image;
+    };
+    const struct {
+        std::string_view spell;
+        int number;
+        Ailments before, after;
+    } cases[] = {
+        {"Cure Light Wounds", 2, {30, 30, 30, 30}, {20, 30, 30, 30}},
+        {"Cure Medium Wounds", 14, {100, 30, 30, 30}, {30, 30, 30, 30}},
+        {"Cure Medium Wounds", 14, {41, 30, 30, 30}, {0, 30, 30, 30}},
+        {"Cure Critical Wounds", 20, {100, 30, 30, 30}, {0, 0, 0, 30}},
+        {"Healing", 26, {100, 30, 30, 30}, {0, 0, 0, 0}},
+    };
+    SpellStage stage;
+    for (const auto& [spell, number, before, after] : cases) {
+        stage.set_for(30, REALM_ARCANE);
+        p_ptr->cut = static_cast<s16b>(before.cut);
+        p_ptr->poisoned = static_cast<s16b>(before.poisoned);
+        p_ptr->stun = static_cast<s16b>(before.stun);
+        p_ptr->image = static_cast<s16b>(before.image);
+        stage.cast(REALM_ARCANE, number);
+        const std::vector<int> left = {p_ptr->cut, p_ptr->poisoned, p_ptr->stun, p_ptr->image};
+        EXPECT_EQ(left, (std::vector<int>{after.cut, after.poisoned, after.stun, after.image}))
+            << spell << " on a cut of " << before.cut << ": cut, poison, stun and hallucination left";
+    }
 }
 
 TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {

@@ -37,6 +37,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Ge;
+using testing::IsEmpty;
 using testing::Le;
 
 void expect_monsters_agree_with_the_map() {
@@ -548,6 +549,64 @@ TEST(Aggravation, WakesTheNearAndHastensThoseInView) {
     EXPECT_THAT((std::vector<int>{shrieker.mspeed, near.mspeed, hidden.mspeed}), ElementsAre(110, 120, 110));
     EXPECT_EQ(hidden.csleep, 0);
     EXPECT_THAT(scene.messages(), ElementsAre("You feel a sudden stirring nearby!"));
+}
+
+// Out of view, only those within 39 grids wake; in view, none that is already that fast is slowed. When
+// none was hastened, the player only hears the stirring.
+TEST(Aggravation, WakesThoseWithinFortyGridsAndSlowsNoneThatIsFaster) {
+    Scene scene{"###########################################", "#@a.....................................bc#",
+                "###########################################"};
+    monster_type& swift = scene.add_monster(scene.at('a'));
+    swift.mspeed = 130;
+    const Grid within = scene.at('b');
+    const Grid beyond = scene.at('c');
+    ASSERT_EQ(distance(player_grid(), within), 39);
+    monster_type& near = scene.add_monster(within);
+    monster_type& far = scene.add_monster(beyond);
+    near.csleep = far.csleep = 50;
+    near.cdis = 39;
+    far.cdis = 40;
+
+    aggravate_monsters(0, false);
+    EXPECT_EQ(near.csleep, 0) << "a monster out of view 39 grids away sleeps on";
+    EXPECT_EQ(far.csleep, 50) << "a monster 40 grids away was woken";
+    EXPECT_EQ(swift.mspeed, 130) << "a monster in view faster than its race by more than 10";
+    EXPECT_THAT(scene.messages(), ElementsAre("You hear a sudden stirring in the distance!"))
+        << "one woken far away, none hastened";
+}
+
+// A pet that it reaches turns on the player half the time, and otherwise every pet goes roaming. Aggravating
+// the whole level reaches every monster, however far, and says nothing.
+TEST(Aggravation, ShakesThePetsItReachesAndOfTheWholeLevelReachesEveryMonsterSilently) {
+    constexpr int TRIES = 20;
+    Scene scene{"###########################################", "#@a.....................................bc#",
+                "###########################################"};
+    monster_type& near = scene.add_monster(scene.at('a'));
+    monster_type& far = scene.add_monster(scene.at('c'));
+    far.cdis = 40;
+    for (const bool whole_level : {false, true}) {
+        monster_type& pet = whole_level ? far : near;
+        SCOPED_TRACE(whole_level ? "the whole level, a pet 40 grids away" : "a pet in view");
+        Scene::reseed();
+        int turned = 0;
+        for (int attempt = 0; attempt < TRIES; attempt++) {
+            near.smart &= ~SMART_PET;
+            pet.smart |= SMART_PET;
+            pet.csleep = 50;
+            pet.mspeed = 110;
+            p_ptr->pet_follow_distance = 0;
+            scene.messages();
+            aggravate_monsters(0, whole_level);
+            turned += !is_pet(pet);
+            if (is_pet(pet))
+                EXPECT_EQ(p_ptr->pet_follow_distance, PET_SEEK_DISTANCE) << "a pet kept was not sent roaming";
+            if (!whole_level) continue;
+            EXPECT_EQ(pet.csleep, 0) << "a sleeping monster 40 grids away";
+            EXPECT_EQ(pet.mspeed, 120) << "a monster 40 grids away";
+            EXPECT_THAT(scene.messages(), IsEmpty());
+        }
+        EXPECT_THAT(turned, AllOf(Ge(TRIES / 5), Le(TRIES * 4 / 5))) << "pets of " << TRIES << " that turned";
+    }
 }
 
 TEST(CallTheVoid, BringsTheDungeonDownOnACasterNextToAWall) {

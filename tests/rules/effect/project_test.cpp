@@ -16,6 +16,7 @@
 #include "rules/effect/project_path.hpp"
 #include "rules/effect/unaimed.hpp"
 #include "rules/object/pool.hpp"
+#include "rules/player/requests.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -31,6 +32,7 @@ using testing::IsEmpty;
 using testing::Le;
 using testing::Not;
 
+constexpr int WEST = 4;
 constexpr int EAST = 6;
 
 void aim_at(Grid grid) {
@@ -261,6 +263,61 @@ TEST(Projection, AReflectingMonsterRollsEvenForWhatIsNoBolt) {
     }
 }
 
+TEST(Projection, AtATargetABoltFliesToItAndABallBurstsThereOverThoseInItsWay) {
+    Scene scene{"#########", "#@.a.b..#", "#.......#", "#..c....#", "#########"};
+    const monster_type& near = scene.add_monster(scene.at('a'));
+    const monster_type& far = scene.add_monster(scene.at('b'));
+    const monster_type& aside = scene.add_monster(scene.at('c'));
+
+    aim_at(scene.at('c'));
+    fire_bolt(PT_MISSILE, DIR_TARGET, 10);
+    EXPECT_EQ(aside.hp, 90) << "a bolt at a target that lies along no direction";
+
+    aim_at(scene.at('b'));
+    fire_ball(PT_MISSILE, DIR_TARGET, 10, 1);
+    EXPECT_EQ(far.hp, 90) << "a ball at a target, two grids past a monster in its way";
+    EXPECT_EQ(near.hp, 100) << "a ball at a target bursts at the target, not at the monster in its way";
+}
+
+// Each shot meets a monster; a beam goes on to the one behind it.
+TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
+    constexpr int SHOTS = 100;
+    Scene scene{"#######", "#@.ab.#", "#######"};
+    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 1000});
+    const struct { int chance, least, most; } cases[] = {{0, 0, 0}, {100, SHOTS, SHOTS}, {20, 8, 32}};
+    for (const auto [chance, least, most] : cases) {
+        Scene::reseed();
+        first.hp = behind.hp = 1000;
+        for (int shot = 0; shot < SHOTS; ++shot) fire_bolt_or_beam(chance, PT_MISSILE, EAST, 1);
+        EXPECT_EQ(first.hp, 1000 - SHOTS) << "every shot at a chance of " << chance << " meets the first";
+        EXPECT_THAT(1000 - behind.hp, AllOf(Ge(least), Le(most)))
+            << "beams of " << SHOTS << " shots at a chance of " << chance << " in 100";
+    }
+}
+
+// A volley's bolts stray by an angle: aimed at a monster ten grids away, or along the row it stands in,
+// the same share of them hit it.
+TEST(Projection, AVolleyStraysAsWideAtATargetAsAlongADirection) {
+    constexpr int BOLTS = 100;
+    Scene scene;
+    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 1000});
+    int hits[2] = {};
+    for (const bool at_target : {false, true}) {
+        Scene::reseed();
+        mark.hp = 1000;
+        if (at_target) aim_at({mark.fy, mark.fx});
+        fire_blast(PT_MISSILE, at_target ? DIR_TARGET : EAST, 1, 1, BOLTS, 3);
+        hits[at_target] = 1000 - mark.hp;
+    }
+    for (const bool at_target : {false, true}) {
+        EXPECT_LT(hits[at_target], BOLTS * 7 / 10)
+            << "of " << BOLTS << " bolts that stray by 3 in 20, those that hit a monster 10 grids away "
+            << (at_target ? "at the target" : "along the row");
+    }
+    EXPECT_NEAR(hits[false], hits[true], BOLTS / 5) << "bolts along the row against bolts at the target";
+}
+
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
     Scene scene{"##########", "#@..ab.#c#", "##########"};
     const monster_type& near = scene.add_monster(scene.at('a'), {.flags3 = MON_F3_EVIL});
@@ -278,6 +335,26 @@ TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
 
     fire_shower(PT_MISSILE, EAST, 1, 3, 4);
     EXPECT_EQ(near.hp, 79);
+    EXPECT_FALSE(fire_shower(PT_MISSILE, WEST, 1, 0, 3)) << "a shower that meets nothing goes unnoticed";
+}
+
+TEST(Projection, ATouchOfStasisHoldsTheMonstersNextToTheCasterOnly) {
+    Scene scene{"######", "#a@.b#", "######"};
+    const monster_type& next = scene.add_monster(scene.at('a'), {.level = 0});
+    const monster_type& beyond = scene.add_monster(scene.at('b'), {.level = 0});
+    p_ptr->lev = 50;
+    EXPECT_TRUE(sleep_monsters_touch());
+    EXPECT_GT(next.csleep, 0) << "a monster next to the caster";
+    EXPECT_EQ(beyond.csleep, 0) << "a monster two grids away";
+}
+
+TEST(Projection, WallsOfStoneAroundTheCasterShutOutTheView) {
+    Scene scene{"#######", "#.....#", "#.@..a#", "#.....#", "#######"};
+    const monster_type& beyond = scene.add_monster(scene.at('a'));
+    ASSERT_TRUE(in_view(beyond.fy, beyond.fx));
+    wall_stone();
+    handle_stuff();
+    EXPECT_FALSE(in_view(beyond.fy, beyond.fx)) << "a monster behind the new walls is still in view";
 }
 
 TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
