@@ -322,6 +322,8 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
          false},
         {"an unseen caster healing itself", f6_spell(MON_F6_HEAL), false, true, "It mumbles.", true,
          [] { caster().hp = 100; }},
+        {"an unseen caster healing its fear", f6_spell(MON_F6_HEAL), false, true, "It recovers its courage.",
+         false, [] { caster().monfear = 10; }},
         {"an unseen caster blinking", f6_spell(MON_F6_BLINK), false, true, "It blinks away.", false},
         {"darkness from an unseen caster", f6_spell(MON_F6_DARKNESS), false, true,
          "Your Ox is surrounded by darkness.", false},

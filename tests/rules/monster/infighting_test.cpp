@@ -132,17 +132,19 @@ TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
 TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
     const struct {
         std::string_view what;
+        int effect;
         u32b aura;
         double flees;
     } cases[] = {
-        {"a victim without an aura", 0, 0.5},
-        {"a victim with an aura of fire", MON_F2_AURA_FIRE, 0.0},
+        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.5},
+        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.5},
+        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE, 0.0},
     };
     Scene scene;
-    const int thief = scene.add_race(brute({blow_of(BLOW_EFFECT_EAT_GOLD, 1, 1, BLOW_METHOD_TOUCH),
-                                            blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
-    for (const auto& [what, aura, flees] : cases) {
+    for (const auto& [what, effect, aura, flees] : cases) {
         SCOPED_TRACE(what);
+        const int thief = scene.add_race(brute(
+            {blow_of(effect, 1, 1, BLOW_METHOD_TOUCH), blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
         const int victim_race = scene.add_race(ox({.flags2 = aura}));
         Scene::reseed();
         constexpr int FIGHTS = 200;
