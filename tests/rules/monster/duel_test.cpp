@@ -8,6 +8,7 @@
 #include "model/grid.hpp"
 #include "model/player.hpp"
 #include "model/terrain.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "support/scene.hpp"
@@ -173,7 +174,8 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
 }
 
 // A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level, and the Hand of Doom when
-// the caster's level and 1d20 are no more than the target's, 1d20 and 10.
+// the caster's level and 1d20 are no more than the target's, 1d20 and 10. Every target here resists
+// teleportation.
 TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCastersLevel) {
     const struct {
         int spell;
@@ -185,13 +187,15 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
         {f5_spell(MON_F5_SLOW), 5, 12, 1.0},
         {f5_spell(MON_F5_SLOW), 5, 11, 0.0},
         {f6_spell(MON_F6_HAND_DOOM), 30, 25, 1 - 105 / 400.0},
+        // Resisting teleportation, it stays when 1d100 falls below its level.
+        {f6_spell(MON_F6_TELE_AWAY), 30, 50, 49 / 100.0},
     };
     Scene scene;
     for (const auto& [spell, caster_level, target_level, resisted] : cases) {
         SCOPED_TRACE(std::string{monster_spell(spell).recall} + " by a caster of level " +
                      std::to_string(caster_level) + " at a target of level " + std::to_string(target_level));
         stage_duel(scene, scene.add_race(caster_of(spell, caster_level)),
-                   scene.add_race({.name = "Ox", .level = target_level}));
+                   scene.add_race({.name = "Ox", .level = target_level, .flags3 = MON_F3_RES_TELE}));
         Scene::reseed();
         constexpr int CASTS = 300;
         int struck = 0;
@@ -199,7 +203,9 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
             target().mspeed = 110;
             target().hp = target().maxhp;
             monst_spell_monst(1);
-            struck += target().mspeed < 110 || target().hp < target().maxhp;
+            const Grid now = grid_of(target());
+            struck += target().mspeed < 110 || target().hp < target().maxhp || now != TARGET;
+            if (now != TARGET) monster_swap(now.y, now.x, TARGET.y, TARGET.x);
         }
         // Four deviations of a share of 300 are at most 0.12.
         EXPECT_NEAR(1.0 - struck / double{CASTS}, resisted, 0.12) << "the share of casts that it resists";

@@ -8,6 +8,7 @@
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/player.hpp"
+#include "model/terrain.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
@@ -57,6 +58,20 @@ monster_type& attacker() {
 
 monster_type& victim() {
     return m_list[cave_at(VICTIM).m_idx];
+}
+
+int count_floor() {
+    int floors = 0;
+    for (int y = 0; y < cur_hgt; ++y) {
+        for (int x = 0; x < cur_wid; ++x) floors += cave[y][x].feat == TERRAIN_FLOOR;
+    }
+    return floors;
+}
+
+int floor_before = 0;
+
+bool earth_shook() {
+    return count_floor() != floor_before;
 }
 
 // 5 blows in 100 always hit and 5 always miss; the rest hit when 1d(power + 3 x level) beats 3/4 of the
@@ -224,6 +239,57 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
             EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2)
                 << "what the player learnt of the victim";
         }
+    }
+}
+
+TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
+    const struct {
+        std::string_view what;
+        monster_blow blow;
+        bool (*happened)();
+        bool expected;
+    } cases[] = {
+        {"a lie wakes the victim", blow_of(BLOW_EFFECT_NONE, 1, 1, BLOW_METHOD_LIE),
+         [] { return victim().csleep == 0; }, true},
+        {"a bare hit does not", blow_of(BLOW_EFFECT_NONE), [] { return victim().csleep == 0; }, false},
+        {"a paralysing blow of a deep attacker puts the victim to sleep", blow_of(BLOW_EFFECT_PARALYZE),
+         [] { return victim().csleep > 0; }, true},
+        {"a shattering blow of 8d1 shakes the earth", blow_of(BLOW_EFFECT_SHATTER, 8, 1), earth_shook, true},
+        {"one of 7d1 does not", blow_of(BLOW_EFFECT_SHATTER, 7, 1), earth_shook, false},
+    };
+    Scene scene;
+    for (const auto& [what, blow, happened, expected] : cases) {
+        SCOPED_TRACE(what);
+        stage_fight(scene, scene.add_race(brute({blow})), scene.add_race(ox({.flags3 = MON_F3_NO_FEAR})));
+        victim().csleep = blow.effect == BLOW_EFFECT_PARALYZE ? 0 : 100;
+        floor_before = count_floor();
+        Scene::reseed();
+        for (int i = 0; i < 20 && !happened(); ++i) monst_attack_monst(1, 2);
+        EXPECT_EQ(happened(), expected);
+    }
+}
+
+// "You hear noise." when he sees neither.
+TEST(Infighting, ThePlayerSeesABlowWhenHeSeesEitherMonster) {
+    const struct {
+        bool attacker_seen;
+        bool victim_seen;
+        std::string_view line;
+    } cases[] = {
+        {false, true, "It hits the Ox."},
+        {true, false, "The Brute hits it."},
+        {false, false, "You hear noise."},
+    };
+    Scene scene;
+    for (const auto& [attacker_seen, victim_seen, line] : cases) {
+        SCOPED_TRACE(std::string{attacker_seen ? "a seen" : "an unseen"} + " attacker and " +
+                     (victim_seen ? "a seen" : "an unseen") + " victim");
+        TestRace attacker_race = brute({blow_of(BLOW_EFFECT_NONE)});
+        if (!attacker_seen) attacker_race.flags2 = MON_F2_INVISIBLE;
+        stage_fight(scene, scene.add_race(attacker_race),
+                    scene.add_race(ox({.flags2 = victim_seen ? 0u : MON_F2_INVISIBLE})));
+        monst_attack_monst(1, 2);
+        EXPECT_THAT(scene.messages(), Contains(line));
     }
 }
 
