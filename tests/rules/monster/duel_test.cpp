@@ -388,5 +388,30 @@ TEST(SpellsAtMonsters, SummonsComeBesideTheTargetButCyberdemonsBesideThePlayer) 
     }
 }
 
+TEST(SpellsAtMonsters, OnlyAResistanceToTeleportationKeepsATargetAndItIsLearntWhenSeen) {
+    const struct {
+        std::string_view what;
+        TestRace target;
+        bool stays;
+    } cases[] = {
+        {"a unique", {.name = "Ox", .flags1 = MON_F1_UNIQUE}, false},
+        {"a unique that resists teleportation",
+         {.name = "Ox", .flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_RES_TELE},
+         true},
+    };
+    Scene scene;
+    const int race = scene.add_race(caster_of(f6_spell(MON_F6_TELE_AWAY)));
+    for (const auto& [what, defender, stays] : cases) {
+        SCOPED_TRACE(what);
+        const int target_race = scene.add_race(defender);
+        stage_duel(scene, race, target_race);
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(grid_of(target()) == TARGET, stays) << "whether the target stayed";
+        EXPECT_EQ(r_info[target_race].r_flags3, stays ? MON_F3_RES_TELE : 0U)
+            << "what the player learnt of it";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
