@@ -215,6 +215,12 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
          BLOW_METHOD_HIT,
          "The Brute gets pierced!"},
         {"spines at a reflecting hitter", {.level = 52, .flags2 = MON_F2_SPINES}, MON_F2_REFLECTING},
+        {"fire of an unseen victim at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_FIRE | MON_F2_INVISIBLE},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very hot!"},
     };
     Scene scene;
     for (const auto& [what, defender, attacker_flags2, attacker_flags3, method, told] : cases) {
@@ -236,10 +242,22 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
             // 1 + 52 / 26 dice of 1 + 52 / 17 sides
             EXPECT_THAT(taken, AllOf(Ge(3), Le(12))) << "the damage of the aura of a victim of level 52";
             EXPECT_THAT(messages, Contains(told));
-            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2)
+            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2)
                 << "what the player learnt of the victim";
         }
     }
+
+    // 3d4 averages 7.5, with a deviation of 1.9: four deviations of the mean of 40 are 1.2.
+    const int victim_race = scene.add_race(ox({.level = 52, .flags2 = MON_F2_AURA_FIRE}));
+    const int striker = scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}));
+    Scene::reseed();
+    int burnt = 0;
+    for (int fight = 0; fight < 40; ++fight) {
+        stage_fight(scene, striker, victim_race);
+        for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
+        burnt += attacker().maxhp - attacker().hp;
+    }
+    EXPECT_NEAR(burnt / 40.0, 7.5, 1.2) << "the mean damage of the aura of a victim of level 52";
 }
 
 TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
