@@ -311,6 +311,38 @@ TEST(Infighting, ThePlayerSeesABlowWhenHeSeesEitherMonster) {
     }
 }
 
+// Only the blows of a seen attacker are counted in its recall, and only a striking blow is seen to miss.
+TEST(Infighting, ASeenStrikerIsSeenToMissAndItsBlowsAreRecalled) {
+    const struct {
+        std::string_view what;
+        int method;
+        bool attacker_seen;
+        std::string_view miss;  // empty: no word of a miss
+    } cases[] = {
+        {"a seen hitter", BLOW_METHOD_HIT, true, "The Brute misses the Ox."},
+        {"an unseen hitter", BLOW_METHOD_HIT, false, ""},
+        {"a seen spitter", BLOW_METHOD_SPIT, true, ""},
+    };
+    Scene scene;
+    for (const auto& [what, method, attacker_seen, miss] : cases) {
+        SCOPED_TRACE(what);
+        TestRace striker = brute({blow_of(BLOW_EFFECT_HURT, 1, 1, method)}, 10);
+        if (!attacker_seen) striker.flags2 = MON_F2_INVISIBLE;
+        const int race = scene.add_race(striker);
+        stage_fight(scene, race, scene.add_race(ox({.ac = 1000})));
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) monst_attack_monst(1, 2);  // five in a hundred land
+        const auto messages = scene.messages();
+        EXPECT_EQ(std::ranges::count_if(
+                      messages,
+                      [](const std::string& line) { return line.find("misses") != std::string::npos; }) > 0,
+                  !miss.empty())
+            << "whether a miss was told";
+        if (!miss.empty()) EXPECT_THAT(messages, Contains(miss));
+        EXPECT_EQ(r_info[race].r_blows[0] > 0, attacker_seen) << "whether its blows were counted";
+    }
+}
+
 TEST(Infighting, DirectDamageKillsNeitherAUniqueNorAQuestMonster) {
     const struct {
         std::string_view what;
