@@ -298,7 +298,7 @@ TEST(SpellsAtMonsters, DrainingManaFeedsAWoundedCasterOnlyFromATargetWithSpells)
     }
 }
 
-// The player may see the caster, the target, both or neither.
+// The player may see the caster, the target, both or neither, and remembers only a cast that he saw.
 TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
     const struct {
         std::string_view what;
@@ -344,11 +344,14 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
         SCOPED_TRACE(what);
         TestRace witch = caster_of(spell);
         if (!caster_seen) witch.flags2 |= MON_F2_INVISIBLE;
-        stage_duel(scene, scene.add_race(witch),
+        const int race = scene.add_race(witch);
+        stage_duel(scene, race,
                    scene.add_race({.name = "Ox", .flags2 = target_seen ? 0u : MON_F2_INVISIBLE}));
         if (prepare) prepare();
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(r_info[race].r_cast_inate + r_info[race].r_cast_spell, caster_seen ? 1 : 0)
+            << "the casts that the player remembers";
         const auto messages = scene.messages();
         if (told) {
             EXPECT_THAT(messages, Contains(line));
