@@ -315,6 +315,7 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
          "You hear breathing noise.", true},
         {"a ball from an unseen caster", f5_spell(MON_F5_BA_FIRE), false, true,
          "It casts a fire ball at your Ox.", true},
+        {"a whirlpool", f5_spell(MON_F5_BA_WATE), true, true, "Your Ox is engulfed in a whirlpool.", true},
         {"a bolt from an unseen caster", f5_spell(MON_F5_BO_FIRE), false, true, "It mumbles.", true},
         {"a slowing from an unseen caster", f5_spell(MON_F5_SLOW), false, true,
          "It drains power from your Ox's muscles.", true},
