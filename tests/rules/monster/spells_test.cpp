@@ -590,7 +590,8 @@ TEST(MonsterSpells, TheHandOfDoomTakesTwoThirdsToNineTenthsOfTheHitPointsLeft) {
         resisted += std::ranges::count(messages, "You resist the effects!");
         if (p_ptr->chp != 1000) taken.push_back(1000 - p_ptr->chp);
         cursed |= std::ranges::any_of(messages, [](const std::string& line) {
-            return line != "The Witch invokes the Hand of Doom!" && line != "Your feel your life fade away!";
+            return line != "The Witch invokes the Hand of Doom!" &&
+                   line != "Your feel your life fade away!" && line != "*** LOW HITPOINT WARNING! ***";
         });
     }
     EXPECT_EQ(resisted, 0) << "the Hands of Doom of 100 that a saving throw of 10 resisted";
