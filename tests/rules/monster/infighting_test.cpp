@@ -270,7 +270,7 @@ TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
         {"a lie wakes the victim", blow_of(BLOW_EFFECT_NONE, 1, 1, BLOW_METHOD_LIE),
          [] { return victim().csleep == 0; }, true},
         {"a bare hit does not", blow_of(BLOW_EFFECT_NONE), [] { return victim().csleep == 0; }, false},
-        {"a paralysing blow of an attacker of level 90 puts one of level 50 to sleep",
+        {"a paralysing blow of an attacker of level 90 puts one of level 80 to sleep",
          blow_of(BLOW_EFFECT_PARALYZE), [] { return victim().csleep > 0; }, true},
         {"a shattering blow of 8d1 shakes the earth", blow_of(BLOW_EFFECT_SHATTER, 8, 1), earth_shook, true},
         {"one of 7d1 does not", blow_of(BLOW_EFFECT_SHATTER, 7, 1), earth_shook, false},
@@ -279,13 +279,22 @@ TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
     for (const auto& [what, blow, happened, expected] : cases) {
         SCOPED_TRACE(what);
         stage_fight(scene, scene.add_race(brute({blow})),
-                    scene.add_race(ox({.level = 50, .flags3 = MON_F3_NO_FEAR})));
+                    scene.add_race(ox({.level = 80, .flags3 = MON_F3_NO_FEAR})));
         victim().csleep = blow.effect == BLOW_EFFECT_PARALYZE ? 0 : 100;
         floor_before = count_floor();
         Scene::reseed();
-        // One blow puts it to sleep: a blow of 3 would leave it awake 56 times in 60.
-        const int tries = blow.effect == BLOW_EFFECT_PARALYZE ? 1 : 20;
-        for (int i = 0; i < tries && !happened(); ++i) monst_attack_monst(1, 2);
+        if (blow.effect == BLOW_EFFECT_PARALYZE) {
+            // Each blow that lands puts it to sleep: one of power 3 would leave it awake 86 times in 90.
+            int slept = 0;
+            for (int i = 0; i < 10; ++i) {
+                victim().csleep = 0;
+                monst_attack_monst(1, 2);
+                slept += happened();
+            }
+            EXPECT_GE(slept, 8) << "the paralysing blows of 10 that put the victim to sleep";
+            continue;
+        }
+        for (int i = 0; i < 20 && !happened(); ++i) monst_attack_monst(1, 2);
         EXPECT_EQ(happened(), expected);
     }
 }
