@@ -120,11 +120,18 @@ TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
             TestRace defender = defence.race;
             defender.name = "Ox";
             defender.hit_points = 300;
-            stage_duel(scene, race, scene.add_race(defender));
+            const int defender_race = scene.add_race(defender);
+            stage_duel(scene, race, defender_race);
             before = effect.measure();
             Scene::reseed();
             ASSERT_TRUE(monst_spell_monst(1));
             EXPECT_EQ(effect.measure(), before) << "the defence should keep the effect off";
+            // The psionic spells show the player a mind that cannot be confused.
+            if (defender.flags3 == MON_F3_NO_CONF &&
+                (spell == f5_spell(MON_F5_MIND_BLAST) || spell == f5_spell(MON_F5_BRAIN_SMASH))) {
+                EXPECT_EQ(r_info[defender_race].r_flags3, MON_F3_NO_CONF)
+                    << "what the player learnt of the target";
+            }
         }
     }
 }
