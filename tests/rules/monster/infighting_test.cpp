@@ -164,14 +164,15 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
         Scene::reseed();
         constexpr int FIGHTS = 200;
         int fled = 0;
+        stage_fight(scene, thief, victim_race);
         for (int i = 0; i < FIGHTS; ++i) {
-            stage_fight(scene, thief, victim_race);
             monst_attack_monst(1, 2);
             const auto messages = scene.messages();
             fled += std::ranges::count(messages, "The thief flees laughing!");
-            EXPECT_EQ(m_list[1].fy != ATTACKER.y || m_list[1].fx != ATTACKER.x,
-                      std::ranges::count(messages, "The thief flees laughing!") == 1)
+            const Grid now = grid_of(m_list[1]);
+            EXPECT_EQ(now != ATTACKER, std::ranges::count(messages, "The thief flees laughing!") == 1)
                 << "a thief that flees should be gone from its grid";
+            if (now != ATTACKER) monster_swap(now.y, now.x, ATTACKER.y, ATTACKER.x);
         }
         // Four deviations of a share of 200 are 0.14.
         EXPECT_NEAR(fled / double{FIGHTS}, flees, 0.14) << "the share of fights in which the thief fled";
