@@ -424,5 +424,15 @@ TEST(SpellsAtMonsters, OnlyAResistanceToTeleportationKeepsATargetAndItIsLearntWh
     }
 }
 
+// In the monster pass, out of the player's sight, a hostile caster turns its spells on a pet.
+TEST(SpellsAtMonsters, AHostileCasterOutOfThePlayersSightCastsAtAPetInItsTurn) {
+    Scene scene;
+    stage_duel(scene, scene.add_race(caster_of(f5_spell(MON_F5_SLOW))), scene.add_race({.name = "Ox"}));
+    for (int y = 0; y < cur_hgt; ++y) cave[y][15].feat = TERRAIN_GRANITE;
+    scene.move_player_to({9, 5});
+    scene.pass_game_turns(30);
+    EXPECT_LT(target().mspeed, 110) << "the speed of the pet after 30 game turns beside a hostile caster";
+}
+
 }  // namespace
 }  // namespace tolvern
