@@ -8,6 +8,7 @@
 #include "model/grid.hpp"
 #include "model/player.hpp"
 #include "model/terrain.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "support/scene.hpp"
@@ -119,11 +120,18 @@ TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
             TestRace defender = defence.race;
             defender.name = "Ox";
             defender.hit_points = 300;
-            stage_duel(scene, race, scene.add_race(defender));
+            const int defender_race = scene.add_race(defender);
+            stage_duel(scene, race, defender_race);
             before = effect.measure();
             Scene::reseed();
             ASSERT_TRUE(monst_spell_monst(1));
             EXPECT_EQ(effect.measure(), before) << "the defence should keep the effect off";
+            // The psionic spells show the player a mind that cannot be confused.
+            if (defender.flags3 == MON_F3_NO_CONF &&
+                (spell == f5_spell(MON_F5_MIND_BLAST) || spell == f5_spell(MON_F5_BRAIN_SMASH))) {
+                EXPECT_EQ(r_info[defender_race].r_flags3, MON_F3_NO_CONF)
+                    << "what the player learnt of the target";
+            }
         }
     }
 }
@@ -173,7 +181,8 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
 }
 
 // A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level, and the Hand of Doom when
-// the caster's level and 1d20 are no more than the target's, 1d20 and 10.
+// the caster's level and 1d20 are no more than the target's, 1d20 and 10. Every target here resists
+// teleportation.
 TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCastersLevel) {
     const struct {
         int spell;
@@ -185,13 +194,15 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
         {f5_spell(MON_F5_SLOW), 5, 12, 1.0},
         {f5_spell(MON_F5_SLOW), 5, 11, 0.0},
         {f6_spell(MON_F6_HAND_DOOM), 30, 25, 1 - 105 / 400.0},
+        // Resisting teleportation, it stays when 1d100 falls below its level.
+        {f6_spell(MON_F6_TELE_AWAY), 30, 50, 49 / 100.0},
     };
     Scene scene;
     for (const auto& [spell, caster_level, target_level, resisted] : cases) {
         SCOPED_TRACE(std::string{monster_spell(spell).recall} + " by a caster of level " +
                      std::to_string(caster_level) + " at a target of level " + std::to_string(target_level));
         stage_duel(scene, scene.add_race(caster_of(spell, caster_level)),
-                   scene.add_race({.name = "Ox", .level = target_level}));
+                   scene.add_race({.name = "Ox", .level = target_level, .flags3 = MON_F3_RES_TELE}));
         Scene::reseed();
         constexpr int CASTS = 300;
         int struck = 0;
@@ -199,7 +210,9 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
             target().mspeed = 110;
             target().hp = target().maxhp;
             monst_spell_monst(1);
-            struck += target().mspeed < 110 || target().hp < target().maxhp;
+            const Grid now = grid_of(target());
+            struck += target().mspeed < 110 || target().hp < target().maxhp || now != TARGET;
+            if (now != TARGET) monster_swap(now.y, now.x, TARGET.y, TARGET.x);
         }
         // Four deviations of a share of 300 are at most 0.12.
         EXPECT_NEAR(1.0 - struck / double{CASTS}, resisted, 0.12) << "the share of casts that it resists";
@@ -292,7 +305,7 @@ TEST(SpellsAtMonsters, DrainingManaFeedsAWoundedCasterOnlyFromATargetWithSpells)
     }
 }
 
-// The player may see the caster, the target, both or neither.
+// The player may see the caster, the target, both or neither, and remembers only a cast that he saw.
 TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
     const struct {
         std::string_view what;
@@ -309,6 +322,7 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
          "You hear breathing noise.", true},
         {"a ball from an unseen caster", f5_spell(MON_F5_BA_FIRE), false, true,
          "It casts a fire ball at your Ox.", true},
+        {"a whirlpool", f5_spell(MON_F5_BA_WATE), true, true, "Your Ox is engulfed in a whirlpool.", true},
         {"a bolt from an unseen caster", f5_spell(MON_F5_BO_FIRE), false, true, "It mumbles.", true},
         {"a slowing from an unseen caster", f5_spell(MON_F5_SLOW), false, true,
          "It drains power from your Ox's muscles.", true},
@@ -322,6 +336,8 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
          false},
         {"an unseen caster healing itself", f6_spell(MON_F6_HEAL), false, true, "It mumbles.", true,
          [] { caster().hp = 100; }},
+        {"an unseen caster healing its fear", f6_spell(MON_F6_HEAL), false, true, "It recovers its courage.",
+         false, [] { caster().monfear = 10; }},
         {"an unseen caster blinking", f6_spell(MON_F6_BLINK), false, true, "It blinks away.", false},
         {"darkness from an unseen caster", f6_spell(MON_F6_DARKNESS), false, true,
          "Your Ox is surrounded by darkness.", false},
@@ -336,11 +352,14 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
         SCOPED_TRACE(what);
         TestRace witch = caster_of(spell);
         if (!caster_seen) witch.flags2 |= MON_F2_INVISIBLE;
-        stage_duel(scene, scene.add_race(witch),
+        const int race = scene.add_race(witch);
+        stage_duel(scene, race,
                    scene.add_race({.name = "Ox", .flags2 = target_seen ? 0u : MON_F2_INVISIBLE}));
         if (prepare) prepare();
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(r_info[race].r_cast_inate + r_info[race].r_cast_spell, caster_seen ? 1 : 0)
+            << "the casts that the player remembers";
         const auto messages = scene.messages();
         if (told) {
             EXPECT_THAT(messages, Contains(line));
@@ -378,6 +397,41 @@ TEST(SpellsAtMonsters, SummonsComeBesideTheTargetButCyberdemonsBesideThePlayer) 
         }
         EXPECT_GT(came, 0) << "the summons should bring someone";
     }
+}
+
+TEST(SpellsAtMonsters, OnlyAResistanceToTeleportationKeepsATargetAndItIsLearntWhenSeen) {
+    const struct {
+        std::string_view what;
+        TestRace target;
+        bool stays;
+    } cases[] = {
+        {"a unique", {.name = "Ox", .flags1 = MON_F1_UNIQUE}, false},
+        {"a unique that resists teleportation",
+         {.name = "Ox", .flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_RES_TELE},
+         true},
+    };
+    Scene scene;
+    const int race = scene.add_race(caster_of(f6_spell(MON_F6_TELE_AWAY)));
+    for (const auto& [what, defender, stays] : cases) {
+        SCOPED_TRACE(what);
+        const int target_race = scene.add_race(defender);
+        stage_duel(scene, race, target_race);
+        Scene::reseed();
+        ASSERT_TRUE(monst_spell_monst(1));
+        EXPECT_EQ(grid_of(target()) == TARGET, stays) << "whether the target stayed";
+        EXPECT_EQ(r_info[target_race].r_flags3, stays ? MON_F3_RES_TELE : 0U)
+            << "what the player learnt of it";
+    }
+}
+
+// In the monster pass, out of the player's sight, a hostile caster turns its spells on a pet.
+TEST(SpellsAtMonsters, AHostileCasterOutOfThePlayersSightCastsAtAPetInItsTurn) {
+    Scene scene;
+    stage_duel(scene, scene.add_race(caster_of(f5_spell(MON_F5_SLOW))), scene.add_race({.name = "Ox"}));
+    for (int y = 0; y < cur_hgt; ++y) cave[y][15].feat = TERRAIN_GRANITE;
+    scene.move_player_to({9, 5});
+    scene.pass_game_turns(30);
+    EXPECT_LT(target().mspeed, 110) << "the speed of the pet after 30 game turns beside a hostile caster";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/player.hpp"
+#include "model/terrain.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
@@ -57,6 +58,20 @@ monster_type& attacker() {
 
 monster_type& victim() {
     return m_list[cave_at(VICTIM).m_idx];
+}
+
+int count_floor() {
+    int floors = 0;
+    for (int y = 0; y < cur_hgt; ++y) {
+        for (int x = 0; x < cur_wid; ++x) floors += cave[y][x].feat == TERRAIN_FLOOR;
+    }
+    return floors;
+}
+
+int floor_before = 0;
+
+bool earth_shook() {
+    return count_floor() != floor_before;
 }
 
 // 5 blows in 100 always hit and 5 always miss; the rest hit when 1d(power + 3 x level) beats 3/4 of the
@@ -132,29 +147,32 @@ TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
 TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
     const struct {
         std::string_view what;
+        int effect;
         u32b aura;
         double flees;
     } cases[] = {
-        {"a victim without an aura", 0, 0.5},
-        {"a victim with an aura of fire", MON_F2_AURA_FIRE, 0.0},
+        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.5},
+        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.5},
+        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE, 0.0},
     };
     Scene scene;
-    const int thief = scene.add_race(brute({blow_of(BLOW_EFFECT_EAT_GOLD, 1, 1, BLOW_METHOD_TOUCH),
-                                            blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
-    for (const auto& [what, aura, flees] : cases) {
+    for (const auto& [what, effect, aura, flees] : cases) {
         SCOPED_TRACE(what);
+        const int thief = scene.add_race(brute(
+            {blow_of(effect, 1, 1, BLOW_METHOD_TOUCH), blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
         const int victim_race = scene.add_race(ox({.flags2 = aura}));
         Scene::reseed();
         constexpr int FIGHTS = 200;
         int fled = 0;
+        stage_fight(scene, thief, victim_race);
         for (int i = 0; i < FIGHTS; ++i) {
-            stage_fight(scene, thief, victim_race);
             monst_attack_monst(1, 2);
             const auto messages = scene.messages();
             fled += std::ranges::count(messages, "The thief flees laughing!");
-            EXPECT_EQ(m_list[1].fy != ATTACKER.y || m_list[1].fx != ATTACKER.x,
-                      std::ranges::count(messages, "The thief flees laughing!") == 1)
+            const Grid now = grid_of(m_list[1]);
+            EXPECT_EQ(now != ATTACKER, std::ranges::count(messages, "The thief flees laughing!") == 1)
                 << "a thief that flees should be gone from its grid";
+            if (now != ATTACKER) monster_swap(now.y, now.x, ATTACKER.y, ATTACKER.x);
         }
         // Four deviations of a share of 200 are 0.14.
         EXPECT_NEAR(fled / double{FIGHTS}, flees, 0.14) << "the share of fights in which the thief fled";
@@ -198,6 +216,12 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
          BLOW_METHOD_HIT,
          "The Brute gets pierced!"},
         {"spines at a reflecting hitter", {.level = 52, .flags2 = MON_F2_SPINES}, MON_F2_REFLECTING},
+        {"fire of an unseen victim at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_FIRE | MON_F2_INVISIBLE},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very hot!"},
     };
     Scene scene;
     for (const auto& [what, defender, attacker_flags2, attacker_flags3, method, told] : cases) {
@@ -219,9 +243,116 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
             // 1 + 52 / 26 dice of 1 + 52 / 17 sides
             EXPECT_THAT(taken, AllOf(Ge(3), Le(12))) << "the damage of the aura of a victim of level 52";
             EXPECT_THAT(messages, Contains(told));
-            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2)
+            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2)
                 << "what the player learnt of the victim";
         }
+    }
+
+    // 3d4 averages 7.5, with a deviation of 1.9: four deviations of the mean of 40 are 1.2.
+    const int victim_race = scene.add_race(ox({.level = 52, .flags2 = MON_F2_AURA_FIRE}));
+    const int striker = scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}));
+    Scene::reseed();
+    int burnt = 0;
+    for (int fight = 0; fight < 40; ++fight) {
+        stage_fight(scene, striker, victim_race);
+        for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
+        burnt += attacker().maxhp - attacker().hp;
+    }
+    EXPECT_NEAR(burnt / 40.0, 7.5, 1.2) << "the mean damage of the aura of a victim of level 52";
+}
+
+TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
+    const struct {
+        std::string_view what;
+        monster_blow blow;
+        bool (*happened)();
+        bool expected;
+    } cases[] = {
+        {"a lie wakes the victim", blow_of(BLOW_EFFECT_NONE, 1, 1, BLOW_METHOD_LIE),
+         [] { return victim().csleep == 0; }, true},
+        {"a bare hit does not", blow_of(BLOW_EFFECT_NONE), [] { return victim().csleep == 0; }, false},
+        {"a paralysing blow of an attacker of level 90 puts one of level 80 to sleep",
+         blow_of(BLOW_EFFECT_PARALYZE), [] { return victim().csleep > 0; }, true},
+        {"a shattering blow of 8d1 shakes the earth", blow_of(BLOW_EFFECT_SHATTER, 8, 1), earth_shook, true},
+        {"one of 7d1 does not", blow_of(BLOW_EFFECT_SHATTER, 7, 1), earth_shook, false},
+    };
+    Scene scene;
+    for (const auto& [what, blow, happened, expected] : cases) {
+        SCOPED_TRACE(what);
+        stage_fight(scene, scene.add_race(brute({blow})),
+                    scene.add_race(ox({.level = 80, .flags3 = MON_F3_NO_FEAR})));
+        victim().csleep = blow.effect == BLOW_EFFECT_PARALYZE ? 0 : 100;
+        floor_before = count_floor();
+        Scene::reseed();
+        if (blow.effect == BLOW_EFFECT_PARALYZE) {
+            // Each blow that lands puts it to sleep: one of power 3 would leave it awake 86 times in 90.
+            int slept = 0;
+            for (int i = 0; i < 10; ++i) {
+                victim().csleep = 0;
+                monst_attack_monst(1, 2);
+                slept += happened();
+            }
+            EXPECT_GE(slept, 8) << "the paralysing blows of 10 that put the victim to sleep";
+            continue;
+        }
+        for (int i = 0; i < 20 && !happened(); ++i) monst_attack_monst(1, 2);
+        EXPECT_EQ(happened(), expected);
+    }
+}
+
+// "You hear noise." when he sees neither.
+TEST(Infighting, ThePlayerSeesABlowWhenHeSeesEitherMonster) {
+    const struct {
+        bool attacker_seen;
+        bool victim_seen;
+        std::string_view line;
+    } cases[] = {
+        {false, true, "It hits the Ox."},
+        {true, false, "The Brute hits it."},
+        {false, false, "You hear noise."},
+    };
+    Scene scene;
+    for (const auto& [attacker_seen, victim_seen, line] : cases) {
+        SCOPED_TRACE(std::string{attacker_seen ? "a seen" : "an unseen"} + " attacker and " +
+                     (victim_seen ? "a seen" : "an unseen") + " victim");
+        TestRace attacker_race = brute({blow_of(BLOW_EFFECT_NONE)});
+        if (!attacker_seen) attacker_race.flags2 = MON_F2_INVISIBLE;
+        stage_fight(scene, scene.add_race(attacker_race),
+                    scene.add_race(ox({.flags2 = victim_seen ? 0u : MON_F2_INVISIBLE})));
+        monst_attack_monst(1, 2);
+        EXPECT_THAT(scene.messages(), Contains(line));
+    }
+}
+
+// Only the blows of a seen attacker are counted in its recall, and only a striking blow is seen to miss.
+TEST(Infighting, ASeenStrikerIsSeenToMissAndItsBlowsAreRecalled) {
+    const struct {
+        std::string_view what;
+        int method;
+        bool attacker_seen;
+        std::string_view miss;  // empty: no word of a miss
+    } cases[] = {
+        {"a seen hitter", BLOW_METHOD_HIT, true, "The Brute misses the Ox."},
+        {"an unseen hitter", BLOW_METHOD_HIT, false, ""},
+        {"a seen spitter", BLOW_METHOD_SPIT, true, ""},
+    };
+    Scene scene;
+    for (const auto& [what, method, attacker_seen, miss] : cases) {
+        SCOPED_TRACE(what);
+        TestRace striker = brute({blow_of(BLOW_EFFECT_HURT, 1, 1, method)}, 10);
+        if (!attacker_seen) striker.flags2 = MON_F2_INVISIBLE;
+        const int race = scene.add_race(striker);
+        stage_fight(scene, race, scene.add_race(ox({.ac = 1000})));
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) monst_attack_monst(1, 2);  // five in a hundred land
+        const auto messages = scene.messages();
+        EXPECT_EQ(std::ranges::count_if(
+                      messages,
+                      [](const std::string& line) { return line.find("misses") != std::string::npos; }) > 0,
+                  !miss.empty())
+            << "whether a miss was told";
+        if (!miss.empty()) EXPECT_THAT(messages, Contains(miss));
+        EXPECT_EQ(r_info[race].r_blows[0] > 0, attacker_seen) << "whether its blows were counted";
     }
 }
 

@@ -585,12 +585,13 @@ TEST(MonsterSpells, TheHandOfDoomTakesTwoThirdsToNineTenthsOfTheHitPointsLeft) {
         p_ptr->skill_sav = 10;
         p_ptr->blessed = 100;
         p_ptr->paralyzed = 0;
-        cast_spell(f6_spell(MON_F6_HAND_DOOM));
+        cast_at_player(Caster{cave_at(CASTER).m_idx}, f6_spell(MON_F6_HAND_DOOM), "a Witch");
         const auto messages = scene.messages();
         resisted += std::ranges::count(messages, "You resist the effects!");
         if (p_ptr->chp != 1000) taken.push_back(1000 - p_ptr->chp);
         cursed |= std::ranges::any_of(messages, [](const std::string& line) {
-            return line != "The Witch invokes the Hand of Doom!" && line != "Your feel your life fade away!";
+            return line != "The Witch invokes the Hand of Doom!" &&
+                   line != "Your feel your life fade away!" && line != "*** LOW HITPOINT WARNING! ***";
         });
     }
     EXPECT_EQ(resisted, 0) << "the Hands of Doom of 100 that a saving throw of 10 resisted";
