@@ -914,7 +914,9 @@ TEST(Devices, AWandOfWonderWorksOnlyTheWandsBelowIt) {
         const MonsterRef foe{*stage.foe};
         Scene::reseed(seed);
         stage.use("aa6");
-        if (foe.exists()) EXPECT_LE(stage.damage_done(), 125) << "after seed " << seed;
+        if (foe.exists()) {
+            EXPECT_LE(stage.damage_done(), 125) << "after seed " << seed;
+        }
     }
 }
 

@@ -399,7 +399,7 @@ TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
     ASSERT_LT(summon_death, SPELLS_PER_REALM) << "no spell of death is called Summon Death";
 
     SpellStage stage;
-    for (const auto [from, foe_level, foe_flags3, ends] :
+    for (const auto& [from, foe_level, foe_flags3, ends] :
          {Case{From::spell, 0, 0, Ends::lands},
           {From::spell, 2 * CASTER_LEVEL, 0, Ends::lands},
           {From::spell, 3 * CASTER_LEVEL, 0, Ends::resisted},
@@ -445,7 +445,9 @@ TEST(Spells, ADeathRayLandsUnlessTheFoeIsLifelessOrItsWillTurnsTheRayAside) {
                 break;
             }
         }
-        if (ends == Ends::lands) EXPECT_GT(landed, 0) << "it never landed in " << USES << " uses";
+        if (ends == Ends::lands) {
+            EXPECT_GT(landed, 0) << "it never landed in " << USES << " uses";
+        }
     }
 }
 
@@ -526,7 +528,7 @@ TEST(Spells, VampiricDrainGrowsTenfoldFasterFromLevelTwenty) {
         int level, least, most, greatest_above;
     } cases[] = {{9, 10, 18, 0}, {19, 20, 38, 0}, {20, 22, 60, 40}, {50, 55, 300, 100}};
     SpellStage stage;
-    for (const auto [level, least, most, greatest_above] : cases) {
+    for (const auto& [level, least, most, greatest_above] : cases) {
         Scene::reseed();
         int lowest = INT_MAX;
         int greatest = 0;
@@ -554,7 +556,7 @@ TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
                  {"Haste Self", REALM_ARCANE, 23, 0, 31, 60, 50},
                  {"Haste Self", REALM_ARCANE, 23, 10, 11, 40, 30}};
     SpellStage stage;
-    for (const auto [spell, realm, number, fast, least, most, greatest_above] : cases) {
+    for (const auto& [spell, realm, number, fast, least, most, greatest_above] : cases) {
         SCOPED_TRACE(testing::Message()
                      << spell << " at level 30, hasted for " << fast << ", " << CASTS << " casts");
         Scene::reseed();
@@ -580,7 +582,7 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
     // At the greatest level it never fails to, which many casts show.
     const struct { int level, casts, least, most; } cases[] = {{10, 50, 3, 20}, {50, 200, 200, 200}};
     SpellStage stage;
-    for (const auto [level, casts, least, most] : cases) {
+    for (const auto& [level, casts, least, most] : cases) {
         Scene::reseed();
         int full = 0;
         for (int cast = 0; cast < casts; cast++) {
@@ -608,7 +610,7 @@ TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
                  {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"},
                  {"Summon Monster", REALM_ARCANE, 27, 0, 0, "angry"}};
     SpellStage stage;
-    for (const auto [spell, realm, number, least, most, rebellion] : cases) {
+    for (const auto& [spell, realm, number, least, most, rebellion] : cases) {
         SCOPED_TRACE(spell);
         Scene::reseed();
         int rebelled = 0;
@@ -687,7 +689,7 @@ TEST(Spells, TheJudgementCuresAllMutationsAndTheWorldTeachesAFifthOfTheExperienc
          [] { return p_ptr->exp == 1000 + 1000 / 25 + 1; }},
     };
     SpellStage stage;
-    for (const auto [card, mutated, message, holds] : cases) {
+    for (const auto& [card, mutated, message, holds] : cases) {
         SCOPED_TRACE(testing::Message() << card << (mutated ? "" : " to a character without mutations"));
         Scene::reseed();
         int draws = 0;
@@ -712,7 +714,7 @@ TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
     SpellStage stage;
     for (const bool anybody : {true, false}) {
         if (!anybody) stage.forget_shipped_races();
-        for (const auto [spell, number] :
+        for (const auto& [spell, number] :
              {std::pair{"Trump Monster", 14}, {"Trump Hounds", 19}, {"Mass Trump", 28}}) {
             SCOPED_TRACE(testing::Message()
                          << spell << (anybody ? "" : ", with none but townspeople to answer"));
@@ -729,8 +731,12 @@ TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
                     break;
                 }
             }
-            if (anybody) EXPECT_LT(unanswered, CASTS / 10) << "casts of " << CASTS << " unanswered";
-            if (!anybody && number == 19) EXPECT_EQ(unanswered, 1) << "a trump of hounds with no hound";
+            if (anybody) {
+                EXPECT_LT(unanswered, CASTS / 10) << "casts of " << CASTS << " unanswered";
+            }
+            if (!anybody && number == 19) {
+                EXPECT_EQ(unanswered, 1) << "a trump of hounds with no hound";
+            }
         }
     }
 }
@@ -796,7 +802,7 @@ TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
         {"Static Bolt from a mage of level 10", REALM_ARCANE, 0, CLASS_MAGE, 10, 0, 0},
         {"Nexus Bolt from a high-mage of level 50", REALM_TRUMP, 10, CLASS_HIGH_MAGE, 50, 48, CASTS}};
     SpellStage stage;
-    for (const auto [spell, realm, number, player_class, level, least, most] : cases) {
+    for (const auto& [spell, realm, number, player_class, level, least, most] : cases) {
         Scene::reseed();
         int beams = 0;
         for (int cast = 0; cast < CASTS; cast++) {
@@ -812,7 +818,7 @@ TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
 
 TEST(Spells, ABerserkerIsHealedALittleAndFearsNoMore) {
     SpellStage stage;
-    for (const auto [spell, number] : {std::pair{"Berserk", 16}, {"Battle Frenzy", 19}}) {
+    for (const auto& [spell, number] : {std::pair{"Berserk", 16}, {"Battle Frenzy", 19}}) {
         SCOPED_TRACE(spell);
         stage.set_for(30, REALM_DEATH);
         p_ptr->afraid = 20;

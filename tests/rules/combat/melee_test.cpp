@@ -223,7 +223,9 @@ TEST_F(Melee, ARogueSneaksOnlyUpOnAHumanoidInSightWithALightBladeAndStealth) {
             py_attack(east.y, east.x);
         }
         EXPECT_EQ(victim.maxhp - victim.hp, c.damage) << c.what;
-        if (!c.said.empty()) EXPECT_THAT(scene.messages(), Contains(c.said)) << c.what;
+        if (!c.said.empty()) {
+            EXPECT_THAT(scene.messages(), Contains(c.said)) << c.what;
+        }
     }
 }
 

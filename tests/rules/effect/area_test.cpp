@@ -598,8 +598,9 @@ TEST(Aggravation, ShakesThePetsItReachesAndOfTheWholeLevelReachesEveryMonsterSil
             scene.messages();
             aggravate_monsters(0, whole_level);
             turned += !is_pet(pet);
-            if (is_pet(pet))
+            if (is_pet(pet)) {
                 EXPECT_EQ(p_ptr->pet_follow_distance, PET_SEEK_DISTANCE) << "a pet kept was not sent roaming";
+            }
             if (!whole_level) continue;
             EXPECT_EQ(pet.csleep, 0) << "a sleeping monster 40 grids away";
             EXPECT_EQ(pet.mspeed, 120) << "a monster 40 grids away";

@@ -418,7 +418,7 @@ TEST(Recharging, AddsChargesUntilTheWholeStackExplodes) {
 TEST(Recharging, ARodThatBackfiresWaitsLongerButNeverPastItsLimit) {
     Scene scene;
     object_type& rod = inventory[scene.give(any_of_class(TVAL_ROD))];
-    for (const auto [before, after] : {std::pair{100, 400}, {20000, 20000}}) {
+    for (const auto& [before, after] : {std::pair{100, 400}, {20000, 20000}}) {
         rod.pval = static_cast<s16b>(before);
         scene.type("a");
         recharge(-1000);  // too weak to take, ever

@@ -127,12 +127,15 @@ TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
             apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
             good += dagger.to_h > 0 ? 1 : 0;
             bad += dagger.to_h < 0 ? 1 : 0;
-            if (dagger.to_h + dagger.to_d < 0)
+            if (dagger.to_h + dagger.to_d < 0) {
                 ASSERT_TRUE(is_cursed(dagger)) << "a weapon that harms is cursed";
+            }
 
             object_type cloak = make_gear({.tval = TVAL_CLOAK, .known = false});
             apply_magic(cloak, level, FixedArtifacts::barred, QUALITY_ANY);
-            if (cloak.to_a < 0) ASSERT_TRUE(is_cursed(cloak)) << "armour that harms is cursed";
+            if (cloak.to_a < 0) {
+                ASSERT_TRUE(is_cursed(cloak)) << "armour that harms is cursed";
+            }
         }
         EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
         EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
@@ -441,7 +444,9 @@ TEST(RandomArtifacts, EachIsProofAgainstTheElementsWithBonusesOfItsSort) {
             }
             if (object.art_flags1 & OBJ_F1_PVAL_MASK) {
                 ASSERT_TRUE(object.art_flags3 & OBJ_F3_HIDE_TYPE) << name;
-                if (object.art_flags1 & OBJ_F1_BLOWS) ASSERT_THAT(object.pval, AllOf(Ge(2), Le(3))) << name;
+                if (object.art_flags1 & OBJ_F1_BLOWS) {
+                    ASSERT_THAT(object.pval, AllOf(Ge(2), Le(3))) << name;
+                }
                 ++pval_powers;
                 beyond_four += object.pval > 4 ? 1 : 0;
             }

@@ -365,18 +365,18 @@ TEST(Nexus, ScramblesTheCharacterUnlessHeSaves) {
         }
         return outcomes;
     };
-    const auto within = [](int count, double chance) {
+    const auto within = [](double chance) {
         const double margin = 4 * std::sqrt(HITS * chance * (1 - chance));
         return AllOf(Ge(HITS * chance - margin), Le(HITS * chance + margin));
     };
     auto outcomes = tally(100);
-    EXPECT_THAT(outcomes["resisted"], within(0, 0.5))
+    EXPECT_THAT(outcomes["resisted"], within(0.5))
         << "nexus resisted of " << HITS << " with a saving throw of 100";
     outcomes = tally(0);
     EXPECT_EQ(outcomes["resisted"], 0) << "nexus resisted with no saving throw";
-    EXPECT_THAT(outcomes["another level"], within(0, 0.1)) << "nexus sending to another level, of " << HITS;
-    EXPECT_THAT(outcomes["stats swapped"], within(0, 0.1)) << "nexus swapping two stats, of " << HITS;
-    EXPECT_THAT(outcomes["beside the monster"], within(0, 0.2))
+    EXPECT_THAT(outcomes["another level"], within(0.1)) << "nexus sending to another level, of " << HITS;
+    EXPECT_THAT(outcomes["stats swapped"], within(0.1)) << "nexus swapping two stats, of " << HITS;
+    EXPECT_THAT(outcomes["beside the monster"], within(0.2))
         << "nexus pulling beside the monster, of " << HITS;
 }
 
