@@ -692,6 +692,38 @@ TEST(MonsterBlows, DrainedChargesHealByTheLevelTheChargesAndTheStack) {
         << "the hit points of a level-10 thief that drained 2 wands of 5 charges";
 }
 
+// A hungry blow eats only food; a light-eating blow leaves at least one turn of fuel, and never touches an
+// artifact.
+TEST(MonsterBlows, EatingBlowsTakeOnlyFoodAndDimALightToOneTurnButNeverAnArtifact) {
+    Scene scene;
+    scene.make_sturdy();
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const int eater = scene.add_race(striker(BLOW_EFFECT_EAT_FOOD));
+    scene.add_monster(BESIDE_PLAYER, eater);
+    for (int i = 0; i < 20; ++i) make_attack_normal(1);
+    EXPECT_EQ(inventory[0].tval, TVAL_SWORD) << "what is left of a pack of one dagger after 80 hungry blows";
+
+    for (const int artifact : {0, 1}) {
+        wipe_m_list();
+        object_type torch = Scene::make(TVAL_LITE, SVAL_LITE_TORCH);
+        torch.name1 = artifact;
+        inventory[INVEN_LITE] = {};
+        object_type& light = scene.wear(torch);
+        TestRace race = striker(BLOW_EFFECT_EAT_LITE);
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        for (int i = 0; i < 10; ++i) {
+            light.pval = 300;
+            make_attack_normal(1);
+            if (artifact) {
+                EXPECT_EQ(light.pval, 300) << "the fuel of an artifact light after a light-eating blow";
+            } else {
+                EXPECT_GE(light.pval, 1) << "the fuel of a light of 300 turns after a light-eating blow";
+            }
+        }
+    }
+}
+
 TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
     const struct {
         int effect;
