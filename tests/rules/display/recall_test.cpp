@@ -88,6 +88,15 @@ TEST(Recall, TellsOfPastBattles) {
         {true, 2, 0, 0, "It has slain 2 prior incarnations, who remain unavenged.  "},
         {false, 0, 0, 4, "Your prior incarnations killed at least 4 of these creatures.  "},
         {false, 1, 0, 0, "1 prior incarnations has been killed by this creature, and it is not ever known"},
+        {true, 2, 1, 1, "It has slain 2 prior incarnations, but you have avenged them!  "},
+        {true, 1, 0, 0, "It has slain 1 prior incarnations, who remains unavenged.  "},
+        {true, 0, 1, 1, "You have slain this foe.  "},
+        {false, 0, 3, 5, "You have killed at least 3 of these creatures.  "},
+        {false, 2, 3, 5,
+         "2 prior incarnations have been killed by this creature, and you have exterminated at least 3 "},
+        {false, 2, 0, 5,
+         "2 prior incarnations have been killed by this creature, and your ancestors have exterminated "
+         "at least 5 "},
     };
     for (const auto& [unique, deaths, own_kills, all_kills, opening] : cases) {
         const int r_idx = scene.add_race({.flags1 = unique ? MON_F1_UNIQUE : 0});
@@ -96,7 +105,130 @@ TEST(Recall, TellsOfPastBattles) {
         race.r_pkills = own_kills;
         race.r_tkills = all_kills;
         if (unique && own_kills) race.max_num = 0;
-        EXPECT_THAT(recall_text(r_idx), StartsWith(std::string{opening}));
+        EXPECT_THAT(recall_text(r_idx), StartsWith(std::string{opening}))
+            << (unique ? "a unique" : "a race") << " that killed " << deaths << " and was killed "
+            << own_kills << " times by the player and " << all_kills << " in all";
+    }
+}
+
+// Each sentence says only what the lore holds, and the armour and the damage of a blow are known after so
+// many kills and blows by the level, sooner for a unique.
+TEST(Recall, EachSentenceWaitsForWhatThePlayerHasLearned) {
+    const struct {
+        std::string_view lore;
+        TestRace race;
+        void (*learn)(monster_race&);
+        std::string_view text;
+        bool told;
+    } cases[] = {
+        {"16 kills of a race of level 15",
+         {.level = 15},
+         [](monster_race& r) { r.r_tkills = 16; },
+         "armour rating",
+         false},
+        {"17 kills of a race of level 15",
+         {.level = 15},
+         [](monster_race& r) { r.r_tkills = 17; },
+         "armour rating",
+         true},
+        {"6 kills of a unique of level 15",
+         {.level = 15, .flags1 = MON_F1_UNIQUE},
+         [](monster_race& r) { r.r_tkills = 6; },
+         "armour rating",
+         true},
+        {"5 kills of a unique of level 15",
+         {.level = 15, .flags1 = MON_F1_UNIQUE},
+         [](monster_race& r) { r.r_tkills = 5; },
+         "armour rating",
+         false},
+        {"40 blows of 2d5 seen from a race of level 16",
+         {.level = 16, .blows = {{BLOW_METHOD_HIT, BLOW_EFFECT_HURT, 2, 5}}},
+         [](monster_race& r) { r.r_blows[0] = 40; },
+         "with damage 2d5",
+         false},
+        {"41 blows of 2d5 seen from a race of level 16",
+         {.level = 16, .blows = {{BLOW_METHOD_HIT, BLOW_EFFECT_HURT, 2, 5}}},
+         [](monster_race& r) { r.r_blows[0] = 41; },
+         "with damage 2d5",
+         true},
+        {"21 blows of 2d5 seen from a unique of level 16",
+         {.level = 16, .flags1 = MON_F1_UNIQUE, .blows = {{BLOW_METHOD_HIT, BLOW_EFFECT_HURT, 2, 5}}},
+         [](monster_race& r) { r.r_blows[0] = 21; },
+         "with damage 2d5",
+         true},
+        {"nothing, of a race that comes in groups",
+         {.flags1 = MON_F1_FRIENDS},
+         [](monster_race&) {},
+         "usually appears in groups",
+         true},
+        {"300 kills of a race of fixed hit points",
+         {.hit_points = 50},
+         [](monster_race& r) { r.r_tkills = 300; },
+         "a life rating of 50.",
+         true},
+        {"a race of the town", {.level = 0}, [](monster_race&) {}, "lives in the town, and moves", true},
+    };
+    Scene scene;
+    show_details = false;
+    for (const auto& [lore, race, learn, text, told] : cases) {
+        const int r_idx = scene.add_race(race);
+        learn(r_info[r_idx]);
+        EXPECT_EQ(recall_text(r_idx).find(text) != std::string::npos, told)
+            << "whether the recall after " << lore << " tells of \"" << text << "\":\n"
+            << recall_text(r_idx);
+    }
+}
+
+TEST(Recall, SaysHowFastAndHowStraightARaceMoves) {
+    const struct {
+        int speed;
+        u32b known;
+        std::string_view words;
+    } cases[] = {
+        {131, 0, "It moves incredibly quickly.  "},
+        {130, 0, "It moves very quickly.  "},
+        {120, 0, "It moves quickly.  "},
+        {100, 0, "It moves slowly.  "},
+        {99, 0, "It moves very slowly.  "},
+        {90, 0, "It moves very slowly.  "},
+        {89, 0, "It moves incredibly slowly.  "},
+        {110, MON_F1_RAND_25, "It moves a bit erratically at normal speed.  "},
+        {120, MON_F1_RAND_50, "It moves somewhat erratically, and quickly.  "},
+        {110, MON_F1_NEVER_MOVE, "It moves at normal speed, but does not deign to chase intruders.  "},
+    };
+    Scene scene;
+    show_details = false;
+    for (const auto& [speed, known, words] : cases) {
+        const int r_idx = scene.add_race({.speed = speed, .flags1 = known});
+        r_info[r_idx].r_flags1 = known;
+        EXPECT_THAT(recall_text(r_idx), StartsWith(std::string{words})) << "a race of speed " << speed;
+    }
+}
+
+// A kill is worth the race's experience times its level over the player's level, told to the hundredth.
+TEST(Recall, AKillIsWorthItsExperienceTimesItsLevelOverThePlayersLevel) {
+    const struct {
+        int player_level;
+        int experience;
+        int level;
+        std::string_view worth;
+    } cases[] = {
+        {12, 6, 2, "is worth 1.00 point for a 12th level character."},
+        {18, 1, 1, "is worth 0.06 points for an 18th level character."},
+        {11, 11, 1, "is worth 1.00 point for an 11th level character."},
+        {13, 1, 13, "is worth 1.00 point for a 13th level character."},
+        {21, 3, 7, "is worth 1.00 point for a 21st level character."},
+        {22, 1, 1, "is worth 0.05 points for a 22nd level character."},
+    };
+    Scene scene;
+    show_details = false;
+    for (const auto& [player_level, experience, level, worth] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, player_level);
+        const int r_idx = scene.add_race({.level = level, .experience = experience});
+        r_info[r_idx].r_tkills = 1;
+        EXPECT_THAT(recall_text(r_idx), HasSubstr(std::string{worth}))
+            << "a race of level " << level << " and experience " << experience << ", for a player of level "
+            << player_level;
     }
 }
 
