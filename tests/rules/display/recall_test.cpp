@@ -273,6 +273,31 @@ TEST(Recall, AKillIsWorthItsExperienceTimesItsLevelOverThePlayersLevel) {
     }
 }
 
+TEST(Recall, SaysWhatARaceMayCarry) {
+    const struct {
+        int items;
+        int gold;
+        u32b quality;
+        std::string_view words;
+    } cases[] = {
+        {1, 0, 0, "It may carry an object.  "},
+        {0, 1, 0, "It may carry a treasure.  "},
+        {2, 2, 0, "It may carry one or two objects or treasures.  "},
+        {1, 0, MON_F1_DROP_GOOD, "It may carry a good object.  "},
+        {4, 1, MON_F1_DROP_GREAT, "It may carry up to 4 exceptional objects or treasures.  "},
+    };
+    Scene scene;
+    for (const auto& [items, gold, quality, words] : cases) {
+        const int r_idx = scene.add_race({.flags1 = quality});
+        monster_race& race = r_info[r_idx];
+        race.r_drop_item = items;
+        race.r_drop_gold = gold;
+        race.r_flags1 = quality;
+        EXPECT_THAT(recall_text(r_idx), HasSubstr(std::string{words}))
+            << "a race seen to drop " << items << " objects and " << gold << " treasures";
+    }
+}
+
 TEST(Recall, EveryShippedRaceCanBeShownUnknownAndFullyKnown) {
     Scene scene;
     for (int r_idx = 1; r_idx < MAX_R_IDX; ++r_idx) {
