@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "model/colors.hpp"
+#include "model/grid.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "rules/display/monster_list.hpp"
 #include "rules/display/recall.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -191,6 +193,21 @@ TEST(Recall, EachSentenceWaitsForWhatThePlayerHasLearned) {
          [](monster_race& r) { r.sleep = 0, r.r_tkills = 10; },
          "It is ever vigilant for intruders",
          true},
+        {"nothing, of a quest monster",
+         {.flags1 = MON_F1_QUESTOR},
+         [](monster_race&) {},
+         "You feel an intense desire to kill this monster...  ",
+         true},
+        {"that a race has no blows",
+         {.flags1 = MON_F1_NEVER_BLOW},
+         [](monster_race& r) { r.r_flags1 = MON_F1_NEVER_BLOW; },
+         "It has no physical attacks.  ",
+         true},
+        {"nothing, of a race without blows",
+         {.flags1 = MON_F1_NEVER_BLOW},
+         [](monster_race&) {},
+         "Nothing is known about its attack.  ",
+         true},
         {"nothing, of a race that comes with escorts",
          {.flags1 = MON_F1_ESCORTS},
          [](monster_race&) {},
@@ -329,6 +346,58 @@ TEST(VisibleMonsters, AreCountedByRaceTheMostValuableFirst) {
     EXPECT_EQ(scene.row(1), "O Chief                   r Rat");
     EXPECT_EQ(scene.row(2), "o Orc (x2)");
     EXPECT_EQ(scene.terminal.cell(2, 1).attr, ATTR_LIGHT_RED);
+}
+
+TEST(Recall, TheHeaderNamesTheRaceAndShowsItsSymbolsInColourWhenColourIsOn) {
+    Scene scene;
+    const int orc = scene.add_race({.name = "Orc", .symbol = 'o'});
+    const int mab = scene.add_race({.name = "Mab", .symbol = 'p', .flags1 = MON_F1_UNIQUE});
+    use_color = true;
+    screen_roff(orc);
+    EXPECT_EQ(scene.row(0), "The Orc ('o')/('o'):");
+    EXPECT_EQ(scene.terminal.cell(10, 0).attr, r_info[orc].d_attr) << "the colour of the race's symbol";
+    screen_roff(mab);
+    EXPECT_EQ(scene.row(0), "Mab ('p')/('p'):");
+
+    use_color = false;
+    screen_roff(orc);
+    EXPECT_EQ(scene.terminal.cell(10, 0).attr, ATTR_WHITE) << "the colour of the race's symbol without colour";
+    EXPECT_EQ(scene.terminal.cell(15, 0).attr, ATTR_WHITE) << "the colour of the picture without colour";
+}
+
+// The colour warns of a unique, and of a race known by a kill to belong deeper; a race never killed is dim.
+TEST(VisibleMonsters, TheColourWarnsOfUniquesAndOfRacesKnownToBelongDeeper) {
+    const struct {
+        std::string_view race;
+        u32b flags1;
+        int level;
+        int kills;
+        byte_hack colour;
+    } cases[] = {
+        {"a unique never killed", MON_F1_UNIQUE, 10, 0, ATTR_LIGHT_RED},
+        {"a unique killed, of a deeper level", MON_F1_UNIQUE, 10, 1, ATTR_RED},
+        {"a unique killed, of this level", MON_F1_UNIQUE, 5, 1, ATTR_LIGHT_RED},
+        {"a race killed, of a deeper level", 0, 10, 1, ATTR_VIOLET},
+        {"a race killed, of this level", 0, 5, 1, ATTR_WHITE},
+        {"a race never killed, of a deeper level", 0, 10, 0, ATTR_SLATE},
+    };
+    Scene scene;
+    dun_level = 5;
+    for (const auto& [race, flags1, level, kills, colour] : cases) {
+        wipe_m_list();
+        const int r_idx = scene.add_race({.name = "Beast", .level = level, .flags1 = flags1});
+        r_info[r_idx].r_tkills = kills;
+        scene.add_monster({9, 30}, r_idx);
+        display_visible();
+        ASSERT_EQ(scene.row(1), "q Beast");
+        EXPECT_EQ(scene.terminal.cell(2, 1).attr, colour) << "the colour of " << race << " in the list";
+    }
+    EXPECT_EQ(scene.row(0), "You can see 1 monster:");
+
+    p_ptr->image = 10;
+    display_visible();
+    EXPECT_EQ(scene.row(0), "You see a lot of pretty colours.");
+    EXPECT_EQ(scene.row(1), "") << "what a hallucinating player sees listed";
 }
 
 }  // namespace
