@@ -208,6 +208,11 @@ TEST(Recall, EachSentenceWaitsForWhatThePlayerHasLearned) {
          [](monster_race&) {},
          "Nothing is known about its attack.  ",
          true},
+        {"a kill of a race of dragons and demons",
+         {.flags3 = MON_F3_DRAGON | MON_F3_DEMON},
+         [](monster_race& r) { r.r_tkills = 1; },
+         "A kill of this dragon is worth",
+         true},
         {"nothing, of a race that comes with escorts",
          {.flags1 = MON_F1_ESCORTS},
          [](monster_race&) {},
@@ -361,7 +366,8 @@ TEST(Recall, TheHeaderNamesTheRaceAndShowsItsSymbolsInColourWhenColourIsOn) {
 
     use_color = false;
     screen_roff(orc);
-    EXPECT_EQ(scene.terminal.cell(10, 0).attr, ATTR_WHITE) << "the colour of the race's symbol without colour";
+    EXPECT_EQ(scene.terminal.cell(10, 0).attr, ATTR_WHITE)
+        << "the colour of the race's symbol without colour";
     EXPECT_EQ(scene.terminal.cell(15, 0).attr, ATTR_WHITE) << "the colour of the picture without colour";
 }
 
