@@ -32,6 +32,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Le;
 using testing::Not;
@@ -127,6 +128,46 @@ TEST(MonsterDeath, AUniqueDiesOnceAndIsRememberedEvenUnseen) {
     EXPECT_EQ(r_info[unique].r_tkills, 1) << "all kills of an unseen unique";
     EXPECT_EQ(monster_race_idx, unique) << "the race that the recall follows";
     EXPECT_FALSE(place_monster_aux(9, 30, unique, false, false, false)) << "a dead unique placed again";
+}
+
+// Nineteen fallen warriors of the Dawn in twenty are replaced by one that steps forth near the player.
+TEST(MonsterDeath, AFallenWarriorOfTheDawnIsReplacedNineteenTimesInTwenty) {
+    Scene scene;
+    scene.forget_shipped_races();
+    const int warrior = scene.add_race({.name = "Warrior of the Dawn"});
+    scene.messages();
+    Scene::reseed();
+    int replaced = 0;
+    int farthest = 0;
+    for (int i = 0; i < 200; ++i) {
+        wipe_m_list();
+        kill(scene.add_monster({5, 30}, warrior));
+        const auto steps_forth = std::ranges::count(scene.messages(), "A new warrior steps forth!");
+        ASSERT_EQ(m_cnt, steps_forth) << "warriors standing after a death, against those said to step forth";
+        replaced += steps_forth;
+        // Within 20 grids of the player, where a summons lands beside the grid or two away from it.
+        for (const monster_type& newcomer : live_monsters()) {
+            farthest = std::max(farthest, distance(py, px, newcomer.fy, newcomer.fx));
+        }
+    }
+    EXPECT_NEAR(replaced / 200.0, 0.95, 0.05) << "the share of fallen warriors of the Dawn replaced";
+    EXPECT_THAT(farthest, AllOf(Gt(10), Le(22)))
+        << "the farthest from the player that a warrior stepped forth";
+
+    int newcomers = 0;
+    int pets = 0;
+    for (int i = 0; i < 10; ++i) {
+        wipe_m_list();
+        monster_type& pet = scene.add_monster({5, 30}, warrior);
+        pet.smart = SMART_PET;
+        kill(pet);
+        for (const monster_type& newcomer : live_monsters()) {
+            ++newcomers;
+            pets += is_pet(newcomer);
+        }
+    }
+    ASSERT_GT(newcomers, 0);
+    EXPECT_EQ(pets, newcomers) << "warriors that stepped forth for a fallen pet and serve the player too";
 }
 
 TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
