@@ -360,8 +360,11 @@ TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {
     EXPECT_FALSE(mon_take_hit_mon(1, false, 1000).died);
     EXPECT_EQ(bomb.hp, 1);
 
+    const int r_idx = bomb.r_idx;
     kill(bomb);
     EXPECT_THAT(scene.messages(), Contains("BOOM!"));
+    EXPECT_TRUE(r_info[r_idx].r_flags2 & MON_F2_EXPLOSIVE)
+        << "whether the player learned that the race explodes";
     EXPECT_LT(neighbour.hp, 100);
     EXPECT_EQ(m_cnt, 1);
 }
