@@ -170,6 +170,42 @@ TEST(MonsterDeath, AFallenWarriorOfTheDawnIsReplacedNineteenTimesInTwenty) {
     EXPECT_EQ(pets, newcomers) << "warriors that stepped forth for a fallen pet and serve the player too";
 }
 
+// Each drop flag adds its share: one drop 60 or 90 times in 100, or so many two-sided dice of them.
+TEST(MonsterDeath, EachDropFlagAddsItsShareOfTreasure) {
+    const struct {
+        std::string_view flag;
+        u32b flags1;
+        int least;
+        int most;
+        double mean;
+    } cases[] = {
+        {"DROP_60", MON_F1_DROP_60, 0, 1, 0.6},
+        {"DROP_90", MON_F1_DROP_90, 0, 1, 0.9},
+        {"DROP_1D2", MON_F1_DROP_1D2, 1, 2, 1.5},
+        {"DROP_2D2", MON_F1_DROP_2D2, 2, 4, 3},
+        {"DROP_4D2", MON_F1_DROP_4D2, 4, 8, 6},
+        {"DROP_60 and DROP_2D2", MON_F1_DROP_60 | MON_F1_DROP_2D2, 2, 5, 3.6},
+    };
+    Scene scene;
+    for (const auto& [flag, flags1, least, most, mean] : cases) {
+        const int race = scene.add_race({.flags1 = flags1 | MON_F1_ONLY_GOLD});
+        Scene::reseed();
+        int fewest = 100;
+        int greatest = 0;
+        int total = 0;
+        for (int i = 0; i < 100; ++i) {
+            wipe_o_list();
+            kill(scene.add_monster({5, 30}, race));
+            fewest = std::min<int>(fewest, o_cnt);
+            greatest = std::max<int>(greatest, o_cnt);
+            total += o_cnt;
+        }
+        EXPECT_EQ(fewest, least) << "the fewest drops of a race of " << flag;
+        EXPECT_EQ(greatest, most) << "the most drops of a race of " << flag;
+        EXPECT_NEAR(total / 100.0, mean, 0.25) << "the drops of a race of " << flag << " on average";
+    }
+}
+
 TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     Scene scene;
     const int race = scene.add_race(
@@ -367,6 +403,34 @@ TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {
         << "whether the player learned that the race explodes";
     EXPECT_LT(neighbour.hp, 100);
     EXPECT_EQ(m_cnt, 1);
+}
+
+// A lord of chaos slain by a Chaos-Warrior whom he serves as patron curses him, and leaves no gift.
+TEST(MonsterDeath, APatronSlainByHisOwnChaosWarriorCursesInPlaceOfHisGift) {
+    const struct {
+        std::string_view slayer;
+        int player_class;
+        int patron;
+        bool gift;
+    } cases[] = {
+        {"a warrior", CLASS_WARRIOR, PATRON_ARIOCH, true},
+        {"a Chaos-Warrior of another patron", CLASS_CHAOS_WARRIOR, PATRON_MABELRODE, true},
+        {"his own Chaos-Warrior", CLASS_CHAOS_WARRIOR, PATRON_ARIOCH, false},
+    };
+    Scene scene;
+    const int lord = scene.add_race({.name = "Arioch, Duke of Hell", .flags1 = MON_F1_DROP_CHOSEN});
+    for (const auto& [slayer, player_class, patron, gift] : cases) {
+        scene.draw({"#######", "#.....#", "#.@a..#", "#.....#", "#######"});
+        scene.become(RACE_HUMAN, player_class, 1,
+                     player_class == CLASS_CHAOS_WARRIOR ? REALM_CHAOS : REALM_NONE);
+        scene.make_sturdy();
+        p_ptr->chaos_patron = patron;
+        a_info[ART_SWORD_OF_ARIOCH].cur_num = 0;
+        kill(scene.add_monster(scene.at('a'), lord));
+        const bool dropped = std::ranges::any_of(
+            live_objects(), [](const object_type& object) { return object.name1 == ART_SWORD_OF_ARIOCH; });
+        EXPECT_EQ(dropped, gift) << "whether the lord slain by " << slayer << " left his sword";
+    }
 }
 
 // Some of a patron's rewards, and some of his curses, sweep away every monster nearby.
