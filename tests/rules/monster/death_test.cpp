@@ -206,6 +206,39 @@ TEST(MonsterDeath, EachDropFlagAddsItsShareOfTreasure) {
     }
 }
 
+// Each drop is gold or an object by halves, unless the race drops only one of them; one with both flags
+// drops only objects.
+TEST(MonsterDeath, TreasureIsGoldOrObjectsByHalvesUnlessTheRaceDropsOnlyOne) {
+    const struct {
+        std::string_view race;
+        u32b flags1;
+        double gold;
+    } cases[] = {
+        {"a race of any treasure", 0, 0.5},
+        {"a race of only gold", MON_F1_ONLY_GOLD, 1.0},
+        {"a race of only objects", MON_F1_ONLY_ITEM, 0.0},
+        {"a race of only gold and only objects", MON_F1_ONLY_GOLD | MON_F1_ONLY_ITEM, 0.0},
+    };
+    Scene scene;
+    for (const auto& [race, flags1, gold] : cases) {
+        const int r_idx = scene.add_race({.flags1 = flags1 | MON_F1_DROP_4D2});
+        Scene::reseed();
+        int coins = 0;
+        int drops = 0;
+        for (int i = 0; i < 40; ++i) {
+            wipe_o_list();
+            kill(scene.add_monster({5, 30}, r_idx));
+            for (const object_type& object : live_objects()) {
+                ++drops;
+                coins += object.tval == TVAL_GOLD;
+            }
+        }
+        ASSERT_GT(drops, 150);
+        EXPECT_NEAR(static_cast<double>(coins) / drops, gold, 0.08)
+            << "the share of gold in the drops of " << race;
+    }
+}
+
 TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     Scene scene;
     const int race = scene.add_race(
