@@ -244,6 +244,9 @@ TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     const int race = scene.add_race(
         {.name = "Heap of silver coins", .symbol = '$', .flags1 = MON_F1_DROP_4D2 | MON_F1_ONLY_GOLD});
     EXPECT_EQ(get_coin_type(r_info[race]), COIN_SILVER);
+    EXPECT_EQ(get_coin_type(r_info[scene.add_race({.name = "Heap of silver coins", .symbol = 'q'})]),
+              COIN_ANY)
+        << "the coins of a race not drawn as treasure";
 
     monster_type& clone = scene.add_monster({5, 30}, race);
     clone.smart = SMART_CLONE;
@@ -257,6 +260,16 @@ TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     EXPECT_GE(o_cnt, 4);
     EXPECT_EQ(r_info[race].r_drop_gold, o_cnt);
     EXPECT_EQ(r_info[race].r_drop_item, 0);
+}
+
+// A unique's death teaches what it carries even out of sight.
+TEST(MonsterDeath, AUniquesDeathTeachesWhatItCarriedEvenOutOfSight) {
+    Scene scene;
+    const int unique = scene.add_race({.flags1 = MON_F1_UNIQUE | MON_F1_DROP_2D2 | MON_F1_ONLY_GOLD});
+    monster_type& monster = scene.add_monster({5, 30}, unique);
+    monster.ml = false;
+    kill(monster);
+    EXPECT_GE(r_info[unique].r_drop_gold, 2) << "the treasures known of a unique that died unseen";
 }
 
 // The coins fall either way, but a blind player cannot see how many.
@@ -310,12 +323,37 @@ TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) 
     EXPECT_EQ(q_list[QUEST_WINNER_SLOT].cur_num, 1);
     EXPECT_FALSE(total_winner);
 
+    scene.put({5, 30}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     kill(scene.add_monster({5, 30}, quarry));
     EXPECT_EQ(cave[5][30].feat, TERRAIN_DOWN_STAIRS);
-    EXPECT_EQ(o_cnt, 1);
+    EXPECT_EQ(o_cnt, 1) << "objects after the stairs took the grid and the reward fell";
     EXPECT_FALSE(r_info[quarry].flags1 & MON_F1_QUESTOR);
     EXPECT_TRUE(total_winner);
     EXPECT_THAT(scene.messages(), Contains("You have won the game!"));
+
+    const int other = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[QUEST_WINNER_SLOT - 1] = {.level = dun_level, .r_idx = other, .max_num = 1};
+    kill(scene.add_monster({6, 30}, other));
+    EXPECT_EQ(q_list[QUEST_WINNER_SLOT - 1].level, 0);
+    EXPECT_THAT(scene.messages(), Not(Contains("You have won the game!"))) << "a game won a second time";
+}
+
+// The stairs of a quest never take a grid that holds an artifact, nor stairs already; they appear nearby.
+TEST(MonsterDeath, TheStairsOfAQuestMonsterAppearBesideAnArtifactThatFellThere) {
+    Scene scene{"#####", "#...#", "#.@.#", "#####"};
+    const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[QUEST_WINNER_SLOT] = {.level = dun_level, .r_idx = quarry, .max_num = 1};
+    object_type heirloom = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    heirloom.name1 = 1;
+    scene.put({1, 1}, heirloom);
+    kill(scene.add_monster({1, 1}, quarry));
+
+    EXPECT_EQ(o_list[cave[1][1].o_idx].name1, 1) << "the artifact where the quest monster died";
+    int stairs = 0;
+    for (int y = 1; y <= 2; ++y) {
+        for (int x = 1; x <= 3; ++x) stairs += cave[y][x].feat == TERRAIN_DOWN_STAIRS;
+    }
+    EXPECT_EQ(stairs, 1) << "stairs in the room";
 }
 
 TEST(MonsterDeath, ABountyIsPaidEvenWhenThereAreNoWordsForIt) {
