@@ -313,6 +313,39 @@ TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {
     EXPECT_THAT(artifacts, ElementsAre(ART_SWORD_OF_MABELRODE, ART_CROWN_OF_MABELRODE, ART_STAR));
 }
 
+// A keepsake falls when 1d99 is below its chance, and only while its artifact has not been made.
+TEST(MonsterDeath, AKeepsakeFallsByItsChanceOnlyWhileItsArtifactIsUnmade) {
+    const struct {
+        std::string_view name;
+        int artifact;
+        int chance;
+    } cases[] = {
+        {"Saruman of Tests", ART_STAR, 20},
+        {"Sauron, the Test", ART_RING_OF_POWER, 25},
+    };
+    Scene scene;
+    for (const auto& [name, artifact, chance] : cases) {
+        const int race = scene.add_race({.name = name, .flags1 = MON_F1_DROP_CHOSEN});
+        Scene::reseed();
+        int fell = 0;
+        for (int i = 0; i < 400; ++i) {
+            wipe_o_list();
+            a_info[artifact].cur_num = 0;
+            kill(scene.add_monster({5, 30}, race));
+            fell += o_cnt;
+        }
+        EXPECT_NEAR(fell / 400.0, (chance - 1) / 99.0, 0.05)
+            << "the share of deaths of " << name << " that left it";
+
+        wipe_o_list();
+        a_info[artifact].cur_num = 1;
+        wizard = true;
+        kill(scene.add_monster({5, 30}, race));
+        wizard = false;
+        EXPECT_EQ(o_cnt, 0) << "a keepsake of " << name << " made a second time";
+    }
+}
+
 TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) {
     Scene scene;
     const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
