@@ -31,6 +31,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::EndsWith;
 using testing::Ge;
 using testing::Gt;
 using testing::HasSubstr;
@@ -721,6 +722,34 @@ TEST(MonsterBlows, EatingBlowsTakeOnlyFoodAndDimALightToOneTurnButNeverAnArtifac
                 EXPECT_GE(light.pval, 1) << "the fuel of a light of 300 turns after a light-eating blow";
             }
         }
+    }
+}
+
+TEST(MonsterBlows, AGrabbingBlowNamesTheLimbByTheAttacker) {
+    const struct {
+        std::string_view name;
+        u32b flags1;
+        int method;
+        std::string_view words;
+    } cases[] = {
+        {"Squid", MON_F1_FEMALE, BLOW_METHOD_TENTACLE, " grabs you with her tentacles."},
+        {"Squid", MON_F1_MALE, BLOW_METHOD_TENTACLE, " grabs you with his tentacles."},
+        {"Squid", 0, BLOW_METHOD_TENTACLE, " grabs you with its tentacles."},
+        {"Toad", MON_F1_FEMALE, BLOW_METHOD_TONGUE, " grabs you with her tongue."},
+        {"The Thing With 1000 Tongues", MON_F1_FEMALE, BLOW_METHOD_TONGUE, " grabs you with its tongues."},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [name, flags1, method, words] : cases) {
+        wipe_m_list();
+        TestRace race = striker(BLOW_EFFECT_NONE, 0, 0, method);
+        race.name = name;
+        race.flags1 = flags1;
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        make_attack_normal(1);
+        EXPECT_THAT(scene.messages(), Contains(EndsWith(std::string{words}))) << "the grab of the " << name;
     }
 }
 
