@@ -5,8 +5,11 @@
 #include "model/grid.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_requests.hpp"
+#include "model/viewport.hpp"
 #include "rules/display/monster_list.hpp"
 #include "rules/display/recall.hpp"
+#include "rules/monster/lore.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
 
@@ -318,6 +321,19 @@ TEST(Recall, SaysWhatARaceMayCarry) {
         EXPECT_THAT(recall_text(r_idx), HasSubstr(std::string{words}))
             << "a race seen to drop " << items << " objects and " << gold << " treasures";
     }
+}
+
+// What a race was seen to drop is the most of each kind at any one death, and the quality shows with it.
+TEST(Recall, RemembersTheMostTreasureSeenAtOneDeathAndItsQuality) {
+    Scene scene;
+    const int r_idx = scene.add_race({.flags1 = MON_F1_DROP_GOOD});
+    monster_race_idx = r_idx;
+    p_ptr->window = 0;
+    lore_treasure(r_idx, 3, 0);
+    lore_treasure(r_idx, 1, 2);
+    EXPECT_THAT(recall_text(r_idx), HasSubstr("may carry up to 3 good objects or treasures."));
+    EXPECT_TRUE(p_ptr->window & WINDOW_MONSTER)
+        << "whether the recall window was asked to show what was learned";
 }
 
 TEST(Recall, EveryShippedRaceCanBeShownUnknownAndFullyKnown) {
