@@ -32,6 +32,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Le;
 using testing::Not;
@@ -129,11 +130,123 @@ TEST(MonsterDeath, AUniqueDiesOnceAndIsRememberedEvenUnseen) {
     EXPECT_FALSE(place_monster_aux(9, 30, unique, false, false, false)) << "a dead unique placed again";
 }
 
+// Nineteen fallen warriors of the Dawn in twenty are replaced by one that steps forth near the player.
+TEST(MonsterDeath, AFallenWarriorOfTheDawnIsReplacedNineteenTimesInTwenty) {
+    Scene scene;
+    scene.forget_shipped_races();
+    const int warrior = scene.add_race({.name = "Warrior of the Dawn"});
+    scene.messages();
+    Scene::reseed();
+    int replaced = 0;
+    int farthest = 0;
+    for (int i = 0; i < 200; ++i) {
+        wipe_m_list();
+        kill(scene.add_monster({5, 30}, warrior));
+        const auto steps_forth = std::ranges::count(scene.messages(), "A new warrior steps forth!");
+        ASSERT_EQ(m_cnt, steps_forth) << "warriors standing after a death, against those said to step forth";
+        replaced += steps_forth;
+        // Within 20 grids of the player, where a summons lands beside the grid or two away from it.
+        for (const monster_type& newcomer : live_monsters()) {
+            farthest = std::max(farthest, distance(py, px, newcomer.fy, newcomer.fx));
+        }
+    }
+    EXPECT_NEAR(replaced / 200.0, 0.95, 0.05) << "the share of fallen warriors of the Dawn replaced";
+    EXPECT_THAT(farthest, AllOf(Gt(10), Le(22)))
+        << "the farthest from the player that a warrior stepped forth";
+
+    int newcomers = 0;
+    int pets = 0;
+    for (int i = 0; i < 10; ++i) {
+        wipe_m_list();
+        monster_type& pet = scene.add_monster({5, 30}, warrior);
+        pet.smart = SMART_PET;
+        kill(pet);
+        for (const monster_type& newcomer : live_monsters()) {
+            ++newcomers;
+            pets += is_pet(newcomer);
+        }
+    }
+    ASSERT_GT(newcomers, 0);
+    EXPECT_EQ(pets, newcomers) << "warriors that stepped forth for a fallen pet and serve the player too";
+}
+
+// Each drop flag adds its share: one drop 60 or 90 times in 100, or so many two-sided dice of them.
+TEST(MonsterDeath, EachDropFlagAddsItsShareOfTreasure) {
+    const struct {
+        std::string_view flag;
+        u32b flags1;
+        int least;
+        int most;
+        double mean;
+    } cases[] = {
+        {"DROP_60", MON_F1_DROP_60, 0, 1, 0.6},
+        {"DROP_90", MON_F1_DROP_90, 0, 1, 0.9},
+        {"DROP_1D2", MON_F1_DROP_1D2, 1, 2, 1.5},
+        {"DROP_2D2", MON_F1_DROP_2D2, 2, 4, 3},
+        {"DROP_4D2", MON_F1_DROP_4D2, 4, 8, 6},
+        {"DROP_60 and DROP_2D2", MON_F1_DROP_60 | MON_F1_DROP_2D2, 2, 5, 3.6},
+    };
+    Scene scene;
+    for (const auto& [flag, flags1, least, most, mean] : cases) {
+        const int race = scene.add_race({.flags1 = flags1 | MON_F1_ONLY_GOLD});
+        Scene::reseed();
+        int fewest = 100;
+        int greatest = 0;
+        int total = 0;
+        for (int i = 0; i < 100; ++i) {
+            wipe_o_list();
+            kill(scene.add_monster({5, 30}, race));
+            fewest = std::min<int>(fewest, o_cnt);
+            greatest = std::max<int>(greatest, o_cnt);
+            total += o_cnt;
+        }
+        EXPECT_EQ(fewest, least) << "the fewest drops of a race of " << flag;
+        EXPECT_EQ(greatest, most) << "the most drops of a race of " << flag;
+        EXPECT_NEAR(total / 100.0, mean, 0.25) << "the drops of a race of " << flag << " on average";
+    }
+}
+
+// Each drop is gold or an object by halves, unless the race drops only one of them; one with both flags
+// drops only objects.
+TEST(MonsterDeath, TreasureIsGoldOrObjectsByHalvesUnlessTheRaceDropsOnlyOne) {
+    const struct {
+        std::string_view race;
+        u32b flags1;
+        double gold;
+    } cases[] = {
+        {"a race of any treasure", 0, 0.5},
+        {"a race of only gold", MON_F1_ONLY_GOLD, 1.0},
+        {"a race of only objects", MON_F1_ONLY_ITEM, 0.0},
+        {"a race of only gold and only objects", MON_F1_ONLY_GOLD | MON_F1_ONLY_ITEM, 0.0},
+    };
+    Scene scene;
+    for (const auto& [race, flags1, gold] : cases) {
+        const int r_idx = scene.add_race({.flags1 = flags1 | MON_F1_DROP_4D2});
+        Scene::reseed();
+        int coins = 0;
+        int drops = 0;
+        for (int i = 0; i < 40; ++i) {
+            wipe_o_list();
+            kill(scene.add_monster({5, 30}, r_idx));
+            for (const object_type& object : live_objects()) {
+                ++drops;
+                coins += object.tval == TVAL_GOLD;
+            }
+        }
+        ASSERT_GT(drops, 150);
+        EXPECT_NEAR(static_cast<double>(coins) / drops, gold, 0.08)
+            << "the share of gold in the drops of " << race;
+    }
+}
+
 TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     Scene scene;
     const int race = scene.add_race(
         {.name = "Heap of silver coins", .symbol = '$', .flags1 = MON_F1_DROP_4D2 | MON_F1_ONLY_GOLD});
     EXPECT_EQ(get_coin_type(r_info[race]), COIN_SILVER);
+    EXPECT_EQ(get_coin_type(r_info[scene.add_race({.name = "Heap of silver coins", .symbol = 'q'})]),
+              COIN_ANY)
+        << "the coins of a race not drawn as treasure";
 
     monster_type& clone = scene.add_monster({5, 30}, race);
     clone.smart = SMART_CLONE;
@@ -147,6 +260,16 @@ TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     EXPECT_GE(o_cnt, 4);
     EXPECT_EQ(r_info[race].r_drop_gold, o_cnt);
     EXPECT_EQ(r_info[race].r_drop_item, 0);
+}
+
+// A unique's death teaches what it carries even out of sight.
+TEST(MonsterDeath, AUniquesDeathTeachesWhatItCarriedEvenOutOfSight) {
+    Scene scene;
+    const int unique = scene.add_race({.flags1 = MON_F1_UNIQUE | MON_F1_DROP_2D2 | MON_F1_ONLY_GOLD});
+    monster_type& monster = scene.add_monster({5, 30}, unique);
+    monster.ml = false;
+    kill(monster);
+    EXPECT_GE(r_info[unique].r_drop_gold, 2) << "the treasures known of a unique that died unseen";
 }
 
 // The coins fall either way, but a blind player cannot see how many.
@@ -190,6 +313,39 @@ TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {
     EXPECT_THAT(artifacts, ElementsAre(ART_SWORD_OF_MABELRODE, ART_CROWN_OF_MABELRODE, ART_STAR));
 }
 
+// A keepsake falls when 1d99 is below its chance, and only while its artifact has not been made.
+TEST(MonsterDeath, AKeepsakeFallsByItsChanceOnlyWhileItsArtifactIsUnmade) {
+    const struct {
+        std::string_view name;
+        int artifact;
+        int chance;
+    } cases[] = {
+        {"Saruman of Tests", ART_STAR, 20},
+        {"Sauron, the Test", ART_RING_OF_POWER, 25},
+    };
+    Scene scene;
+    for (const auto& [name, artifact, chance] : cases) {
+        const int race = scene.add_race({.name = name, .flags1 = MON_F1_DROP_CHOSEN});
+        Scene::reseed();
+        int fell = 0;
+        for (int i = 0; i < 400; ++i) {
+            wipe_o_list();
+            a_info[artifact].cur_num = 0;
+            kill(scene.add_monster({5, 30}, race));
+            fell += o_cnt;
+        }
+        EXPECT_NEAR(fell / 400.0, (chance - 1) / 99.0, 0.05)
+            << "the share of deaths of " << name << " that left it";
+
+        wipe_o_list();
+        a_info[artifact].cur_num = 1;
+        wizard = true;
+        kill(scene.add_monster({5, 30}, race));
+        wizard = false;
+        EXPECT_EQ(o_cnt, 0) << "a keepsake of " << name << " made a second time";
+    }
+}
+
 TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) {
     Scene scene;
     const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
@@ -200,12 +356,37 @@ TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) 
     EXPECT_EQ(q_list[QUEST_WINNER_SLOT].cur_num, 1);
     EXPECT_FALSE(total_winner);
 
+    scene.put({5, 30}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     kill(scene.add_monster({5, 30}, quarry));
     EXPECT_EQ(cave[5][30].feat, TERRAIN_DOWN_STAIRS);
-    EXPECT_EQ(o_cnt, 1);
+    EXPECT_EQ(o_cnt, 1) << "objects after the stairs took the grid and the reward fell";
     EXPECT_FALSE(r_info[quarry].flags1 & MON_F1_QUESTOR);
     EXPECT_TRUE(total_winner);
     EXPECT_THAT(scene.messages(), Contains("You have won the game!"));
+
+    const int other = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[QUEST_WINNER_SLOT - 1] = {.level = dun_level, .r_idx = other, .max_num = 1};
+    kill(scene.add_monster({6, 30}, other));
+    EXPECT_EQ(q_list[QUEST_WINNER_SLOT - 1].level, 0);
+    EXPECT_THAT(scene.messages(), Not(Contains("You have won the game!"))) << "a game won a second time";
+}
+
+// The stairs of a quest never take a grid that holds an artifact, nor stairs already; they appear nearby.
+TEST(MonsterDeath, TheStairsOfAQuestMonsterAppearBesideAnArtifactThatFellThere) {
+    Scene scene{"#####", "#...#", "#.@.#", "#####"};
+    const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    q_list[QUEST_WINNER_SLOT] = {.level = dun_level, .r_idx = quarry, .max_num = 1};
+    object_type heirloom = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    heirloom.name1 = 1;
+    scene.put({1, 1}, heirloom);
+    kill(scene.add_monster({1, 1}, quarry));
+
+    EXPECT_EQ(o_list[cave[1][1].o_idx].name1, 1) << "the artifact where the quest monster died";
+    int stairs = 0;
+    for (int y = 1; y <= 2; ++y) {
+        for (int x = 1; x <= 3; ++x) stairs += cave[y][x].feat == TERRAIN_DOWN_STAIRS;
+    }
+    EXPECT_EQ(stairs, 1) << "stairs in the room";
 }
 
 TEST(MonsterDeath, ABountyIsPaidEvenWhenThereAreNoWordsForIt) {
@@ -319,10 +500,41 @@ TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {
     EXPECT_FALSE(mon_take_hit_mon(1, false, 1000).died);
     EXPECT_EQ(bomb.hp, 1);
 
+    const int r_idx = bomb.r_idx;
     kill(bomb);
     EXPECT_THAT(scene.messages(), Contains("BOOM!"));
+    EXPECT_TRUE(r_info[r_idx].r_flags2 & MON_F2_EXPLOSIVE)
+        << "whether the player learned that the race explodes";
     EXPECT_LT(neighbour.hp, 100);
     EXPECT_EQ(m_cnt, 1);
+}
+
+// A lord of chaos slain by a Chaos-Warrior whom he serves as patron curses him, and leaves no gift.
+TEST(MonsterDeath, APatronSlainByHisOwnChaosWarriorCursesInPlaceOfHisGift) {
+    const struct {
+        std::string_view slayer;
+        int player_class;
+        int patron;
+        bool gift;
+    } cases[] = {
+        {"a warrior", CLASS_WARRIOR, PATRON_ARIOCH, true},
+        {"a Chaos-Warrior of another patron", CLASS_CHAOS_WARRIOR, PATRON_MABELRODE, true},
+        {"his own Chaos-Warrior", CLASS_CHAOS_WARRIOR, PATRON_ARIOCH, false},
+    };
+    Scene scene;
+    const int lord = scene.add_race({.name = "Arioch, Duke of Hell", .flags1 = MON_F1_DROP_CHOSEN});
+    for (const auto& [slayer, player_class, patron, gift] : cases) {
+        scene.draw({"#######", "#.....#", "#.@a..#", "#.....#", "#######"});
+        scene.become(RACE_HUMAN, player_class, 1,
+                     player_class == CLASS_CHAOS_WARRIOR ? REALM_CHAOS : REALM_NONE);
+        scene.make_sturdy();
+        p_ptr->chaos_patron = patron;
+        a_info[ART_SWORD_OF_ARIOCH].cur_num = 0;
+        kill(scene.add_monster(scene.at('a'), lord));
+        const bool dropped = std::ranges::any_of(
+            live_objects(), [](const object_type& object) { return object.name1 == ART_SWORD_OF_ARIOCH; });
+        EXPECT_EQ(dropped, gift) << "whether the lord slain by " << slayer << " left his sword";
+    }
 }
 
 // Some of a patron's rewards, and some of his curses, sweep away every monster nearby.

@@ -16,6 +16,8 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/potions.hpp"
+#include "model/stat_tables.hpp"
+#include "model/terrain.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
@@ -29,6 +31,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::EndsWith;
 using testing::Ge;
 using testing::Gt;
 using testing::HasSubstr;
@@ -284,12 +287,13 @@ TEST(MonsterBlows, OnlyASeenAttackerIsRememberedAndSaidToMiss) {
 TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
     Scene scene;
     scene.make_sturdy();
+    const int brute = scene.add_race(striker(BLOW_EFFECT_NONE));
     for (const bool aura : {false, true}) {
         int frightened = 0;
         int fled = 0;
         for (int i = 0; i < 20; ++i) {
             wipe_m_list();
-            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_NONE)).hp = 60;
+            scene.add_monster(BESIDE_PLAYER, brute).hp = 60;
             p_ptr->sh_fire = aura;
             scene.messages();
             make_attack_normal(1);
@@ -492,6 +496,260 @@ TEST(MonsterBlows, AcidicBloodSplashesWhatCutsThePlayer) {
             EXPECT_THAT(most, AllOf(Gt(4 * 3), Le(4 * 6)))
                 << "the greatest burn of one splash after " << blow;
         }
+    }
+}
+
+// Each aura strikes back at what touches the player, unless it is immune; the player learns that it is.
+TEST(MonsterBlows, EachAuraBurnsWhatTouchesThePlayerUnlessItIsImmune) {
+    const struct {
+        std::string_view aura;
+        bool player_type::*shield;
+        u32b flags2;
+        u32b flags3;
+        std::string_view cry;
+        int least_most;  // the greatest burn of 50 is above this
+        int most;
+    } cases[] = {
+        {"fire", &player_type::sh_fire, 0, 0, "The Brute is suddenly very hot!", 12, 20},
+        {"fire, on a race hurt by fire", &player_type::sh_fire, 0, MON_F3_HURT_FIRE,
+         "The Brute is suddenly extremely hot!", 20, 30},
+        {"fire, on a race immune to it", &player_type::sh_fire, 0, MON_F3_IM_FIRE, "", 0, 0},
+        {"lightning", &player_type::sh_elec, 0, 0, "The Brute gets zapped!", 12, 20},
+        {"lightning, on a race immune to it", &player_type::sh_elec, 0, MON_F3_IM_ELEC, "", 0, 0},
+        {"spines", &player_type::sh_spine, 0, 0, "The Brute is pierced!", 12, 20},
+        {"spines, on a reflecting race", &player_type::sh_spine, MON_F2_REFLECTING, 0, "", 0, 0},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [aura, shield, flags2, flags3, cry, least_most, most] : cases) {
+        wipe_m_list();
+        TestRace race = striker(BLOW_EFFECT_NONE);
+        race.hit_points = 30000;
+        race.flags2 = flags2;
+        race.flags3 = flags3 | MON_F3_NO_FEAR;
+        race.blows.resize(1);
+        const int r_idx = scene.add_race(race);
+        monster_type& attacker = scene.add_monster(BESIDE_PLAYER, r_idx);
+        p_ptr->*shield = true;
+        scene.messages();
+        Scene::reseed();
+        int burns = 0;
+        int greatest = 0;
+        for (int i = 0; i < 50; ++i) {
+            const int before = attacker.hp;
+            make_attack_normal(1);
+            burns += !cry.empty() && std::ranges::count(scene.messages(), cry) == 1;
+            greatest = std::max(greatest, before - attacker.hp);
+        }
+        p_ptr->*shield = false;
+        if (cry.empty()) {
+            EXPECT_EQ(greatest, 0) << "the harm of an aura of " << aura;
+            EXPECT_TRUE((r_info[r_idx].r_flags2 & flags2) == flags2 &&
+                        (r_info[r_idx].r_flags3 & flags3) == flags3)
+                << "whether the player learned what spared the attacker from an aura of " << aura;
+        } else {
+            EXPECT_EQ(burns, 50) << "burns by an aura of " << aura;
+            EXPECT_THAT(greatest, AllOf(Gt(least_most), Le(most)))
+                << "the greatest burn by an aura of " << aura;
+            EXPECT_EQ(r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE, flags3 & MON_F3_HURT_FIRE)
+                << "whether the player learned that fire hurts the attacker, after an aura of " << aura;
+        }
+    }
+}
+
+// A shattering blow is turned by the armour like a hurting one, and shakes the earth when more than 23
+// of it gets through.
+TEST(MonsterBlows, AShatteringBlowShakesTheEarthWhenMoreThan23GetsThrough) {
+    const struct {
+        int damage;
+        int ac;
+        bool quakes;
+    } cases[] = {{23, 0, false}, {24, 0, true}, {30, 100, false}};
+    Scene scene;
+    for (const auto& [damage, ac, quakes] : cases) {
+        std::vector<std::string> rows(21, std::string(61, '.'));
+        rows[10][30] = '@';
+        scene.draw(rows);
+        scene.make_sturdy();
+        TestRace race = striker(BLOW_EFFECT_SHATTER, damage, 1);
+        race.blows.resize(1);
+        scene.add_monster({py, px + 1}, race);
+        p_ptr->ac = ac;
+        p_ptr->to_a = 0;
+        for (int i = 0; i < 20 && p_ptr->chp == p_ptr->mhp; ++i) make_attack_normal(1);
+        ASSERT_LT(p_ptr->chp, p_ptr->mhp) << "a shattering blow that never landed";
+
+        int changed = 0;
+        for (int y = 1; y < 20; ++y) {
+            for (int x = 1; x < 60; ++x) changed += cave[y][x].feat != TERRAIN_FLOOR;
+        }
+        EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage - damage * ac / 250) << "the harm of a shattering blow";
+        EXPECT_EQ(changed > 0, quakes) << "grids that a shattering blow of " << damage << " against armour "
+                                       << ac << " shook: " << changed;
+    }
+}
+
+// A thief is foiled by the player's dexterity and level in 100, unless he is paralyzed; two foiled thieves
+// in three flee all the same.
+TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
+    const struct {
+        int level;
+        bool paralyzed;
+    } cases[] = {{1, false}, {40, false}, {40, true}};
+    Scene scene;
+    TestRace race = striker(BLOW_EFFECT_EAT_GOLD, 0, 0);
+    race.blows.resize(1);
+    const int thief = scene.add_race(race);
+    int foiled_all = 0;
+    int fled_all = 0;
+    Scene::reseed();  // once, so that the flights are counted on draws of their own
+    for (const auto& [level, paralyzed] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        scene.make_sturdy();
+        const int chance = paralyzed ? 0 : adj_dex_safe[p_ptr->stat_ind[STAT_DEX]] + level;
+        int landed = 0;
+        int foiled = 0;
+        for (int i = 0; i < 200; ++i) {
+            wipe_m_list();
+            scene.add_monster(BESIDE_PLAYER, thief);
+            p_ptr->au = 1000;
+            p_ptr->paralyzed = paralyzed ? 10 : 0;
+            scene.messages();
+            make_attack_normal(1);
+            const std::vector<std::string> messages = scene.messages();
+            if (!std::ranges::count(messages, "The Brute touches you.")) continue;
+            ++landed;
+            if (!std::ranges::count(messages, "You quickly protect your money pouch!")) continue;
+            ++foiled;
+            fled_all += std::ranges::count(messages, "The thief flees laughing!");
+        }
+        foiled_all += foiled;
+        EXPECT_NEAR(static_cast<double>(foiled) / landed, chance / 100.0, 0.08)
+            << "the share of thefts foiled by a " << (paralyzed ? "paralyzed " : "") << "player of level "
+            << level;
+    }
+    ASSERT_GT(foiled_all, 100);
+    // Two in three; draws made at a steady stride through the stream stray further from it than chance
+    // alone would, so the bounds only keep the share clear of none, a third and all.
+    EXPECT_THAT(static_cast<double>(fled_all) / foiled_all, AllOf(Ge(0.45), Le(0.88)))
+        << "the share of foiled thieves that fled";
+}
+
+// A thief tries ten random slots of the pack's 23, and takes neither an artifact nor a cursed thing. One
+// that finds nothing stays.
+TEST(MonsterBlows, AThiefRummagesTenSlotsAndLeavesArtifactsAndCursedThings) {
+    const struct {
+        std::string_view pack;
+        int name1;
+        bool cursed;
+        double share;
+    } cases[] = {
+        {"a dagger", 0, false, 1 - std::pow(22.0 / 23, 10)},
+        {"an artifact dagger", 1, false, 0},
+        {"a cursed dagger", 0, true, 0},
+    };
+    Scene scene;
+    TestRace race = striker(BLOW_EFFECT_EAT_ITEM, 0, 0);
+    race.blows.resize(1);
+    const int thief = scene.add_race(race);
+    for (const auto& [pack, name1, cursed, share] : cases) {
+        take_everything_away();
+        object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+        dagger.name1 = name1;
+        if (cursed) dagger.ident |= IDENT_CURSED;
+        Scene::reseed();
+        int stolen = 0;
+        int fled = 0;
+        for (int i = 0; i < 300; ++i) {
+            wipe_m_list();
+            if (inventory[0].k_idx == 0) scene.give(dagger);
+            scene.add_monster(BESIDE_PLAYER, thief);
+            p_ptr->paralyzed = 10;
+            scene.messages();
+            make_attack_normal(1);
+            const std::vector<std::string> messages = scene.messages();
+            stolen += inventory[0].k_idx == 0;
+            fled += std::ranges::count(messages, "The thief flees laughing!");
+        }
+        EXPECT_NEAR(stolen / 300.0, share, 0.08) << "the share of thefts from a pack of " << pack;
+        EXPECT_EQ(fled, stolen) << "thieves that fled from a pack of " << pack;
+    }
+}
+
+// Drained charges heal the thief by its level for each charge of each device of the stack.
+TEST(MonsterBlows, DrainedChargesHealByTheLevelTheChargesAndTheStack) {
+    Scene scene;
+    object_type wands = Scene::make(TVAL_WAND, SVAL_WAND_ROCKET, 2);
+    wands.pval = 5;
+    scene.give(wands);
+    TestRace leech = striker(BLOW_EFFECT_UN_POWER, 0, 0);
+    leech.level = 10;
+    leech.blows.resize(1);
+    monster_type& monster = scene.add_monster(BESIDE_PLAYER, leech);
+    monster.hp = 1;
+    for (int i = 0; i < 50 && inventory[0].pval > 0; ++i) make_attack_normal(1);
+    ASSERT_EQ(inventory[0].pval, 0) << "charges left after 50 draining blows";
+    EXPECT_EQ(monster.hp, 1 + 10 * 5 * 2)
+        << "the hit points of a level-10 thief that drained 2 wands of 5 charges";
+}
+
+// A hungry blow eats only food; a light-eating blow leaves at least one turn of fuel, and never touches an
+// artifact.
+TEST(MonsterBlows, EatingBlowsTakeOnlyFoodAndDimALightToOneTurnButNeverAnArtifact) {
+    Scene scene;
+    scene.make_sturdy();
+    scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    const int eater = scene.add_race(striker(BLOW_EFFECT_EAT_FOOD));
+    scene.add_monster(BESIDE_PLAYER, eater);
+    for (int i = 0; i < 20; ++i) make_attack_normal(1);
+    EXPECT_EQ(inventory[0].tval, TVAL_SWORD) << "what is left of a pack of one dagger after 80 hungry blows";
+
+    for (const int artifact : {0, 1}) {
+        wipe_m_list();
+        object_type torch = Scene::make(TVAL_LITE, SVAL_LITE_TORCH);
+        torch.name1 = artifact;
+        inventory[INVEN_LITE] = {};
+        object_type& light = scene.wear(torch);
+        TestRace race = striker(BLOW_EFFECT_EAT_LITE);
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        for (int i = 0; i < 10; ++i) {
+            light.pval = 300;
+            make_attack_normal(1);
+            if (artifact) {
+                EXPECT_EQ(light.pval, 300) << "the fuel of an artifact light after a light-eating blow";
+            } else {
+                EXPECT_GE(light.pval, 1) << "the fuel of a light of 300 turns after a light-eating blow";
+            }
+        }
+    }
+}
+
+TEST(MonsterBlows, AGrabbingBlowNamesTheLimbByTheAttacker) {
+    const struct {
+        std::string_view name;
+        u32b flags1;
+        int method;
+        std::string_view words;
+    } cases[] = {
+        {"Squid", MON_F1_FEMALE, BLOW_METHOD_TENTACLE, " grabs you with her tentacles."},
+        {"Squid", MON_F1_MALE, BLOW_METHOD_TENTACLE, " grabs you with his tentacles."},
+        {"Squid", 0, BLOW_METHOD_TENTACLE, " grabs you with its tentacles."},
+        {"Toad", MON_F1_FEMALE, BLOW_METHOD_TONGUE, " grabs you with her tongue."},
+        {"The Thing With 1000 Tongues", MON_F1_FEMALE, BLOW_METHOD_TONGUE, " grabs you with its tongues."},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [name, flags1, method, words] : cases) {
+        wipe_m_list();
+        TestRace race = striker(BLOW_EFFECT_NONE, 0, 0, method);
+        race.name = name;
+        race.flags1 = flags1;
+        race.blows.resize(1);
+        scene.add_monster(BESIDE_PLAYER, race);
+        scene.messages();
+        make_attack_normal(1);
+        EXPECT_THAT(scene.messages(), Contains(EndsWith(std::string{words}))) << "the grab of the " << name;
     }
 }
 
