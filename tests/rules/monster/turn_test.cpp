@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/terrain.hpp"
 #include "model/viewport.hpp"
 #include "rules/display/map.hpp"
+#include "rules/monster/movement.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
@@ -1044,6 +1046,36 @@ TEST(MonsterMovement, AMonsterRunsWhenAfraidOrOutmatched) {
         EXPECT_EQ(monster.cdis > away, runs) << "whether " << mover << " runs: it went from " << away
                                              << " to " << int{monster.cdis} << " grids";
     }
+}
+
+// The way to the goal gives the direction nearest to it first, then those ever farther to its sides,
+// the nearer side first; a way more than twice as long on one axis counts as straight.
+TEST(MonsterMovement, TheDirectionsTriedRunFromTheStraightestWayOutward) {
+    const struct {
+        Grid way;  // from the monster to the player
+        Directions tried;
+    } cases[] = {
+        {{3, 1}, {2, 3, 1, 6, 4}},   {{-3, -1}, {8, 7, 9, 4, 6}}, {{1, 3}, {6, 3, 9, 2, 8}},
+        {{-1, -3}, {4, 7, 1, 8, 2}}, {{2, 1}, {3, 2, 6, 1, 9}},   {{1, 2}, {3, 6, 2, 9, 1}},
+        {{-2, -1}, {7, 8, 4, 9, 1}}, {{2, -2}, {1, 4, 2, 7, 3}},  {{-2, 2}, {9, 6, 8, 3, 7}},
+    };
+    Scene scene;
+    for (const auto& [way, tried] : cases) {
+        wipe_m_list();
+        const monster_type& monster = scene.add_monster(player_grid() - way);
+        EXPECT_EQ(get_moves(monster), std::optional{tried})
+            << "the directions to a player (" << way.y << ", " << way.x << ") away";
+    }
+
+    // Only a stupid monster that stands on its goal goes on.
+    wipe_m_list();
+    const monster_type& monster = scene.add_monster(player_grid() + Grid{0, 1});
+    scene.move_player_to(grid_of(monster));
+    stupid_monsters = false;
+    EXPECT_EQ(get_moves(monster), std::nullopt) << "a monster on its goal";
+    stupid_monsters = true;
+    constexpr Directions ON_GOAL{9, 6, 8, 3, 7};
+    EXPECT_EQ(get_moves(monster), std::optional{ON_GOAL}) << "a stupid monster on its goal";
 }
 
 }  // namespace
