@@ -1078,5 +1078,67 @@ TEST(MonsterMovement, TheDirectionsTriedRunFromTheStraightestWayOutward) {
     EXPECT_EQ(get_moves(monster), std::optional{ON_GOAL}) << "a stupid monster on its goal";
 }
 
+// Out of sight, a monster within earshot heads for the neighbour of the newest and then the cheapest
+// sound, aiming sixteen grids past the player that way; with scent on it follows an old trail too.
+TEST(MonsterMovement, OutOfSightAMonsterFollowsTheFreshestAndNearestSound) {
+    struct Sound {
+        Grid step;
+        int when;
+        int cost;
+    };
+    constexpr int NOW = 10;
+    const std::vector<Sound> north_only{{{-1, 0}, NOW, 9}};
+    const struct {
+        std::string_view case_name;
+        int when;
+        int cost;
+        std::vector<Sound> around;
+        int first;  // 7 follows the northern sound, 1 the southern, 4 goes straight at the player
+        bool sound = true;
+        bool smell = false;
+        int aaf = 20;
+        u32b flags2 = 0;
+        bool in_view = false;
+    } cases[] = {
+        {"a monster within earshot", NOW, 10, north_only, 7},
+        {"a monster while sound is off", NOW, 10, north_only, 4, false},
+        {"a monster that passes walls", NOW, 10, north_only, 4, true, false, 20, MON_F2_PASS_WALL},
+        {"a monster that bores through walls", NOW, 10, north_only, 4, true, false, 20, MON_F2_KILL_WALL},
+        {"a monster on an old trail", NOW - 5, 10, north_only, 4},
+        {"a monster on an old trail, with scent on", NOW - 5, 10, north_only, 7, true, true},
+        {"a monster where no sound ever came, with scent on", 0, 10, north_only, 4, true, true},
+        {"a monster beyond its awareness", NOW, 21, north_only, 4},
+        {"a monster farther than the sound spreads", NOW, 33, north_only, 4, true, false, 40},
+        {"a monster in view", NOW, 10, north_only, 4, true, false, 20, 0, true},
+        {"a monster between a near and a nearer sound", NOW, 10, {{{-1, 0}, NOW, 9}, {{1, 0}, NOW, 8}}, 1},
+        {"a monster between a fresh and an older sound",
+         NOW,
+         10,
+         {{{-1, 0}, NOW, 9}, {{1, 0}, NOW - 1, 1}},
+         7},
+    };
+    Scene scene;
+    for (const auto& [case_name, when, cost, around, first, sound, smell, aaf, flags2, in_view] : cases) {
+        wipe_m_list();
+        for (const Grid grid : level_grids()) cave_at(grid).when = cave_at(grid).cost = 0;
+        const Grid start = player_grid() + Grid{0, 10};
+        const monster_type& monster = scene.add_monster(start, {.flags2 = flags2});
+        race_of(monster).aaf = aaf;
+        flow_by_sound = sound;
+        flow_by_smell = smell;
+        if (!in_view) cave_at(start).info &= ~GRID_VIEW;
+        cave_at(player_grid()).when = NOW;
+        cave_at(start).when = when;
+        cave_at(start).cost = cost;
+        for (const auto& [step, heard, steps] : around) {
+            cave_at(start + step).when = heard;
+            cave_at(start + step).cost = steps;
+        }
+        const std::optional<Directions> directions = get_moves(monster);
+        ASSERT_TRUE(directions);
+        EXPECT_EQ((*directions)[0], first) << "the first direction of " << case_name;
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
