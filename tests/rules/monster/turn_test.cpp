@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -1021,12 +1022,17 @@ TEST(MonsterMovement, AMonsterRunsWhenAfraidOrOutmatched) {
         {"a monster far below the player, 6 grids away", 30, 1, 6, false, true},
         {"a monster far below the player, in a bold slot", 30, 1, 6, false, false, 8},
         {"a hurt monster far above the player", 1, 1, 6, false, false, 1, 2},
-        {"a hurt monster near the player's level", 30, 5, 6, false, true, 1, 1},
-        {"a healthy monster near the player's level", 30, 5, 6, false, false},
-        {"a hurt monster near the level of a player hurt worse", 30, 5, 6, false, false, 1, 1, 1},
+        {"a monster far below a player at death's door", 30, 1, 6, false, true, 1, 4, 0},
+        {"a hurt monster near the player's level", 30, 6, 6, false, true, 1, 1},
+        {"a healthy monster near the player's level", 30, 6, 6, false, false},
+        {"a hurt monster near the level of a player hurt worse", 30, 6, 6, false, false, 1, 1, 1},
     };
     Scene scene;
-    const int race_for_level[] = {0, scene.add_race({.level = 1}), 0, 0, 0, scene.add_race({.level = 5})};
+    std::map<int, int> race_for_level;
+    for (const int level : {1, 6}) {
+        race_for_level[level] = scene.add_race({.level = level});
+        r_info[race_for_level[level]].aaf = 30;
+    }
     for (const auto& [mover, player_level, level, away, afraid, runs, slot, hp_quarters, player_hp_eighths,
                       pet] : cases) {
         scene.become(RACE_HUMAN, CLASS_WARRIOR, player_level);
