@@ -162,6 +162,16 @@ TEST(MonsterTurn, EachAbilityOvercomesItsOwnObstacle) {
             EXPECT_TRUE(p_ptr->update & UPDATE_VIEW) << "the view should be recomputed once the way opens";
         }
     }
+
+    // Nothing is learned of a monster that is not seen.
+    wizard = false;
+    wipe_m_list();
+    cave_at(scene.at('b')).feat = TERRAIN_RUBBLE;
+    const monster_type& unseen =
+        scene.add_monster(scene.at('a'), {.flags2 = MON_F2_KILL_WALL | MON_F2_INVISIBLE});
+    let_monsters_act();
+    ASSERT_EQ(cave_at(scene.at('b')).feat, TERRAIN_FLOOR) << "the invisible monster should bore";
+    EXPECT_EQ(race_of(unseen).r_flags2, 0U) << "the ability that the player learns of an invisible borer";
 }
 
 TEST(MonsterTurn, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
@@ -1143,6 +1153,22 @@ TEST(MonsterMovement, OutOfSightAMonsterFollowsTheFreshestAndNearestSound) {
         const std::optional<Directions> directions = get_moves(monster);
         ASSERT_TRUE(directions);
         EXPECT_EQ((*directions)[0], first) << "the first direction of " << case_name;
+    }
+}
+
+// An afraid monster makes for the nearest grid out of the player's line of fire; a stupid one only
+// turns its back.
+TEST(MonsterMovement, AnAfraidMonsterMakesForCoverUnlessMonstersAreStupid) {
+    Scene scene{"###########", "#.........#", "#@.....a..#", "#.........#",
+                "#######.###", "#######.###", "###########"};
+    monster_type& coward = scene.add_monster(scene.at('a'));
+    coward.monfear = 100;
+    for (const auto& [stupid, first] : {std::pair{false, 2}, std::pair{true, 6}}) {
+        stupid_monsters = stupid;
+        const std::optional<Directions> directions = get_moves(coward);
+        ASSERT_TRUE(directions);
+        EXPECT_EQ((*directions)[0], first)
+            << "the first direction of an afraid monster, with stupid monsters " << (stupid ? "on" : "off");
     }
 }
 
