@@ -1126,7 +1126,7 @@ TEST(MonsterMovement, OutOfSightAMonsterFollowsTheFreshestAndNearestSound) {
         {"a monster beyond its awareness", NOW, 21, north_only, 4},
         {"a monster farther than the sound spreads", NOW, 33, north_only, 4, true, false, 40},
         {"a monster in view", NOW, 10, north_only, 4, true, false, 20, 0, true},
-        {"a monster between a near and a nearer sound", NOW, 10, {{{-1, 0}, NOW, 9}, {{1, 0}, NOW, 8}}, 1},
+        {"a monster between a nearer and a near sound", NOW, 10, {{{-1, 0}, NOW, 8}, {{1, 0}, NOW, 9}}, 7},
         {"a monster between a fresh and an older sound",
          NOW,
          10,
