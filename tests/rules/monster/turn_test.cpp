@@ -1172,5 +1172,40 @@ TEST(MonsterMovement, AnAfraidMonsterMakesForCoverUnlessMonstersAreStupid) {
     }
 }
 
+// Only a pack of animals that cannot go through walls, while groups are not stupid, waits out of
+// sight of a player in a corridor, and only while the player is more than half healthy; any other
+// pack closes in at once.
+TEST(MonsterMovement, APackHoldsBackOnlyFromAHealthyPlayerOutOfTheOpen) {
+    const struct {
+        std::string_view pack;
+        u32b flags2;
+        u32b flags3;
+        bool stupid_groups;
+        int player_hp_halves;
+        bool holds_back;
+    } cases[] = {
+        {"animals, before a healthy player", 0, MON_F3_ANIMAL, false, 2, true},
+        {"animals, before a player at half health", 0, MON_F3_ANIMAL, false, 1, false},
+        {"animals, while groups are stupid", 0, MON_F3_ANIMAL, true, 2, false},
+        {"a pack that are not animals", 0, 0, false, 2, false},
+        {"animals that pass walls", MON_F2_PASS_WALL, MON_F3_ANIMAL, false, 2, false},
+    };
+    Scene scene{"############", "#######....#", "#@.....a...#",
+                "#######....#", "#######....#", "############"};
+    scene.make_sturdy();
+    stupid_monsters = false;
+    for (int x = 1; x < 7; ++x) cave[2][x].info &= ~GRID_ROOM;
+    for (const auto& [pack, flags2, flags3, groups_stupid, player_hp_halves, holds_back] : cases) {
+        wipe_m_list();
+        stupid_groups = groups_stupid;
+        const monster_type& hound =
+            scene.add_monster(scene.at('a'), {.flags1 = MON_F1_FRIENDS, .flags2 = flags2, .flags3 = flags3});
+        p_ptr->chp = p_ptr->mhp * player_hp_halves / 2;
+        let_monsters_act(10);
+        EXPECT_EQ(hound.cdis > 1, holds_back)
+            << "whether " << pack << " hold back; one is " << int{hound.cdis} << " grids away";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
