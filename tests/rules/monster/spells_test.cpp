@@ -27,13 +27,16 @@
 namespace tolvern {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::AnyOfArray;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 // A race whose one spell never fails and is always chosen.
@@ -603,6 +606,78 @@ TEST(SpellChoice, ThePlightOfTheCasterComesFirst) {
     witch.hp = 10;
     EXPECT_EQ(choose_attack_spell(witch, {bolt, heal, escape}), escape);
     EXPECT_EQ(choose_attack_spell(witch, {bolt, heal}), heal);
+}
+
+// A monster drops a spell that it knows to be of little use on a roll: a smart race with the chance
+// of its row, any other with half of it, a stupid one never. What it knows it forgets one cast in a
+// hundred.
+TEST(SpellChoice, AMonsterDropsWhatItKnowsUselessAsOftenAsItsWitsAllow) {
+    const struct {
+        std::string_view known;
+        u32b smart;
+        u32b flags2;
+        int spell;
+        double kept;
+    } cases[] = {
+        {"immunity to fire, by a smart monster", SMART_IMM_FIRE, MON_F2_SMART, f4_spell(MON_F4_BR_FIRE), 0.0},
+        {"immunity to fire, by a monster of common wits", SMART_IMM_FIRE, 0, f4_spell(MON_F4_BR_FIRE), 0.5},
+        {"immunity to fire, by a stupid monster", SMART_IMM_FIRE, MON_F2_STUPID, f4_spell(MON_F4_BR_FIRE),
+         1.0},
+        {"resistance and opposition to fire", SMART_RES_FIRE | SMART_OPP_FIRE, MON_F2_SMART,
+         f5_spell(MON_F5_BO_FIRE), 0.2},
+        {"resistance to fire alone", SMART_RES_FIRE, MON_F2_SMART, f5_spell(MON_F5_BA_FIRE), 0.7},
+        {"resistance and opposition to poison, against a nuclear ball", SMART_RES_POIS | SMART_OPP_POIS,
+         MON_F2_SMART, f4_spell(MON_F4_BA_NUKE), 0.6},
+        {"resistance to poison alone", SMART_RES_POIS, MON_F2_SMART, f4_spell(MON_F4_BR_POIS), 0.7},
+        {"resistance to nether", SMART_RES_NETH, MON_F2_SMART, f5_spell(MON_F5_BO_NETH), 0.5},
+        {"fearlessness", SMART_RES_FEAR, MON_F2_SMART, f5_spell(MON_F5_SCARE), 0.0},
+        {"resistance to confusion, against its breath", SMART_RES_CONF, MON_F2_SMART,
+         f4_spell(MON_F4_BR_CONF), 0.5},
+        {"resistance to chaos, against confusion", SMART_RES_CHAOS, MON_F2_SMART, f5_spell(MON_F5_CONF), 0.0},
+        {"resistance to chaos, against its ball", SMART_RES_CHAOS, MON_F2_SMART, f4_spell(MON_F4_BA_CHAO),
+         0.5},
+        {"resistance to shards, against a rocket", SMART_RES_SHARD, MON_F2_SMART, f4_spell(MON_F4_ROCKET),
+         0.8},
+        {"resistance to nexus, against a trip downward", SMART_RES_NEXUS, MON_F2_SMART,
+         f6_spell(MON_F6_TELE_LEVEL), 0.5},
+        {"free action, against slowing", SMART_FREE_ACT, MON_F2_SMART, f5_spell(MON_F5_SLOW), 0.0},
+    };
+    constexpr int CASTS = 1000;
+    Scene scene;
+    smart_learn = true;
+    for (const auto& [known, smart, flags2, spell, kept] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster({5, 30}, {.flags2 = flags2});
+        Scene::reseed();
+        int still = 0;
+        for (int i = 0; i < CASTS; ++i) {
+            monster.smart = smart;
+            still += !remove_bad_spells(monster, SpellSet::of(spell)).empty();
+        }
+        EXPECT_NEAR(static_cast<double>(still) / CASTS, kept, 0.06)
+            << "the share of casts that keep spell " << spell << " despite " << known;
+    }
+
+    constexpr int TIMES = 3000;
+    monster_type& monster = m_list[1];  // of the last, smart race
+    int forgotten = 0;
+    for (int i = 0; i < TIMES; ++i) {
+        monster.smart = SMART_RES_NETH;
+        remove_bad_spells(monster, {});
+        forgotten += monster.smart == 0;
+    }
+    EXPECT_THAT(forgotten, AllOf(Ge(15), Le(50)))
+        << "casts of " << TIMES << " after which the monster forgot";
+
+    // It knows only what it learned, or with cheating what the player has.
+    const SpellSet fire = SpellSet::of(f4_spell(MON_F4_BR_FIRE));
+    monster.smart = SMART_IMM_FIRE;
+    p_ptr->immune_fire = true;
+    smart_learn = smart_cheat = false;
+    EXPECT_FALSE(remove_bad_spells(monster, fire).empty()) << "a monster that may neither learn nor cheat";
+    monster.smart = 0;
+    smart_cheat = true;
+    EXPECT_TRUE(remove_bad_spells(monster, fire).empty()) << "a monster that cheats, before a player immune";
 }
 
 TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
