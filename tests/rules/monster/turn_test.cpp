@@ -1207,5 +1207,30 @@ TEST(MonsterMovement, APackHoldsBackOnlyFromAHealthyPlayerOutOfTheOpen) {
     }
 }
 
+// A pack member makes for a free side of the player, each slot starting from another side, so that
+// the pack spreads around the player.
+TEST(MonsterMovement, APackMemberMakesForTheFreeSideOfThePlayerThatItsSlotPoints) {
+    const struct {
+        std::string_view side;
+        bool blocked;
+        Directions tried;
+    } cases[] = {
+        {"the south-east side, that slot 4 points", false, {1, 4, 2, 7, 3}},
+        {"the south-west side, the next to a blocked south-east one", true, {4, 1, 7, 2, 8}},
+    };
+    Scene scene;
+    stupid_monsters = false;
+    const int pack = scene.add_race({.flags1 = MON_F1_FRIENDS});
+    for (const auto& [side, blocked, tried] : cases) {
+        wipe_m_list();
+        scene.add_monster({1, 1});
+        scene.add_monster({1, 3});
+        scene.add_monster(blocked ? player_grid() + Grid{1, 1} : Grid{1, 5});
+        const monster_type& hunter = scene.add_monster(player_grid() + Grid{0, 3}, pack);
+        ASSERT_EQ(monster_index(hunter), 4);
+        EXPECT_EQ(get_moves(hunter), std::optional{tried}) << "the directions toward " << side;
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
