@@ -680,6 +680,184 @@ TEST(SpellChoice, AMonsterDropsWhatItKnowsUselessAsOftenAsItsWitsAllow) {
     EXPECT_TRUE(remove_bad_spells(monster, fire).empty()) << "a monster that cheats, before a player immune";
 }
 
+// A monster casts at the player only within eighteen grids and along a line that a bolt could take.
+TEST(SpellChoice, AMonsterCastsOnlyWithinEighteenGridsAndAlongAClearLine) {
+    const struct {
+        std::string_view where;
+        Grid offset;
+        bool walled_off;
+        bool casts;
+    } cases[] = {
+        {"eighteen grids away", {0, 18}, false, true},
+        {"nineteen grids away", {0, 19}, false, false},
+        {"behind a wall", {0, 3}, true, false},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [where, offset, walled_off, casts] : cases) {
+        wipe_m_list();
+        cave_at(player_grid() + Grid{0, 1}).feat = walled_off ? TERRAIN_GRANITE : TERRAIN_FLOOR;
+        scene.add_monster(player_grid() + offset, caster_of(f5_spell(MON_F5_MISSILE)));
+        int cast = 0;
+        for (int i = 0; i < 20; ++i) cast += make_attack_spell(1);
+        EXPECT_EQ(cast, casts ? 20 : 0) << "casts of 20 tries by a monster " << where;
+    }
+}
+
+// With monsters not stupid, a monster about to cast leaves its innate attacks aside when
+// randint0(100) >= twice its chance to cast.
+TEST(SpellChoice, AMonsterOfFewSpellsOftenLeavesItsInnateAttacksAside) {
+    const struct {
+        bool stupid;
+        double share;
+    } cases[] = {{false, 0.3 * 0.6}, {true, 0.3}};
+    constexpr int TRIES = 2000;
+    Scene scene;
+    scene.make_sturdy();
+    TestRace archer = caster_of(f4_spell(MON_F4_ARROW_1));
+    archer.spell_percent = 30;
+    scene.add_monster({py, px + 3}, archer);
+    for (const auto& [stupid, share] : cases) {
+        stupid_monsters = stupid;
+        Scene::reseed();
+        int cast = 0;
+        for (int i = 0; i < TRIES; ++i) cast += make_attack_spell(1);
+        EXPECT_NEAR(static_cast<double>(cast) / TRIES, share, 0.03)
+            << "the share of turns that an archer of chance 30 shoots, with stupid monsters "
+            << (stupid ? "on" : "off");
+    }
+}
+
+// A spell that is not innate fails when randint0(100) < 25 - (level + 3) / 4; a stupid race and
+// stupid monsters never fail, nor does an innate attack. A spell that fails teaches nothing.
+TEST(SpellChoice, ALowlyCasterFumblesAQuarterOfItsSpellsButNeverAnInnateAttack) {
+    const struct {
+        std::string_view caster;
+        int level;
+        int spell;
+        u32b flags2;
+        bool stupid;
+        double share;
+    } cases[] = {
+        {"a level-1 caster", 1, f5_spell(MON_F5_MISSILE), 0, false, 0.24},
+        {"a level-41 caster", 41, f5_spell(MON_F5_MISSILE), 0, false, 0.14},
+        {"a level-97 caster", 97, f5_spell(MON_F5_MISSILE), 0, false, 0.0},
+        {"a level-1 archer", 1, f4_spell(MON_F4_ARROW_1), 0, false, 0.0},
+        {"a level-1 caster of a stupid race", 1, f5_spell(MON_F5_MISSILE), MON_F2_STUPID, false, 0.0},
+        {"a level-1 caster, with stupid monsters", 1, f5_spell(MON_F5_MISSILE), 0, true, 0.0},
+    };
+    constexpr int TRIES = 1000;
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [caster, level, spell, flags2, stupid, share] : cases) {
+        wipe_m_list();
+        stupid_monsters = stupid;
+        TestRace race = caster_of(spell);
+        race.level = level;
+        race.flags2 = flags2;
+        const monster_type& monster = scene.add_monster({py, px + 3}, race);
+        Scene::reseed();
+        scene.messages();
+        int cast = 0;
+        int fumbled = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            p_ptr->chp = p_ptr->mhp;
+            if (!make_attack_spell(1)) continue;
+            ++cast;
+            const std::vector<std::string> messages = scene.messages();
+            fumbled += messages == std::vector<std::string>{"The Witch tries to cast a spell, but fails."};
+        }
+        ASSERT_GT(cast, TRIES / 2) << caster << " should cast";
+        EXPECT_NEAR(static_cast<double>(fumbled) / cast, share, 0.04)
+            << "the share of spells that " << caster << " fumbles";
+        EXPECT_EQ(race_of(monster).r_cast_spell + race_of(monster).r_cast_inate,
+                  std::min(cast - fumbled, 255))
+            << "the casts of " << caster << " that the player learned";
+    }
+}
+
+// The choice follows the caster's plight and the spells at hand, rule by rule.
+TEST(SpellChoice, TheChoiceFollowsThePlightAndTheSpellsAtHand) {
+    const int bolt = f5_spell(MON_F5_MISSILE);
+    const int escape = f6_spell(MON_F6_TPORT);
+    const int heal = f6_spell(MON_F6_HEAL);
+    const int blink = f6_spell(MON_F6_BLINK);
+    const int summons = f6_spell(MON_F6_S_MONSTER);
+    const int annoyance = f5_spell(MON_F5_BLIND);
+    const int haste = f6_spell(MON_F6_HASTE);
+    const struct {
+        std::string_view plight;
+        std::vector<int> spells;
+        int hp_twelfths;  // of its hit points left
+        bool afraid;
+        int away;
+        int hasted;  // speed above its race's
+        int picked;
+        double share;
+    } cases[] = {
+        {"afraid", {bolt, escape}, 12, true, 5, 0, escape, 1.0},
+        {"at a third of its health", {bolt, heal}, 4, false, 5, 0, heal, 0.75},
+        {"at seven twelfths of its health", {bolt, heal}, 7, false, 5, 0, heal, 0.75},
+        {"at three quarters of its health", {bolt, heal}, 9, false, 5, 0, heal, 0.0},
+        {"three grids from the player", {bolt, blink}, 12, false, 3, 0, blink, 0.75 + 0.25 * 0.15 * 0.5},
+        {"four grids from the player", {bolt, blink}, 12, false, 4, 0, blink, 0.15 * 0.5},
+        {"near the player with no attack", {blink}, 12, false, 3, 0, blink, 0.5},
+        {"able to summon", {bolt, summons}, 12, false, 5, 0, summons, 0.5},
+        {"able to attack or annoy", {bolt, annoyance}, 12, false, 5, 0, bolt, 0.85},
+        {"able only to annoy", {annoyance}, 12, false, 5, 0, annoyance, 0.85},
+        {"at its race's speed", {haste}, 12, false, 5, 0, haste, 0.2},
+        {"hasted by ten", {haste}, 12, false, 5, 10, haste, 0.1},
+    };
+    constexpr int TRIES = 2000;
+    Scene scene;
+    for (const auto& [plight, spells, hp_twelfths, afraid, away, hasted, picked, share] : cases) {
+        wipe_m_list();
+        monster_type& witch = scene.add_monster({py, px + away}, {.hit_points = 120});
+        witch.hp = 10 * hp_twelfths;
+        witch.monfear = afraid ? 10 : 0;
+        witch.mspeed += hasted;
+        Scene::reseed();
+        int chosen = 0;
+        for (int i = 0; i < TRIES; ++i) chosen += choose_attack_spell(witch, spells) == picked;
+        EXPECT_NEAR(static_cast<double>(chosen) / TRIES, share, 0.04)
+            << "the share of choices of spell " << picked << " by a caster " << plight;
+    }
+}
+
+// A smart caster below a tenth of its health casts, one time in two, only what it may do in despair,
+// and nothing when that leaves no spell.
+TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
+    const struct {
+        std::string_view caster;
+        u32b flags2;
+        int hp_sixtieths;
+        double share;
+    } cases[] = {
+        {"a smart caster at a twentieth of its health", MON_F2_SMART, 3, 0.5 * 0.9775},
+        {"a smart caster at a sixth of its health", MON_F2_SMART, 10, 0.9775},
+        {"a caster of common wits at a twentieth of its health", 0, 3, 0.9775},
+    };
+    constexpr int TRIES = 2000;
+    Scene scene;
+    scene.make_sturdy();
+    stupid_monsters = false;
+    for (const auto& [caster, flags2, hp_sixtieths, share] : cases) {
+        wipe_m_list();
+        monster_type& monster = scene.add_monster(
+            {py, px + 5},
+            {.hit_points = 600, .flags2 = flags2, .flags4 = MON_F4_ARROW_1, .flags6 = MON_F6_TELE_TO});
+        Scene::reseed();
+        int cast = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            monster.hp = 10 * hp_sixtieths;
+            scene.move_player_to({10, 30});
+            cast += make_attack_spell(1);
+        }
+        EXPECT_NEAR(static_cast<double>(cast) / TRIES, share, 0.04)
+            << "the share of turns that " << caster << " casts an arrow or a call";
+    }
+}
+
 TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     Scene scene;
     object_type& dagger = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
