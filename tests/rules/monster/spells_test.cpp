@@ -833,9 +833,9 @@ TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
         int hp_sixtieths;
         double share;
     } cases[] = {
-        {"a smart caster at a twentieth of its health", MON_F2_SMART, 3, 0.5 * 0.9775},
-        {"a smart caster at a sixth of its health", MON_F2_SMART, 10, 0.9775},
-        {"a caster of common wits at a twentieth of its health", 0, 3, 0.9775},
+        {"a smart caster at a twentieth of its health", MON_F2_SMART, 3, 0.5 * 0.85},
+        {"a smart caster at a sixth of its health", MON_F2_SMART, 10, 0.85},
+        {"a caster of common wits at a twentieth of its health", 0, 3, 0.85},
     };
     constexpr int TRIES = 2000;
     Scene scene;
@@ -845,16 +845,16 @@ TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
         wipe_m_list();
         monster_type& monster = scene.add_monster(
             {py, px + 5},
-            {.hit_points = 600, .flags2 = flags2, .flags4 = MON_F4_ARROW_1, .flags6 = MON_F6_TELE_TO});
+            {.hit_points = 600, .flags2 = flags2, .flags4 = MON_F4_ARROW_1, .flags6 = MON_F6_HAND_DOOM});
         Scene::reseed();
         int cast = 0;
         for (int i = 0; i < TRIES; ++i) {
             monster.hp = 10 * hp_sixtieths;
-            scene.move_player_to({10, 30});
+            p_ptr->chp = p_ptr->mhp;
             cast += make_attack_spell(1);
         }
         EXPECT_NEAR(static_cast<double>(cast) / TRIES, share, 0.04)
-            << "the share of turns that " << caster << " casts an arrow or a call";
+            << "the share of turns that " << caster << " casts an arrow or a doom";
     }
 }
 
