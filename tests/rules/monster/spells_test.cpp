@@ -690,6 +690,8 @@ TEST(SpellChoice, AMonsterCastsOnlyWithinEighteenGridsAndAlongAClearLine) {
     } cases[] = {
         {"eighteen grids away", {0, 18}, false, true},
         {"nineteen grids away", {0, 19}, false, false},
+        {"eighteen grids away on a slant", {9, 14}, false, true},
+        {"nineteen grids away on a slant, fifteen steps", {9, 15}, false, false},
         {"behind a wall", {0, 3}, true, false},
     };
     Scene scene;
