@@ -860,6 +860,27 @@ TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
     }
 }
 
+// A summoner calls when a grid within two of the player is free and in the player's sight.
+TEST(SpellChoice, ASummonerCallsWhenAGridTwoFromThePlayerIsFree) {
+    Scene scene{"#######", "#@ab.c#", "#######"};
+    scene.make_sturdy();
+    stupid_monsters = false;
+    scene.add_monster(scene.at('c'), {.level = 99, .flags6 = MON_F6_S_MONSTER});
+    scene.add_monster(scene.at('a'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    const auto casts = [] {
+        int count = 0;
+        for (int i = 0; i < 20; ++i) count += make_attack_spell(1);
+        return count;
+    };
+    EXPECT_GT(casts(), 0) << "a summoner before a player with a free grid two away";
+
+    wipe_m_list();
+    scene.add_monster(scene.at('c'), {.level = 99, .flags6 = MON_F6_S_MONSTER});
+    scene.add_monster(scene.at('a'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    scene.add_monster(scene.at('b'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    EXPECT_EQ(casts(), 0) << "a summoner before a player with no free grid within two";
+}
+
 TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     Scene scene;
     object_type& dagger = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
