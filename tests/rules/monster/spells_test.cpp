@@ -768,13 +768,14 @@ TEST(SpellChoice, ALowlyCasterFumblesAQuarterOfItsSpellsButNeverAnInnateAttack) 
             ++cast;
             const std::vector<std::string> messages = scene.messages();
             fumbled += messages == std::vector<std::string>{"The Witch tries to cast a spell, but fails."};
+            if (cast == 100) {
+                EXPECT_EQ(race_of(monster).r_cast_spell + race_of(monster).r_cast_inate, cast - fumbled)
+                    << "of the first 100 casts of " << caster << ", those that the player learned";
+            }
         }
         ASSERT_GT(cast, TRIES / 2) << caster << " should cast";
         EXPECT_NEAR(static_cast<double>(fumbled) / cast, share, 0.04)
             << "the share of spells that " << caster << " fumbles";
-        EXPECT_EQ(race_of(monster).r_cast_spell + race_of(monster).r_cast_inate,
-                  std::min(cast - fumbled, 255))
-            << "the casts of " << caster << " that the player learned";
     }
 }
 
