@@ -1214,21 +1214,56 @@ TEST(MonsterMovement, APackMemberMakesForTheFreeSideOfThePlayerThatItsSlotPoints
         std::string_view side;
         bool blocked;
         Directions tried;
+        bool stupid = false;
     } cases[] = {
         {"the south-east side, that slot 4 points", false, {1, 4, 2, 7, 3}},
         {"the south-west side, the next to a blocked south-east one", true, {4, 1, 7, 2, 8}},
+        {"the player, by a stupid monster", false, {4, 7, 1, 8, 2}, true},
     };
     Scene scene;
-    stupid_monsters = false;
     const int pack = scene.add_race({.flags1 = MON_F1_FRIENDS});
-    for (const auto& [side, blocked, tried] : cases) {
+    for (const auto& [side, blocked, tried, stupid] : cases) {
         wipe_m_list();
+        stupid_monsters = stupid;
         scene.add_monster({1, 1});
         scene.add_monster({1, 3});
         scene.add_monster(blocked ? player_grid() + Grid{1, 1} : Grid{1, 5});
         const monster_type& hunter = scene.add_monster(player_grid() + Grid{0, 3}, pack);
         ASSERT_EQ(monster_index(hunter), 4);
         EXPECT_EQ(get_moves(hunter), std::optional{tried}) << "the directions toward " << side;
+    }
+}
+
+// A pet hunts the first monster of the other side in the pool that it can shoot at, or reach through
+// the walls that it passes, making for a side of it: a diagonal way first, then its two straight parts.
+TEST(MonsterMovement, APetHuntsTheFirstEnemyItCanReachAlongTheWayToIt) {
+    const struct {
+        std::string_view enemy;
+        Grid offset;
+        bool walled_off;
+        u32b flags2;
+        std::optional<Directions> tried;
+    } cases[] = {
+        {"to the north-west", {-3, -3}, false, 0, Directions{7, 4, 8, RANDOM_DIRECTION, 0}},
+        {"to the south-east", {3, 3}, false, 0, Directions{3, 6, 2, RANDOM_DIRECTION, 0}},
+        {"behind a wall", {0, 3}, true, 0, std::nullopt},
+        // The pet of slot 1 makes for the northern side of the enemy.
+        {"behind a wall, to a pet that passes walls",
+         {0, 3},
+         true,
+         MON_F2_PASS_WALL,
+         Directions{9, 6, 8, RANDOM_DIRECTION, 0}},
+    };
+    Scene scene;
+    const Grid den{py + 5, px};
+    for (const auto& [enemy, offset, walled_off, flags2, tried] : cases) {
+        wipe_m_list();
+        for (int y = -1; y <= 1; ++y)
+            cave_at(den + Grid{y, 1}).feat = walled_off ? TERRAIN_GRANITE : TERRAIN_FLOOR;
+        monster_type& pet = scene.add_monster(den, {.flags2 = flags2});
+        pet.smart = SMART_PET;
+        scene.add_monster(den + offset);
+        EXPECT_EQ(get_enemy_dir(pet), tried) << "the hunt of an enemy " << enemy;
     }
 }
 
