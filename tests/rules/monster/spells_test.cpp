@@ -882,6 +882,49 @@ TEST(SpellChoice, ASummonerCallsWhenAGridTwoFromThePlayerIsFree) {
     EXPECT_EQ(casts(), 0) << "a summoner before a player with no free grid within two";
 }
 
+// The player learns a spell and counts its casts, innate or not apart, only when he sees the caster.
+TEST(SpellChoice, ThePlayerLearnsASpellOnlyFromACasterHeSees) {
+    const struct {
+        std::string_view cast;
+        int spell;
+        bool blind;
+    } cases[] = {
+        {"an arrow", f4_spell(MON_F4_ARROW_1), false},
+        {"a magic missile", f5_spell(MON_F5_MISSILE), false},
+        {"a magic missile, at a blind player", f5_spell(MON_F5_MISSILE), true},
+    };
+    Scene scene;
+    scene.make_sturdy();
+    for (const auto& [cast, spell, blind] : cases) {
+        wipe_m_list();
+        const monster_type& witch = scene.add_monster({py, px + 3}, caster_of(spell));
+        p_ptr->blind = blind ? 100 : 0;
+        for (int i = 0; i < 10; ++i) make_attack_spell(1);
+        const monster_race& race = race_of(witch);
+        const int learned = is_innate(spell) ? race.r_cast_inate : race.r_cast_spell;
+        EXPECT_EQ(learned, blind ? 0 : 10) << "the casts of " << cast << " that the player counted";
+        EXPECT_EQ(race.r_cast_inate + race.r_cast_spell, learned) << "the casts of " << cast << " counted";
+        EXPECT_EQ((race.r_flags4 | race.r_flags5 | race.r_flags6) == 0, blind)
+            << "whether the player learned " << cast;
+    }
+}
+
+// A powerful monster breathes a ball of radius 3, any other of radius 2.
+TEST(SpellChoice, APowerfulMonsterBreathesAWiderBall) {
+    Scene scene;
+    scene.make_sturdy();
+    for (const bool powerful : {false, true}) {
+        wipe_m_list();
+        scene.add_monster({py, px + 5}, {.hit_points = 600,
+                                         .flags2 = MON_F2_STUPID | (powerful ? MON_F2_POWERFUL : 0),
+                                         .flags4 = MON_F4_BR_FIRE});
+        const monster_type& bystander = scene.add_monster({py, px - 3}, {.hit_points = 5000});
+        make_attack_spell(1);
+        EXPECT_EQ(bystander.hp < bystander.maxhp, powerful)
+            << "whether the breath of a " << (powerful ? "powerful" : "common") << " monster reaches 3 grids";
+    }
+}
+
 TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
     Scene scene;
     object_type& dagger = scene.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
