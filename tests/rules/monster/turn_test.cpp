@@ -217,6 +217,24 @@ TEST(MonsterTurn, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
         EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0) << "the ability that the player learns";
         EXPECT_TRUE(left == 1 || cave_at(grid_of(weak)).m_idx == 2);
     }
+
+    // What the trampled one carried falls to the floor, and one trampler grows tougher for each.
+    wipe_m_list();
+    const monster_type& thing = scene.add_monster(
+        scene.at('a'), {.name = "Thing With 1000 Tongues", .experience = 9, .flags2 = MON_F2_KILL_BODY});
+    const monster_type& victim = scene.add_monster(scene.at('b'), {.flags1 = MON_F1_NEVER_MOVE});
+    ASSERT_NE(add_to_load(Scene::make(TVAL_FOOD, SVAL_FOOD_RATION), monster_index(victim)), 0);
+    const int armour = race_of(thing).ac;
+    scene.messages();
+    let_monsters_act();
+    ASSERT_EQ(m_cnt, 1) << "the thing should trample its victim";
+    EXPECT_EQ(race_of(thing).ac, armour + 5) << "the armour of the thing after trampling";
+    EXPECT_THAT(scene.messages(), Contains("The Thing With 1000 Tongues looks tougher!"));
+    int on_floor = 0;
+    for (int o_idx = 1; o_idx < o_max; ++o_idx) {
+        on_floor += o_list[o_idx].tval == TVAL_FOOD && o_list[o_idx].held_m_idx == 0 && o_list[o_idx].iy != 0;
+    }
+    EXPECT_EQ(on_floor, 1) << "the rations of the trampled one on the floor";
 }
 
 TEST(MonsterTurn, AFrightenedMonsterRunsUntilItIsCornered) {
