@@ -1285,5 +1285,42 @@ TEST(MonsterMovement, APetHuntsTheFirstEnemyItCanReachAlongTheWayToIt) {
     }
 }
 
+// A speaker in view boasts when bold and pleads when afraid; out of view it says nothing.
+TEST(MonsterTurn, ASpeakerBoastsOrPleadsByItsFearAndOnlyInView) {
+    const struct {
+        std::string_view speaker;
+        bool afraid;
+        bool in_view;
+        std::string_view said;
+    } cases[] = {
+        {"a bold speaker", false, true, "The Bard boasts."},
+        {"an afraid speaker", true, true, "The Bard pleads."},
+        {"a speaker out of view", false, false, ""},
+    };
+    Scene scene;
+    speak_unique = true;
+    scene.library.write("file/bravado.txt", "1\n-\nboasts.\n");
+    scene.library.write("file/monfear.txt", "1\n-\npleads.\n");
+    for (const auto& [speaker, afraid, in_view, said] : cases) {
+        wipe_m_list();
+        const Grid start{5, 30};
+        monster_type& bard = scene.add_monster(
+            start, {.name = "Bard", .flags1 = MON_F1_NEVER_MOVE, .flags2 = MON_F2_CAN_SPEAK});
+        scene.messages();
+        int heard = 0;
+        for (int i = 0; i < 50; ++i) {
+            bard.monfear = afraid ? 100 : 0;
+            if (!in_view) cave_at(start).info &= ~GRID_VIEW;
+            let_monsters_act();
+            for (const std::string& message : scene.messages()) {
+                heard += message == said;
+                EXPECT_TRUE(message == said || message.ends_with("turns to fight!"))
+                    << speaker << ": " << message;
+            }
+        }
+        EXPECT_EQ(heard > 0, !said.empty()) << "whether " << speaker << " was heard";
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
