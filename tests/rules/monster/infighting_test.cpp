@@ -351,7 +351,9 @@ TEST(Infighting, ASeenStrikerIsSeenToMissAndItsBlowsAreRecalled) {
                       [](const std::string& line) { return line.find("misses") != std::string::npos; }) > 0,
                   !miss.empty())
             << "whether a miss was told";
-        if (!miss.empty()) EXPECT_THAT(messages, Contains(miss));
+        if (!miss.empty()) {
+            EXPECT_THAT(messages, Contains(miss));
+        }
         EXPECT_EQ(r_info[race].r_blows[0] > 0, attacker_seen) << "whether its blows were counted";
     }
 }

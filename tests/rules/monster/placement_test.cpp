@@ -300,8 +300,9 @@ TEST(Placement, ARandomMonsterAppearsFartherThanAskedAndNowAndThenAsAHorde) {
     scene.draw({"######", "#@...#", "######"});
     for (int i = 0; i < 20; ++i) {
         wipe_m_list();
-        if (alloc_monster(2, false))
+        if (alloc_monster(2, false)) {
             EXPECT_EQ(m_list[1].cdis, 3) << "the distance of a monster asked beyond 2";
+        }
         EXPECT_FALSE(alloc_monster(3, false)) << "a monster asked beyond 3 where nothing is";
     }
 }

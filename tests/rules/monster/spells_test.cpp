@@ -1257,7 +1257,7 @@ TEST(EquipmentCurse, FallsOnAnySlotAndABlessedItemResistsAllBut100In888) {
     // A twelfth of 4800 is 400, with a deviation of 19; four of them are 76.
     EXPECT_NEAR(struck, CURSES / 12, 76) << "the curses of 4800 that fell on the ring";
     // 788 in 888 is 0.887, and four deviations of a share of 400 are 0.063.
-    EXPECT_NEAR(resisted / double{struck}, 788 / 888.0, 0.063)
+    EXPECT_NEAR(resisted / static_cast<double>(struck), 788 / 888.0, 0.063)
         << "the share of curses that the blessing turned";
 }
 

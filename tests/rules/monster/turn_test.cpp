@@ -805,7 +805,9 @@ TEST(MonsterTurn, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
             ++gave_way;
             broken += cave_at(door).feat == TERRAIN_BROKEN_DOOR;
             unseen_openings += cave_at(door).feat != TERRAIN_CLOSED_DOOR && !(p_ptr->update & UPDATE_VIEW);
-            if (ability == MON_F2_BASH_DOOR) EXPECT_EQ(resting, 0) << "a door bursting open should disturb";
+            if (ability == MON_F2_BASH_DOOR) {
+                EXPECT_EQ(resting, 0) << "a door bursting open should disturb";
+            }
         }
         EXPECT_NEAR(static_cast<double>(gave_way) / TURNS, share, 0.07)
             << "the share of turns in which " << what << " gives way";
@@ -888,11 +890,15 @@ TEST(MonsterTurn, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
             EXPECT_EQ(cave_at(rune).feat, flags1 ? feat : int{TERRAIN_FLOOR}) << "what is left of " << what;
             const std::vector<std::string> messages = scene.messages();
             tellings += !told.empty() && messages == std::vector<std::string>{std::string{told}};
-            if (told.empty()) EXPECT_THAT(messages, IsEmpty()) << what;
+            if (told.empty()) {
+                EXPECT_THAT(messages, IsEmpty()) << what;
+            }
         }
         EXPECT_NEAR(static_cast<double>(passed) / TURNS, share, 0.06)
             << "the share of turns in which a monster gets past " << what;
-        if (!told.empty()) EXPECT_EQ(tellings, passed) << "the monsters getting past " << what << " told of";
+        if (!told.empty()) {
+            EXPECT_EQ(tellings, passed) << "the monsters getting past " << what << " told of";
+        }
     }
 
     scene.draw({"#####", "#...#", "#@a.#", "#...#", "#####"});
