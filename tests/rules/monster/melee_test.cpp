@@ -85,22 +85,24 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
         int effect;
         int level;
         int ac;
+        int to_a;  // the armour's magical bonus, which counts as much as its base
         double share;
     } cases[] = {
-        {"hurting", BLOW_EFFECT_HURT, 10, 60, 0.05 + 0.9 * 45 / 90},
-        {"hurting", BLOW_EFFECT_HURT, 10, 200, 0.05},
-        {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0.05 + 0.9 * 80 / 95},
-        {"effectless", BLOW_EFFECT_NONE, 1, 1000, 1.0},
+        {"hurting", BLOW_EFFECT_HURT, 10, 60, 0, 0.05 + 0.9 * 45 / 90},
+        {"hurting", BLOW_EFFECT_HURT, 10, 20, 40, 0.05 + 0.9 * 45 / 90},
+        {"hurting", BLOW_EFFECT_HURT, 10, 200, 0, 0.05},
+        {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0, 0.05 + 0.9 * 80 / 95},
+        {"effectless", BLOW_EFFECT_NONE, 1, 1000, 0, 1.0},
     };
     Scene scene;
     scene.make_sturdy();
-    for (const auto& [blow, effect, level, ac, share] : cases) {
+    for (const auto& [blow, effect, level, ac, to_a, share] : cases) {
         wipe_m_list();
         TestRace race = striker(effect, 0, 0);
         race.level = level;
         scene.add_monster(BESIDE_PLAYER, race);
         p_ptr->ac = ac;
-        p_ptr->to_a = 0;
+        p_ptr->to_a = to_a;
         scene.messages();
         Scene::reseed();
         int landed = 0;
@@ -115,8 +117,9 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
             }
         }
         ASSERT_EQ(landed + missed, 1200);
-        EXPECT_NEAR(landed / 1200.0, share, 0.05) << "the share of " << blow << " blows"
-                                                  << " from level " << level << " that beat armour " << ac;
+        EXPECT_NEAR(landed / 1200.0, share, 0.05)
+            << "the share of " << blow << " blows"
+            << " from level " << level << " that beat armour " << ac << " + " << to_a;
     }
 }
 
