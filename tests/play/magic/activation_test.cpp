@@ -194,6 +194,29 @@ TEST(Activations, APowerThatIsNotSpentNeedsNoRechargeButCostsTheTurn) {
     }
 }
 
+TEST(Activations, AGetawayLeavesTheLevelOnlyWhenThePlayerSaysSo) {
+    ItemStage stage;
+    int a_idx = 1;
+    while (a_idx < MAX_A_IDX && !contains(item_activation(fixed_artifact(a_idx)), "getaway")) ++a_idx;
+    ASSERT_LT(a_idx, MAX_A_IDX) << "no artifact offers a getaway";
+
+    for (const std::string_view answer : {"y", "n"}) {
+        bool asked = false;
+        stage.terminal.key_source = [&] {
+            asked = contains(stage.row(0), "Leave this level?");
+            return std::string{asked ? answer : "\x1b"};
+        };
+        Scene::reseed();
+        for (int use = 0; use < 100 && !asked; ++use) {
+            stage.set();
+            new_level_flag = false;
+            stage.use(activating(stage.wear(fixed_artifact(a_idx))));
+        }
+        ASSERT_TRUE(asked) << "a getaway never offered to leave the level in 100 uses";
+        EXPECT_EQ(new_level_flag, answer == "y") << "answered " << answer;
+    }
+}
+
 TEST(Activations, WhatCannotActSaysWhy) {
     ItemStage stage;
     object_type& worn = stage.wear(random_artifact(200));
