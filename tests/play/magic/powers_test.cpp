@@ -9,6 +9,7 @@
 #include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/mutations.hpp"
+#include "model/terrain.hpp"
 #include "play/magic/magic_menu.hpp"
 #include "play/magic/mind_powers.hpp"
 #include "support/item_stage.hpp"
@@ -85,6 +86,32 @@ TEST(Powers, EveryRaceButTwoHasOneAndPaysForIt) {
             EXPECT_EQ(player_grid() != ItemStage::START, race == RACE_GNOME || race == RACE_HALFLING);
             EXPECT_THAT(world_faults(), IsEmpty());
         }
+    }
+}
+
+TEST(Powers, AHalfGiantSmashesEverythingFromADoorToGraniteButNeitherTheFloorNorPermanentRock) {
+    const struct {
+        const char* what;
+        int feat;
+        bool smashed;
+    } cases[] = {
+        {"the floor", TERRAIN_FLOOR, false},
+        {"a closed door", TERRAIN_CLOSED_DOOR, true},
+        {"solid granite", TERRAIN_GRANITE_SOLID, true},
+        {"permanent rock", TERRAIN_PERMANENT, false},
+    };
+    PowerStage stage;
+    const Grid east{ItemStage::START.y, ItemStage::START.x + 1};
+    for (const auto& [what, feat, smashed] : cases) {
+        const auto prepare = [&] {
+            stage.set_for(RACE_HALF_GIANT, CLASS_WARRIOR, 30);
+            cave[east.y][east.x].feat = static_cast<byte_hack>(feat);
+        };
+        stage.succeed(prepare, "U\r");
+        EXPECT_EQ(cave[east.y][east.x].feat != feat, smashed) << what;
+        EXPECT_THAT(stage.said, Contains(smashed ? "You smash your fist into the wall!"
+                                                 : "You wave your fists in the air."))
+            << what;
     }
 }
 
