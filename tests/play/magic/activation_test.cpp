@@ -279,13 +279,16 @@ TEST(Activations, ARandomArtifactOfAnActivatingKindKeepsThePowerOfItsKind) {
     EXPECT_THAT(p_ptr->oppose_fire, AllOf(Ge(21), Le(40)));
 }
 
+// The cursed stack is told by its number: an enchantment may lift its curse.
 TEST(Activations, TheCrossbowBrandsOnlyPlainBolts) {
     constexpr int BRANDING_CROSSBOW = 126;
+    constexpr int CURSED_BOLTS = 7;
     ItemStage stage;
     object_type& crossbow = stage.wear(fixed_artifact(BRANDING_CROSSBOW));
     object_type bolts = make_gear({.tval = TVAL_BOLT});
     stage.give(bolts);
     bolts.ident |= IDENT_CURSED;
+    bolts.number = CURSED_BOLTS;
     stage.give(bolts);
     for (int i = 0; i < 40; i++) {
         crossbow.timeout = 0;
@@ -293,8 +296,13 @@ TEST(Activations, TheCrossbowBrandsOnlyPlainBolts) {
     }
     EXPECT_THAT(stage.said, Contains("The fiery enchantment failed."));
     EXPECT_EQ(crossbow.timeout, 999);
-    for (const object_type& stack : pack_items())
-        EXPECT_EQ(stack.name2, is_cursed(stack) ? EGO_NONE : EGO_AMMO_FIRE);
+    int stacks = 0;
+    for (const object_type& stack : pack_items()) {
+        ++stacks;
+        EXPECT_EQ(stack.name2, stack.number == CURSED_BOLTS ? EGO_NONE : EGO_AMMO_FIRE)
+            << (stack.number == CURSED_BOLTS ? "the cursed bolts" : "the plain bolts");
+    }
+    EXPECT_EQ(stacks, 2);
 }
 
 }  // namespace
