@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 
 #include "base/format.hpp"
@@ -234,6 +235,62 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
     answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+// A new character's age is the race's base and a die of its range; height and weight are drawn about the
+// means of its sex, within four deviations, so that a race's men and women stand apart on the average.
+TEST_F(Birth, AgeHeightAndWeightAreDrawnFromTheRaceAndTheSex) {
+    constexpr int BIRTHS = 12;
+    // The race whose men and women differ most in weight, against its spread.
+    const auto gap = [](const player_race& race) {
+        return 100 * std::abs(race.m_b_wt - race.f_b_wt) / (race.m_m_wt + race.f_m_wt + 1);
+    };
+    const int race = static_cast<int>(std::ranges::max_element(race_info, {}, gap) - race_info.begin());
+    const player_race& figures = race_info[race];
+    struct Build {
+        int height, height_spread, weight, weight_spread;
+    };
+    const Build builds[MAX_SEXES] = {{figures.f_b_ht, figures.f_m_ht, figures.f_b_wt, figures.f_m_wt},
+                                     {figures.m_b_ht, figures.m_m_ht, figures.m_b_wt, figures.m_m_wt}};
+    Scene::reseed();
+    for (const int sex : {SEX_FEMALE, SEX_MALE}) {
+        SCOPED_TRACE(testing::Message() << sex_info[sex].title << " " << figures.title);
+        const Build& own = builds[sex];
+        const Build& other = builds[1 - sex];
+        int heights = 0, weights = 0;
+        for (int birth = 0; birth < BIRTHS; birth++) {
+            answer(format("%c%caynn0\rnn", 'a' + sex, 'a' + race) + ACCEPT);
+            ASSERT_EQ(p_ptr->psex, sex);
+            EXPECT_TRUE(p_ptr->age > figures.b_age && p_ptr->age <= figures.b_age + figures.m_age)
+                << "age " << p_ptr->age << ", not " << figures.b_age + 1 << ".."
+                << figures.b_age + figures.m_age;
+            EXPECT_LE(std::abs(p_ptr->ht - own.height), 4 * own.height_spread)
+                << "height " << p_ptr->ht << ", about " << own.height;
+            EXPECT_LE(std::abs(p_ptr->wt - own.weight), 4 * own.weight_spread)
+                << "weight " << p_ptr->wt << ", about " << own.weight;
+            heights += p_ptr->ht;
+            weights += p_ptr->wt;
+        }
+        const double height = static_cast<double>(heights) / BIRTHS;
+        const double weight = static_cast<double>(weights) / BIRTHS;
+        EXPECT_LE(std::abs(height - own.height), std::abs(height - other.height))
+            << "mean height " << height << ", of " << own.height << " rather than " << other.height;
+        EXPECT_LT(std::abs(weight - own.weight), std::abs(weight - other.weight))
+            << "mean weight " << weight << ", of " << own.weight << " rather than " << other.weight;
+    }
+
+    // At the narrowest range of age, the youngest and the oldest of a few are both reached.
+    const auto range = [](const player_race& candidate) { return candidate.m_age; };
+    const player_race& narrowest = *std::ranges::min_element(race_info, {}, range);
+    const int young = static_cast<int>(&narrowest - race_info.data());
+    ASSERT_GT(narrowest.m_age, 0) << narrowest.title;
+    std::set<int> ages;
+    for (int birth = 0; birth < std::max(4 * narrowest.m_age, 12); birth++) {
+        answer(format("a%caynn0\rnn", 'a' + young) + ACCEPT);
+        ages.insert(p_ptr->age);
+    }
+    EXPECT_EQ(*ages.begin(), narrowest.b_age + 1) << "the youngest " << narrowest.title;
+    EXPECT_EQ(*ages.rbegin(), narrowest.b_age + narrowest.m_age) << "the oldest " << narrowest.title;
 }
 
 TEST_F(Birth, TheRacesAreSetOutInColumnsOfFifteen) {

@@ -1210,6 +1210,22 @@ TEST(Spells, DivineInterventionSmitesHealsAndCallsAngels) {
     EXPECT_GT(angels, 0) << "angels come to serve";
 }
 
+// Beside the blast and the stun, every foe in sight is slowed, confused, frightened and held still.
+TEST(Spells, DivineInterventionSlowsConfusesFrightensAndHoldsAllInSight) {
+    SpellStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Test angel", .symbol = 'A'});
+    stage.set_for(40, REALM_LIFE, MON_F3_EVIL);
+    const int speed = stage.foe->mspeed;
+    Scene::reseed();
+    stage.cast(REALM_LIFE, 30);
+    EXPECT_LT(stage.foe->mspeed, speed) << "the speed of a foe 3 grids away, from " << speed;
+    EXPECT_GT(stage.foe->confused, 0) << "the confusion of a foe 3 grids away";
+    EXPECT_GT(stage.foe->monfear, 0) << "the fear of a foe 3 grids away";
+    EXPECT_GT(stage.foe->csleep, 0) << "the stasis of a foe 3 grids away";
+    EXPECT_TRUE(stage.heard("is suspended!")) << "the stasis is told";
+}
+
 // A demon who answers in anger names the caster's patron, with a capital.
 TEST(Spells, AnAngryDemonOfAConsultationSpeaksForThePatron) {
     SpellStage stage;
