@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 #include "base/quark.hpp"
@@ -742,16 +743,24 @@ TEST(MonsterSpells, AMindBlastBringsHallucinationsOneTimeInThree) {
     Scene::reseed();
     constexpr int CASTS = 300;
     int seeing_things = 0;
+    std::vector<int> lengths;
     for (int i = 0; i < CASTS; ++i) {
         p_ptr->image = p_ptr->confused = 0;
         p_ptr->chp = p_ptr->mhp;
         p_ptr->skill_sav = 0;
         cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_MIND_BLAST), "a Witch");
         seeing_things += p_ptr->image > 0;
+        if (p_ptr->image > 0) lengths.push_back(p_ptr->image);
     }
     // Four deviations of a share of 300 are 0.11.
     EXPECT_NEAR(seeing_things / double{CASTS}, 1 / 3.0, 0.11)
         << "the share of mind blasts that brought hallucinations";
+    // A hallucination lasts 150 to 399 turns; four deviations of the mean of 60 or more are 38.
+    ASSERT_GE(lengths.size(), 60U) << "the hallucinations brought";
+    EXPECT_GE(std::ranges::min(lengths), 150) << "the shortest hallucination";
+    EXPECT_LE(std::ranges::max(lengths), 399) << "the longest hallucination";
+    EXPECT_NEAR(std::accumulate(lengths.begin(), lengths.end(), 0.0) / lengths.size(), 274.5, 38)
+        << "the mean length of a hallucination";
 }
 
 // What the player reads of a cast, by sight and when blind.

@@ -1196,6 +1196,96 @@ TEST(MonsterMovement, AnAfraidMonsterMakesForCoverUnlessMonstersAreStupid) {
     }
 }
 
+// A fleeing monster makes for a grid out of the player's line of fire that the sound reaches by no
+// long way round, and then steps to the neighbour, heard lately, that nears the refuge while keeping
+// farthest from the player's sound. Without a fresh sound about it, it makes straight for the refuge.
+TEST(MonsterMovement, AFleeingMonsterTakesTheQuietWayToARefugeTheSoundReachesShortly) {
+    constexpr int NOW = 10;
+    const struct {
+        std::string_view case_name;
+        int corridor_cost = 5;  // of the grids of the corridor to the south, the only cover
+        int corridor_when = NOW;
+        int quietest_cost = 20;  // of the neighbour to the south-east
+        int quietest_when = NOW;
+        int next_cost = 1;  // of the neighbour to the south-west
+        int own_when = NOW;
+        int aaf = 20;
+        bool sound = true;
+        int first = 3;  // 3 keeps quietest, 1 the next quietest, 2 goes straight to cover, 6 runs away
+    } cases[] = {
+        {"a monster within earshot"},
+        {"a monster whose quietest neighbour was never reached", 5, NOW, 20, 0, 10, NOW, 20, true, 1},
+        {"a monster whose quietest neighbour was reached before", 5, NOW, 20, NOW - 1, 10, NOW, 20, true, 1},
+        {"a monster on an old trail", 5, NOW, 20, NOW, 1, NOW - 1, 20, true, 2},
+        {"a monster beyond its awareness", 5, NOW, 20, NOW, 1, NOW, 4, true, 2},
+        {"a monster while sound is off", 5, NOW, 20, NOW, 1, NOW, 20, false, 2},
+        {"a monster whose cover the sound reaches by a long way round", 30, NOW, 20, NOW, 1, NOW, 20, true,
+         6},
+        {"a monster whose cover the sound has not reached lately", 5, NOW - 1, 20, NOW, 1, NOW, 20, true, 6},
+    };
+    Scene scene{"###########", "#.........#", "#@.....a..#", "#.........#",
+                "#######.###", "#######.###", "#######.###", "###########"};
+    stupid_monsters = false;
+    const Grid start = scene.at('a');
+    for (const auto& [case_name, corridor_cost, corridor_when, quiet_cost, quiet_when, next_cost, own_when,
+                      aaf, sound, first] : cases) {
+        wipe_m_list();
+        monster_type& coward = scene.add_monster(start);
+        coward.monfear = 100;
+        race_of(coward).aaf = aaf;
+        flow_by_sound = sound;
+        flow_by_smell = false;
+        for (const Grid grid : level_grids()) {
+            cave_at(grid).when = NOW;
+            cave_at(grid).cost = grid.y >= 4 ? corridor_cost : 5;
+            if (grid.y >= 4) cave_at(grid).when = corridor_when;
+        }
+        cave_at(start).when = own_when;
+        cave_at(start + Grid{1, 1}).cost = quiet_cost;
+        cave_at(start + Grid{1, 1}).when = quiet_when;
+        cave_at(start + Grid{1, -1}).cost = next_cost;
+        const std::optional<Directions> directions = get_moves(coward);
+        ASSERT_TRUE(directions) << case_name;
+        EXPECT_EQ((*directions)[0], first) << "the first direction of " << case_name;
+    }
+}
+
+// A pack animal lurks at the grid nearest the player that he cannot see, that it reaches by a clean
+// line, and that keeps three quarters of its distance from him and two grids more.
+TEST(MonsterMovement, APackAnimalLurksOutOfSightAtAPrudentDistanceAlongAClearLine) {
+    const struct {
+        std::string_view case_name;
+        std::vector<Grid> hidden;  // from the hound; the player sees every other grid
+        std::vector<Grid> walls;
+        int first;
+    } cases[] = {
+        {"a hidden grid too near the player, and one far enough", {{0, -1}, {-1, 1}}, {}, 9},
+        {"a hidden grid among seen ones", {{-1, 1}}, {}, 9},
+        {"a hidden grid behind a wall, and a farther one in the open", {{-2, 0}, {2, 2}}, {{-1, 0}}, 3},
+    };
+    Scene scene{"#############", "#...........#", "#...........#", "#...........#", "#...........#",
+                "#@.......a..#", "#...........#", "#...........#", "#...........#", "#############"};
+    scene.make_sturdy();
+    stupid_monsters = false;
+    stupid_groups = false;
+    const Grid start = scene.at('a');
+    for (const auto& [case_name, hidden, walls, first] : cases) {
+        wipe_m_list();
+        for (const Grid grid : level_grids()) {
+            cave_at(grid).info &= ~(GRID_ROOM | GRID_VIEW | GRID_PERMA_LIT);
+            cave_at(grid).info |= GRID_TORCH_LIT;
+        }
+        for (const Grid grid : hidden) cave_at(start + grid).info &= ~GRID_TORCH_LIT;
+        for (const Grid grid : walls) cave_at(start + grid).feat = TERRAIN_GRANITE;
+        const monster_type& hound =
+            scene.add_monster(start, {.flags1 = MON_F1_FRIENDS, .flags3 = MON_F3_ANIMAL});
+        const std::optional<Directions> directions = get_moves(hound);
+        for (const Grid grid : walls) cave_at(start + grid).feat = TERRAIN_FLOOR;
+        ASSERT_TRUE(directions) << case_name;
+        EXPECT_EQ((*directions)[0], first) << "the first direction of a hound with " << case_name;
+    }
+}
+
 // Only a pack of animals that cannot go through walls, while groups are not stupid, waits out of
 // sight of a player in a corridor, and only while the player is more than half healthy; any other
 // pack closes in at once.
