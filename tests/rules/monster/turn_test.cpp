@@ -65,21 +65,26 @@ TEST(MonsterTurn, ASleeperWakesChasesAndBites) {
 
 // Each point of stealth lost doubles the player's noise, and a sleeper hears it when the cube of its
 // roll is no louder, so every three points lost double how often a sleeper stirs.
+// How many of `turns` a deep sleeper beside the player stirs in, at the player's stealth, after a reseed.
+int turns_stirred(monster_type& sleeper, int stealth, int turns) {
+    constexpr int DEEP_SLEEP = 10000;
+    p_ptr->skill_stl = stealth;
+    Scene::reseed();
+    int stirred = 0;
+    for (int i = 0; i < turns; ++i) {
+        sleeper.csleep = DEEP_SLEEP;
+        let_monsters_act();
+        stirred += sleeper.csleep < DEEP_SLEEP;
+    }
+    return stirred;
+}
+
 TEST(MonsterTurn, ASleeperStirsEightTimesAsOftenBesideACharacterNinePointsLessStealthy) {
     Scene scene;
     monster_type& sleeper = scene.add_monster({py, px + 1});
     constexpr int TURNS = 20000;
-    constexpr int DEEP_SLEEP = 10000;
     const auto share_stirred = [&](int stealth) {
-        p_ptr->skill_stl = stealth;
-        Scene::reseed();
-        int stirred = 0;
-        for (int i = 0; i < TURNS; ++i) {
-            sleeper.csleep = DEEP_SLEEP;
-            let_monsters_act();
-            stirred += sleeper.csleep < DEEP_SLEEP;
-        }
-        return static_cast<double>(stirred) / TURNS;
+        return static_cast<double>(turns_stirred(sleeper, stealth, TURNS)) / TURNS;
     };
     const double noisy = share_stirred(3);
     const double quiet = share_stirred(12);
@@ -687,17 +692,9 @@ TEST(MonsterTurn, AnAggravatingPlayerWakesASleeperAtOnceAndOnlyASeenOneTeachesIt
 TEST(MonsterTurn, BesideTheStealthiestCharacterASleeperStirsTwoTimesIn1024) {
     Scene scene;
     monster_type& sleeper = scene.add_monster({py, px + 1});
-    p_ptr->skill_stl = 30;
     constexpr int TURNS = 100000;
-    constexpr int DEEP_SLEEP = 10000;
-    Scene::reseed();
-    int stirred = 0;
-    for (int i = 0; i < TURNS; ++i) {
-        sleeper.csleep = DEEP_SLEEP;
-        let_monsters_act();
-        stirred += sleeper.csleep < DEEP_SLEEP;
-    }
-    EXPECT_THAT(stirred, AllOf(Ge(150), Le(240))) << "turns of " << TURNS << " that a sleeper stirred";
+    EXPECT_THAT(turns_stirred(sleeper, 30, TURNS), AllOf(Ge(150), Le(240)))
+        << "turns of " << TURNS << " that a sleeper stirred";
 }
 
 // A spell takes up the turn; a monster whose spells cannot reach the player may cast at a pet.
