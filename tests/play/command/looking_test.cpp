@@ -144,6 +144,14 @@ TEST(SymbolQuery, TheRecallOnceShownStaysOnFromRaceToRace) {
         ElementsAre(std::pair{"The High", false}, std::pair{"The High", true}, std::pair{"The Low", true}));
 }
 
+// Leaves no race defined but those that the test adds and the template of the player ghosts, which is no
+// race of its own, so that the lists must leave it out.
+void undefine_shipped_races() {
+    const u16b ghost = r_info[GHOST_R_IDX].name;
+    for (monster_race& race : r_info) race.name = 0;
+    r_info[GHOST_R_IDX].name = ghost;
+}
+
 TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
     const struct {
         std::string_view keys;
@@ -156,10 +164,7 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
         {"/\x01y  \033", true, {"The Unmet", "The Common", "Unique"}},
     };
     Scene scene;
-    // The template of the player ghosts is no race of its own.
-    const u16b ghost = r_info[GHOST_R_IDX].name;
-    for (monster_race& race : r_info) race.name = 0;
-    r_info[GHOST_R_IDX].name = ghost;
+    undefine_shipped_races();
     scene.add_race({.name = "Unmet", .symbol = 'l'});
     r_info[scene.add_race({.name = "Common", .symbol = 'l'})].r_sights = 1;
     r_info[scene.add_race({.name = "Unique", .symbol = 'l', .flags1 = MON_F1_UNIQUE})].r_sights = 1;
@@ -174,10 +179,7 @@ TEST(SymbolQuery, EachListTakesTheKnownRacesOfItsKind) {
 
 TEST(SymbolQuery, TheFullListLeavesOutUndefinedRaces) {
     Scene scene;
-    // The template of the player ghosts is no race of its own.
-    const u16b ghost = r_info[GHOST_R_IDX].name;
-    for (monster_race& race : r_info) race.name = 0;
-    r_info[GHOST_R_IDX].name = ghost;
+    undefine_shipped_races();
     cheat_know = true;
     scene.press("/\x01");
     EXPECT_EQ(scene.row(0), "Full monster list.");
