@@ -409,6 +409,34 @@ TEST_F(Melee, AVampiricWeaponDrainsAtMostAHundredATurn) {
     EXPECT_EQ(p_ptr->chp, 1100);
 }
 
+// A Monk's stun must beat a roll of the monster's level and ten, and a unique's will, or a lifeless body,
+// adds 88 to the roll: a Monk of level 50 stuns a beast of level 1 whenever his blow can, a unique one
+// about half as often.
+TEST_F(Melee, AMonksStunIsResistedByAUniqueOrALifelessBody) {
+    const auto stuns_of = [&](u32b flags1, u32b flags3) {
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_MONK, 50);
+        monster_type& monster =
+            scene.add_monster(east, {.hit_points = 30000, .flags1 = flags1, .flags3 = flags3});
+        scene.messages();
+        Scene::reseed();
+        int stuns = 0;
+        for (int i = 0; i < 150; ++i) {
+            monster.stunned = 0;
+            monster.hp = monster.maxhp;
+            py_attack(east.y, east.x);
+            stuns += static_cast<int>(std::ranges::count_if(
+                scene.messages(), [](const std::string& message) { return message.ends_with(" stunned."); }));
+        }
+        return stuns;
+    };
+    const int ordinary = stuns_of(0, 0);
+    ASSERT_GT(ordinary, 150) << "stuns of an ordinary beast in 150 rounds";
+    EXPECT_LT(stuns_of(MON_F1_UNIQUE, 0), ordinary * 3 / 4) << "stuns of a unique, against " << ordinary;
+    EXPECT_LT(stuns_of(0, MON_F3_UNDEAD), ordinary * 3 / 4)
+        << "stuns of a lifeless beast, against " << ordinary;
+}
+
 TEST_F(Melee, AStunnedMonkOnlyPunchesAndStunNeverWrapsRound) {
     scene.become(RACE_HUMAN, CLASS_MONK, 50);
     monster_type& monster = scene.add_monster(east, {.hit_points = 20000});
