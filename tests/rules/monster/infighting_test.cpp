@@ -21,6 +21,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::Le;
 using testing::Not;
 
@@ -424,5 +425,50 @@ TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutwe
     EXPECT_EQ(ox.monfear, 0) << "the fear left after a wound of 1000";
 }
 
+TEST(Infighting, BlowsDoThriceTheirDiceLessTheArmour) {
+    Scene scene;
+    scene.add_monster({5, 30}, brute({blow_of(BLOW_EFFECT_HURT, 10, 1, BLOW_METHOD_TOUCH)}));
+    const monster_type& victim = scene.add_monster({5, 31}, {.ac = 100});
+    for (int i = 0; i < 20 && victim.hp == 100; ++i) monst_attack_monst(1, 2);
+    EXPECT_EQ(victim.hp, 100 - 18);
+}
+
+TEST(Infighting, TheFightEndsWithEitherMonster) {
+    Scene scene;
+    const TestRace blazing{.level = 90, .flags2 = MON_F2_AURA_FIRE | MON_F2_AURA_ELEC};
+    const MonsterRef attacker{scene.add_monster(
+        {5, 30}, brute(std::vector(4, blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH))))};
+    scene.add_monster({5, 31}, blazing).hp = 0;
+
+    monst_attack_monst(1, 2);
+    EXPECT_EQ(m_cnt, 1);
+    EXPECT_EQ(attacker->hp, attacker->maxhp);
+
+    attacker->hp = 0;
+    const monster_type& survivor = scene.add_monster({5, 31}, blazing);
+    monst_attack_monst(1, monster_index(survivor));
+    EXPECT_FALSE(attacker.exists());
+    EXPECT_EQ(survivor.hp, 100 - 3);
+    EXPECT_THAT(scene.messages(), Each(Not(HasSubstr("zapped"))));
+    EXPECT_EQ(m_cnt, 1);
+}
+
+TEST(Infighting, AVictimThatTheEarthquakeTookIsNotStruckAsWell) {
+    Scene scene;
+    const int shatterer =
+        scene.add_race(brute(std::vector(4, blow_of(BLOW_EFFECT_SHATTER, 8, 1, BLOW_METHOD_TOUCH))));
+    const int burning = scene.add_race({.hit_points = 1000, .flags2 = MON_F2_AURA_FIRE});
+    for (int round = 0; round < 30; ++round) {
+        std::vector<std::string> rows(20, std::string(60, '.'));
+        rows[1][1] = '@';
+        scene.draw(rows);
+        scene.add_monster({10, 40}, shatterer);
+        scene.add_monster({10, 41}, burning);
+        monst_attack_monst(1, 2);
+
+        EXPECT_EQ(m_cnt, 1 + (m_list[2].r_idx != 0));
+        EXPECT_EQ(m_list[0].hp, 0);
+    }
+}
 }  // namespace
 }  // namespace tolvern

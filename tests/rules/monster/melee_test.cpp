@@ -983,51 +983,5 @@ TEST(MonsterBlows, AnAttackerKilledByAShatteredPotionIsDeletedOnce) {
     EXPECT_THAT(r_info[0].r_blows, Each(0));
 }
 
-TEST(Infighting, BlowsDoThriceTheirDiceLessTheArmour) {
-    Scene scene;
-    TestRace race = striker(BLOW_EFFECT_HURT, 10, 1);
-    race.blows.resize(1);
-    scene.add_monster({5, 30}, race);
-    const monster_type& victim = scene.add_monster({5, 31}, {.ac = 100});
-    for (int i = 0; i < 20 && victim.hp == 100; ++i) monst_attack_monst(1, 2);
-    EXPECT_EQ(victim.hp, 100 - 18);
-}
-
-TEST(Infighting, TheFightEndsWithEitherMonster) {
-    Scene scene;
-    const TestRace blazing{.level = 90, .flags2 = MON_F2_AURA_FIRE | MON_F2_AURA_ELEC};
-    const MonsterRef attacker{scene.add_monster({5, 30}, striker(BLOW_EFFECT_HURT))};
-    scene.add_monster({5, 31}, blazing).hp = 0;
-
-    monst_attack_monst(1, 2);
-    EXPECT_EQ(m_cnt, 1);
-    EXPECT_EQ(attacker->hp, attacker->maxhp);
-
-    attacker->hp = 0;
-    const monster_type& survivor = scene.add_monster({5, 31}, blazing);
-    monst_attack_monst(1, monster_index(survivor));
-    EXPECT_FALSE(attacker.exists());
-    EXPECT_EQ(survivor.hp, 100 - 3);
-    EXPECT_THAT(scene.messages(), Each(Not(HasSubstr("zapped"))));
-    EXPECT_EQ(m_cnt, 1);
-}
-
-TEST(Infighting, AVictimThatTheEarthquakeTookIsNotStruckAsWell) {
-    Scene scene;
-    const int shatterer = scene.add_race(striker(BLOW_EFFECT_SHATTER, 8, 1));
-    const int ox = scene.add_race({.hit_points = 1000, .flags2 = MON_F2_AURA_FIRE});
-    for (int round = 0; round < 30; ++round) {
-        std::vector<std::string> rows(20, std::string(60, '.'));
-        rows[1][1] = '@';
-        scene.draw(rows);
-        scene.add_monster({10, 40}, shatterer);
-        scene.add_monster({10, 41}, ox);
-        monst_attack_monst(1, 2);
-
-        EXPECT_EQ(m_cnt, 1 + (m_list[2].r_idx != 0));
-        EXPECT_EQ(m_list[0].hp, 0);
-    }
-}
-
 }  // namespace
 }  // namespace tolvern

@@ -1,0 +1,43 @@
+#include "support/spread.hpp"
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+
+namespace tolvern {
+namespace {
+
+// How many of `error` lie between `seen` and `expected`; an error of nothing keeps only an exact match.
+double deviations_apart(double seen, double expected, double error) {
+    if (error > 0) return std::abs(seen - expected) / error;
+    return seen == expected ? 0 : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+testing::AssertionResult share_near(std::string_view what, int count, int trials, double expected,
+                                    double deviations) {
+    if (trials <= 0) return testing::AssertionFailure() << what << ": no trials";
+    const double seen = static_cast<double>(count) / trials;
+    const double apart =
+        deviations_apart(count, trials * expected, std::sqrt(trials * expected * (1 - expected)));
+    if (apart <= deviations) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << std::fixed << what << ": " << count << " of " << trials
+                                       << " trials, a share of " << std::setprecision(4) << seen << " where "
+                                       << expected << " was expected: " << std::setprecision(1) << apart
+                                       << " deviations apart (at most " << deviations << " allowed)";
+}
+
+testing::AssertionResult mean_near(std::string_view what, double total, int draws, double expected,
+                                   double spread, double deviations) {
+    if (draws <= 0) return testing::AssertionFailure() << what << ": no draws";
+    const double seen = total / draws;
+    const double apart = deviations_apart(seen, expected, spread / std::sqrt(draws));
+    if (apart <= deviations) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
+           << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
+           << " deviations apart (at most " << deviations << " allowed)";
+}
+
+}  // namespace tolvern
