@@ -502,5 +502,53 @@ TEST_F(Melee, ChaosAndIronHoovesLeaveThePoolSound) {
     EXPECT_GT(changes, 0);
 }
 
+// A chaotic weapon may reshape the monster that it strikes, but never a unique or a quest monster,
+// nor one that resists chaos or breathes it.
+TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
+    const struct {
+        std::string_view what;
+        u32b flags1 = 0;
+        u32b flags3 = 0;
+        u32b flags4 = 0;
+        bool reshaped = false;
+    } cases[] = {
+        {"an ordinary monster", 0, 0, 0, true},        {"a unique", MON_F1_UNIQUE},
+        {"a quest monster", MON_F1_QUESTOR},           {"a monster that resists chaos", 0, MON_F3_RES_CHAO},
+        {"a breather of chaos", 0, 0, MON_F4_BR_CHAO},
+    };
+    scene.make_sturdy();
+    wield_sword(OBJ_F1_CHAOTIC);
+    for (const auto& row : cases) {
+        // Of level 0, so that the touch of chaos confuses it without fail and only the reshaping says
+        // "unaffected".
+        const int race = scene.add_race({.name = "Shifter",
+                                         .level = 0,
+                                         .hit_points = 30000,
+                                         .flags1 = row.flags1 | MON_F1_NEVER_MOVE,
+                                         .flags3 = row.flags3,
+                                         .flags4 = row.flags4});
+        Scene::reseed();
+        int changed = 0;
+        int unaffected = 0;
+        for (int round = 0; round < 100; ++round) {
+            scene.draw({"#######", "#.....#", "#.@m..#", "#.....#", "#######"});
+            scene.add_monster(scene.at('m'), race);
+            p_ptr->chp = p_ptr->mhp;
+            steady(6);
+            py_attack(scene.at('m').y, scene.at('m').x);
+            for (const std::string& line : scene.messages()) {
+                changed += line.ends_with("Shifter changes!");
+                unaffected += line.ends_with("Shifter is unaffected.");
+            }
+        }
+        if (row.reshaped) {
+            EXPECT_GT(changed, 0) << row.what << " should be reshaped now and then";
+        } else {
+            EXPECT_EQ(changed, 0) << row.what << " should never be reshaped";
+            EXPECT_GT(unaffected, 0) << row.what << " should be said to be unaffected";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvern
