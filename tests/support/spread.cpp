@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace tolvern {
 namespace {
@@ -22,10 +23,11 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
     const double apart =
         deviations_apart(count, trials * expected, std::sqrt(trials * expected * (1 - expected)));
     if (apart <= deviations) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << std::fixed << what << ": " << count << " of " << trials
-                                       << " trials, a share of " << std::setprecision(4) << seen << " where "
-                                       << expected << " was expected: " << std::setprecision(1) << apart
-                                       << " deviations apart (at most " << deviations << " allowed)";
+    std::ostringstream said;
+    said << std::fixed << what << ": " << count << " of " << trials << " trials, a share of "
+         << std::setprecision(3) << seen << " where " << expected << " was expected: " << std::setprecision(1)
+         << apart << " deviations apart (at most " << deviations << " allowed)";
+    return testing::AssertionFailure() << said.str();
 }
 
 testing::AssertionResult mean_near(std::string_view what, double total, int draws, double expected,
