@@ -25,6 +25,7 @@
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -126,6 +127,50 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         EXPECT_NEAR(static_cast<double>(opened) / TRIES, rate,
                     std::max(0.005, 3 * std::sqrt(rate * (1 - rate) / TRIES)))
             << c.what << ": " << opened << " opened in " << TRIES;
+    }
+}
+
+// A bash that fails leaves the player off balance for two or three turns, unless his dexterity and
+// level save him, a point for each level, or his skull is thick.
+TEST_F(Features, AFailedBashThrowsThePlayerOffBalanceUnlessDexterityLevelOrAThickSkullSaveHim) {
+    const struct {
+        std::string_view what;
+        int dexterity;
+        int level;
+        bool thick_skull;
+        double off_balance;  // of the bashes that fail
+    } cases[] = {
+        {"dexterity 3 at level 1", 3, 1, false, 0.99},
+        {"dexterity 3 at level 40", 3, 40, false, 0.60},
+        {"dexterity 18/50 at level 1", 18 + 50, 1, false, 0.69},
+        {"a thick skull", 3, 1, true, 0},
+    };
+    constexpr int TRIES = 300;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, c.level);
+        if (c.thick_skull) add_mutation(MUTA4_THICK_SKULL);
+        set_all_stats(3);
+        set_stat(STAT_DEX, c.dexterity);
+        scene.refresh();
+        scene.messages();
+        Scene::reseed();
+        int failed = 0;
+        int off_balance = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            scene.move_player_to(scene.at('@'));
+            p_ptr->paralyzed = 0;
+            east() = TERRAIN_JAMMED_DOOR_FIRST + 6;  // opens to no strength one time in a hundred
+            do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
+            if (!is_closed_door(east())) continue;
+            ++failed;
+            if (p_ptr->paralyzed > 0) {
+                ++off_balance;
+                EXPECT_THAT(int{p_ptr->paralyzed}, AllOf(Ge(2), Le(3)))
+                    << c.what << ": the turns off balance";
+            }
+        }
+        EXPECT_TRUE(share_near(std::string(c.what) + ": failed bashes that leave the player off balance",
+                               off_balance, failed, c.off_balance));
     }
 }
 
