@@ -9,6 +9,7 @@
 
 #include "base/types.hpp"
 #include "model/allocation.hpp"
+#include "model/chest.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/mutations.hpp"
@@ -363,6 +364,84 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
     EXPECT_EQ(chest.pval, 0);
     EXPECT_GT(o_cnt, 1);
     EXPECT_EQ(object_level, dun_level);
+}
+
+// The first set of traps that is this one alone, as a chest's `pval`.
+int traps_of(byte_hack traps) {
+    return static_cast<int>(std::ranges::find(chest_traps, traps) - chest_traps.begin());
+}
+
+// Opening a trapped chest springs each of its traps, unless a defence spares the player.
+TEST_F(Features, EachTrapOfAChestStrikesWhoOpensItUnlessADefenceSparesHim) {
+    const struct {
+        std::string_view what;
+        byte_hack trap;
+        ObjectFlags worn;
+        std::string_view said;
+        int (*measure)();  // what the trap raises
+        bool strikes;
+    } cases[] = {
+        {"a needle of strength",
+         CHEST_NEEDLE_STR,
+         {},
+         "A small needle has pricked you!",
+         [] { return 18 - p_ptr->stat_cur[STAT_STR]; },
+         true},
+        {"a needle of constitution",
+         CHEST_NEEDLE_CON,
+         {},
+         "A small needle has pricked you!",
+         [] { return 18 - p_ptr->stat_cur[STAT_CON]; },
+         true},
+        {"poison gas",
+         CHEST_GAS_POISON,
+         {},
+         "A puff of green gas surrounds you!",
+         [] { return int{p_ptr->poisoned}; },
+         true},
+        {"poison gas, resisted",
+         CHEST_GAS_POISON,
+         {.flags2 = OBJ_F2_RES_POIS},
+         "A puff of green gas surrounds you!",
+         [] { return int{p_ptr->poisoned}; },
+         false},
+        {"paralysing gas",
+         CHEST_GAS_PARALYZE,
+         {},
+         "A puff of yellow gas surrounds you!",
+         [] { return int{p_ptr->paralyzed}; },
+         true},
+        {"paralysing gas, to free action",
+         CHEST_GAS_PARALYZE,
+         {.flags2 = OBJ_F2_FREE_ACT},
+         "A puff of yellow gas surrounds you!",
+         [] { return int{p_ptr->paralyzed}; },
+         false},
+        {"summoning",
+         CHEST_SUMMON,
+         {},
+         "You are enveloped in a cloud of smoke!",
+         [] { return m_cnt - 1; },
+         true},
+    };
+    dun_level = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        set_all_stats(18);
+        if (c.worn.flags2 != 0) scene.wear(make_gear({.flags = c.worn}));
+        scene.refresh();
+        p_ptr->skill_dis = 200;
+        put_chest(1, traps_of(c.trap));
+        scene.messages();
+        Scene::reseed();
+        scene.press("o");
+        EXPECT_THAT(scene.messages(), Contains(c.said));
+        EXPECT_EQ(c.measure() > 0, c.strikes) << "whether " << c.what << " strikes: " << c.measure();
+    }
 }
 
 TEST_F(Features, ALargeChestGivesUpObjectsThatAreNoChestsWhileChestsLieAboutElsewhere) {
