@@ -353,17 +353,37 @@ TEST_F(Features, AnExplodingChestYieldsNothing) {
     EXPECT_EQ(o_cnt, 1);
 }
 
+// A disarmed chest teaches its power in experience, all of it to a Rogue and half to anyone else, and
+// opens to give up twice as many things as the low bits of its size say.
 TEST_F(Features, ADisarmedChestGivesUpItsContents) {
-    const object_type& chest = put_chest(1, EXPLODING);
-    p_ptr->skill_dis = p_ptr->skill_srh = 200;
-    scene.press("sD");
-    EXPECT_EQ(chest.pval, -EXPLODING);
+    const struct {
+        std::string_view what;
+        int player_class;
+        int sval;
+        int experience;
+        int contents;
+    } cases[] = {
+        {"a Warrior, a small chest of 1", CLASS_WARRIOR, 1, EXPLODING / 2, 2},
+        {"a Rogue, a small chest of 2", CLASS_ROGUE, 2, EXPLODING, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        scene.become(RACE_HUMAN, c.player_class);
+        const object_type& chest = put_chest(c.sval, EXPLODING);
+        p_ptr->skill_dis = p_ptr->skill_srh = 200;
+        scene.press("s");
+        const s32b before = p_ptr->exp;
+        scene.press("D");
+        EXPECT_EQ(chest.pval, -EXPLODING);
+        EXPECT_EQ(p_ptr->exp - before, c.experience) << "the experience of disarming";
 
-    scene.press("o");
-    EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
-    EXPECT_EQ(chest.pval, 0);
-    EXPECT_GT(o_cnt, 1);
-    EXPECT_EQ(object_level, dun_level);
+        scene.press("o");
+        EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
+        EXPECT_EQ(chest.pval, 0);
+        EXPECT_EQ(o_cnt, 1 + c.contents) << "the chest and what it held";
+        EXPECT_EQ(object_level, dun_level);
+    }
 }
 
 // The first set of traps that is this one alone, as a chest's `pval`.
