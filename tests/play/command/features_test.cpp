@@ -205,6 +205,53 @@ TEST_F(Features, RefusalsAreFreeButAlteringAirIsNot) {
                             "You see nothing there to bash.", "You see nothing there to spike."));
     EXPECT_EQ(scene.press("+6"), 100);
     EXPECT_THAT(scene.messages(), ElementsAre("You attack the empty air."));
+
+    east() = TERRAIN_CLOSED_DOOR;
+    EXPECT_EQ(scene.press("T6"), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("You cannot tunnel through doors."));
+}
+
+// Altering does what fits the grid: it bashes a jammed door and opens any other, tunnels into rock,
+// disarms a trap, and strikes a monster, unless a Rogue sees it, who picks its pocket instead.
+TEST_F(Features, AlteringDoesWhatFitsTheGrid) {
+    const struct {
+        std::string_view what;
+        int feat;
+        bool monster = false;
+        bool seen = true;
+        int player_class = CLASS_WARRIOR;
+        std::string_view said;
+    } cases[] = {
+        {"a jammed door", TERRAIN_JAMMED_DOOR_FIRST + 3, false, true, CLASS_WARRIOR,
+         "You smash into the door!"},
+        {"a locked door", TERRAIN_LOCKED_DOOR_FIRST + 1, false, true, CLASS_WARRIOR,
+         "You have picked the lock."},
+        {"a visible trap", TERRAIN_TRAP_PIT, false, true, CLASS_WARRIOR, "You have disarmed the pit."},
+        {"a monster, to a Warrior", TERRAIN_FLOOR, true, true, CLASS_WARRIOR,
+         "There is a monster in the way!"},
+        {"a monster in sight, to a Rogue", TERRAIN_FLOOR, true, true, CLASS_ROGUE, "You burgle only dust."},
+        {"a monster out of sight, to a Rogue", TERRAIN_FLOOR, true, false, CLASS_ROGUE,
+         "There is a monster in the way!"},
+    };
+    for (const auto& c : cases) {
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        scene.become(RACE_HUMAN, c.player_class, 30);
+        scene.make_sturdy();
+        p_ptr->skill_dis = 200;
+        p_ptr->max_dlv = dun_level + 1;  // nothing for a thief to take, so nothing to set the level astir
+        east() = static_cast<byte_hack>(c.feat);
+        if (c.monster) {
+            scene.add_monster(scene.at('e'), {.hit_points = 30000, .flags2 = c.seen ? 0 : MON_F2_INVISIBLE});
+        }
+        scene.messages();
+        EXPECT_GE(scene.press("+6"), 100) << c.what;
+        EXPECT_THAT(scene.messages(), Contains(c.said)) << c.what;
+    }
+
+    scene.draw({"######", "#....#", "#.@#.#", "#....#", "######"});
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+    EXPECT_GE(scene.press("+6"), 100);
+    EXPECT_THAT(scene.messages(), Contains(HasSubstr("granite"))) << "rock is tunnelled";
 }
 
 TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
