@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/text.hpp"
 #include "base/types.hpp"
 #include "model/allocation.hpp"
 #include "model/chest.hpp"
@@ -27,6 +28,7 @@
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
+#include "term/keys.hpp"
 
 namespace tolvern {
 namespace {
@@ -39,6 +41,9 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Le;
 using testing::Not;
+
+// A chest trap set that blows the chest up.
+constexpr int EXPLODING = 25;
 
 class Features : public testing::Test {
 protected:
@@ -172,6 +177,63 @@ TEST_F(Features, AFailedBashThrowsThePlayerOffBalanceUnlessDexterityLevelOrAThic
         }
         EXPECT_TRUE(share_near(std::string(c.what) + ": failed bashes that leave the player off balance",
                                off_balance, failed, c.off_balance));
+    }
+}
+
+// With "Open/Disarm/Close without direction", a command needs no direction when exactly one known thing
+// around the player suits it: not an empty chest, not a chest whose traps are unknown, not a door that
+// the player has not seen, nor the doorway he stands in.
+TEST_F(Features, WithEasyOpenOnlyASoleChoiceNeedsNoDirection) {
+    const struct {
+        std::string_view what;
+        std::vector<std::string> map;  // 'c' a chest
+        std::string_view keys;
+        int chest_traps = 0;
+        bool chest_known = true;
+        bool forget_west = false;  // the player has not seen what lies west
+        bool asks;
+    } cases[] = {
+        {"a door and an empty chest", {"#####", "#c@+#", "#####"}, "o", 0, true, false, false},
+        {"a door and a locked chest", {"#####", "#c@+#", "#####"}, "o", EXPLODING, true, false, true},
+        {"two doors", {"#####", "#+@+#", "#####"}, "o", 0, true, false, true},
+        {"a door and one not seen", {"#####", "#+@+#", "#####"}, "o", 0, true, true, false},
+        {"the doorway underfoot and an open door", {"#####", "#.@'#", "#####"}, "c", 0, true, false, false},
+        {"a trap and a chest whose traps are unknown",
+         {"#####", "#c@^#", "#####"},
+         "D",
+         EXPLODING,
+         false,
+         false,
+         false},
+        {"a trap and a chest known to be safe", {"#####", "#c@^#", "#####"}, "D", 0, true, false, false},
+        {"a trap and a chest known to be trapped",
+         {"#####", "#c@^#", "#####"},
+         "D",
+         EXPLODING,
+         true,
+         false,
+         true},
+    };
+    easy_open = true;
+    for (const auto& c : cases) {
+        scene.draw(c.map);
+        const Grid east_of_player = player_grid() + Grid{0, 1};
+        const Grid west_of_player = player_grid() + Grid{0, -1};
+        if (c.keys == "c") cave_at(player_grid()).feat = TERRAIN_OPEN_DOOR;
+        if (c.keys == "D") cave_at(east_of_player).feat = TERRAIN_TRAP_PIT;
+        if (contains(c.map[1], "c")) {
+            object_type chest = Scene::make(TVAL_CHEST, 1);
+            chest.pval = static_cast<s16b>(c.chest_traps);
+            if (c.chest_known) chest.ident |= IDENT_KNOWN;
+            scene.put(scene.at('c'), chest);
+        }
+        scene.refresh();
+        if (c.forget_west) cave_at(west_of_player).info &= ~GRID_REMEMBERED;
+        p_ptr->skill_dis = 200;
+        const int before = cave_at(east_of_player).feat;
+        scene.press(std::string(c.keys) + "\x1b");
+        EXPECT_EQ(cave_at(east_of_player).feat == before, c.asks)
+            << c.what << ": whether a direction is asked, leaving the grid east as it was";
     }
 }
 
@@ -387,8 +449,6 @@ TEST_F(Features, ADisarmedTrapIsSteppedOnAndAClumsyHandSpringsIt) {
     scene.press("D");
     EXPECT_THAT(scene.messages(), Contains("You fell into a pit!"));
 }
-
-constexpr int EXPLODING = 25;
 
 TEST_F(Features, AnExplodingChestYieldsNothing) {
     scene.make_sturdy();
