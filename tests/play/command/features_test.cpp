@@ -490,6 +490,11 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
         EXPECT_EQ(chest.pval, 0);
         EXPECT_EQ(o_cnt, 1 + c.contents) << "the chest and what it held";
         EXPECT_EQ(object_level, dun_level);
+
+        p_ptr->skill_dis = 0;
+        scene.press("o6");
+        EXPECT_THAT(scene.messages(), Not(Contains("You failed to pick the lock.")))
+            << "an empty chest has no lock to pick";
     }
 }
 
