@@ -503,7 +503,7 @@ TEST_F(Melee, ChaosAndIronHoovesLeaveThePoolSound) {
 }
 
 // A chaotic weapon may reshape the monster that it strikes, but never a unique or a quest monster,
-// nor one that resists chaos or breathes it.
+// nor one that resists chaos or breathes it, and never one inside a wall.
 TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
     const struct {
         std::string_view what;
@@ -511,10 +511,14 @@ TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
         u32b flags3 = 0;
         u32b flags4 = 0;
         bool reshaped = false;
+        bool in_wall = false;
     } cases[] = {
-        {"an ordinary monster", 0, 0, 0, true},        {"a unique", MON_F1_UNIQUE},
-        {"a quest monster", MON_F1_QUESTOR},           {"a monster that resists chaos", 0, MON_F3_RES_CHAO},
+        {"an ordinary monster", 0, 0, 0, true},
+        {"a unique", MON_F1_UNIQUE},
+        {"a quest monster", MON_F1_QUESTOR},
+        {"a monster that resists chaos", 0, MON_F3_RES_CHAO},
         {"a breather of chaos", 0, 0, MON_F4_BR_CHAO},
+        {"an ordinary monster inside a wall", 0, 0, 0, false, true},
     };
     scene.make_sturdy();
     wield_sword(OBJ_F1_CHAOTIC);
@@ -533,6 +537,7 @@ TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
         for (int round = 0; round < 100; ++round) {
             scene.draw({"#######", "#.....#", "#.@m..#", "#.....#", "#######"});
             scene.add_monster(scene.at('m'), race);
+            if (row.in_wall) cave_at(scene.at('m')).feat = TERRAIN_GRANITE;
             p_ptr->chp = p_ptr->mhp;
             steady(6);
             py_attack(scene.at('m').y, scene.at('m').x);
@@ -545,9 +550,37 @@ TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
             EXPECT_GT(changed, 0) << row.what << " should be reshaped now and then";
         } else {
             EXPECT_EQ(changed, 0) << row.what << " should never be reshaped";
-            EXPECT_GT(unaffected, 0) << row.what << " should be said to be unaffected";
+            EXPECT_EQ(unaffected > 0, !row.in_wall) << row.what << ": whether it is said to be unaffected";
         }
     }
+}
+
+// One chaotic effect in six that is not spent on confusion sends the victim away, and the attack ends
+// there: no blow is struck after it, nor does a body part strike.
+TEST_F(Melee, AChaoticBlowMaySendTheVictimAwayAndTheAttackEndsThere) {
+    scene.make_sturdy();
+    add_mutation(MUTA4_HORNS);
+    wield_sword(OBJ_F1_CHAOTIC);
+    const int race =
+        scene.add_race({.name = "Shifter", .level = 90, .hit_points = 30000, .flags3 = MON_F3_NO_CONF});
+    Scene::reseed();
+    int sent_away = 0;
+    for (int round = 0; round < 100; ++round) {
+        scene.draw({"##########", "#........#", "#.@m.....#", "#........#", "##########"});
+        const MonsterRef victim{scene.add_monster(scene.at('m'), race)};
+        steady(6);
+        py_attack(scene.at('m').y, scene.at('m').x);
+        const std::vector<std::string> said = scene.messages();
+        const auto away = std::ranges::find(said, "The Shifter disappears!");
+        if (away == said.end()) continue;
+        ++sent_away;
+        EXPECT_NE(grid_of(*victim), scene.at('m')) << "the victim should be somewhere else";
+        EXPECT_EQ(std::find_if(std::next(away), said.end(),
+                               [](const std::string& line) { return line.starts_with("You"); }),
+                  said.end())
+            << "no blow after the victim has gone: " << testing::PrintToString(said);
+    }
+    EXPECT_GT(sent_away, 0);
 }
 
 }  // namespace
