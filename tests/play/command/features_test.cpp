@@ -63,9 +63,8 @@ TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
     EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
     EXPECT_EQ(scene.messages().back(), "You have picked the lock.");
 
-    scene.become(RACE_HUMAN, CLASS_ROGUE, 30);
-    scene.press("cy");
-    EXPECT_EQ(east(), TERRAIN_LOCKED_DOOR_FIRST + 3);
+    scene.press("c");
+    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR) << "the lone door should be closed without a direction";
 }
 
 // A lock of power p yields to the disarming skill less 4p, and one time in fifty at worst.
@@ -129,11 +128,29 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
     }
 }
 
+// A Rogue who locks the door gives it a lock of power 1 for each ten levels, and 1 more.
 TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
-    east() = TERRAIN_OPEN_DOOR;
-    EXPECT_EQ(scene.press("c6"), 100);
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
-    EXPECT_FALSE(scene.terminal.has_shown("Lock the door?")) << "a Warrior was asked";
+    const struct {
+        std::string_view what;
+        int player_class;
+        std::string_view keys;
+        bool asked;
+        int lock_power;  // 0: closed and unlocked
+    } cases[] = {
+        {"a Warrior", CLASS_WARRIOR, "c", false, 0},
+        {"a Rogue of level 30 who locks it", CLASS_ROGUE, "cy", true, 4},
+        {"a Rogue who leaves it unlocked", CLASS_ROGUE, "cn", true, 0},
+    };
+    for (const auto& [what, player_class, keys, asked, lock_power] : cases) {
+        SCOPED_TRACE(what);
+        scene.become(RACE_HUMAN, player_class, 30);
+        scene.terminal.waits.clear();
+        east() = TERRAIN_OPEN_DOOR;
+        EXPECT_EQ(scene.press(keys), 100);
+        EXPECT_EQ(scene.terminal.has_shown("Lock the door?"), asked) << "whether he was asked to lock it";
+        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not terrain " << int{east()};
+        EXPECT_EQ(east() - TERRAIN_CLOSED_DOOR, lock_power) << "the power of its lock (0: none)";
+    }
 }
 
 TEST_F(Features, AFullRockEaterLeavesTheRockAndTreasureLeavesGold) {
