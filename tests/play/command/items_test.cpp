@@ -19,6 +19,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/player/bonuses.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -29,10 +30,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
-
-object_type dagger(int number = 1) {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
-}
 
 TEST(Wielding, TakesOneFromTheFloorAndPutsTheOldWeaponInThePack) {
     Scene scene;

@@ -16,6 +16,7 @@
 #include "play/magic/activation_tables.hpp"
 #include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
+#include "support/props.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -27,11 +28,6 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
-
-object_type known(object_type object) {
-    object.ident |= IDENT_KNOWN;
-    return object;
-}
 
 object_type random_artifact(int activation) {
     object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
