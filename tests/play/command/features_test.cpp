@@ -18,7 +18,6 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
-#include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
 #include "play/command/attempts.hpp"
 #include "rules/object/kinds.hpp"
@@ -96,16 +95,17 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
 }
 
 // A door of power p gives way when 0..99 rolls below the strength's bonus to blows less 10p, and one
-// time in a hundred at worst.
+// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, and one of 3 a bonus of 3.
 TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneInAHundred) {
     const struct {
         std::string_view what;
         int feat;
         int strength;
+        double rate;
     } cases[] = {
-        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40},
-        {"a door jammed at power 2, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 1, 18 + 40},
-        {"a door jammed at power 7, to little strength", TERRAIN_JAMMED_DOOR_FIRST + 6, 3},
+        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60},
+        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01},
     };
     constexpr int TRIES = 1000;
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
@@ -113,7 +113,7 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         set_all_stats(16);
         set_stat(STAT_STR, c.strength);
         scene.refresh();
-        const double rate = std::max(adj_str_blow[p_ptr->stat_ind[STAT_STR]] - 10 * (c.feat & 7), 1) / 100.0;
+        const double rate = c.rate;
         Scene::reseed();
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
