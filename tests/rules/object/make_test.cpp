@@ -200,6 +200,9 @@ TEST(Making, ObjectsArePlacedOnlyOnCleanFloorAndGiftsNeverBreak) {
     place_object(at.y, at.x, QUALITY_ANY);
     place_gold(at.y, at.x);
     EXPECT_EQ(o_cnt, before) << "nothing is made on a grid that holds an object";
+    place_object(at.y, at.x + 1, QUALITY_ANY);
+    place_gold(at.y, at.x + 2);
+    EXPECT_EQ(o_cnt, before + 2) << "an object and gold made on two grids of clean floor";
 
     scene.messages();
     acquirement(at.y, at.x, 10, false);
