@@ -20,7 +20,6 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
-#include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
 #include "play/command/attempts.hpp"
 #include "rules/object/kinds.hpp"
@@ -70,9 +69,8 @@ TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
     EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
     EXPECT_EQ(scene.messages().back(), "You have picked the lock.");
 
-    scene.become(RACE_HUMAN, CLASS_ROGUE, 30);
-    scene.press("cy");
-    EXPECT_EQ(east(), TERRAIN_LOCKED_DOOR_FIRST + 3);
+    scene.press("c");
+    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR) << "the lone door should be closed without a direction";
 }
 
 // A lock of power p yields to the disarming skill less 4p, and one time in fifty at worst.
@@ -104,16 +102,17 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
 }
 
 // A door of power p gives way when 0..99 rolls below the strength's bonus to blows less 10p, and one
-// time in a hundred at worst.
+// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, and one of 3 a bonus of 3.
 TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneInAHundred) {
     const struct {
         std::string_view what;
         int feat;
         int strength;
+        double rate;
     } cases[] = {
-        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40},
-        {"a door jammed at power 2, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 1, 18 + 40},
-        {"a door jammed at power 7, to little strength", TERRAIN_JAMMED_DOOR_FIRST + 6, 3},
+        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60},
+        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01},
     };
     constexpr int TRIES = 1000;
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
@@ -121,7 +120,7 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         set_all_stats(16);
         set_stat(STAT_STR, c.strength);
         scene.refresh();
-        const double rate = std::max(adj_str_blow[p_ptr->stat_ind[STAT_STR]] - 10 * (c.feat & 7), 1) / 100.0;
+        const double rate = c.rate;
         Scene::reseed();
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
@@ -237,11 +236,29 @@ TEST_F(Features, WithEasyOpenOnlyASoleChoiceNeedsNoDirection) {
     }
 }
 
+// A Rogue who locks the door gives it a lock of power 1 for each ten levels, and 1 more.
 TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
-    east() = TERRAIN_OPEN_DOOR;
-    EXPECT_EQ(scene.press("c6"), 100);
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
-    EXPECT_FALSE(scene.terminal.has_shown("Lock the door?")) << "a Warrior was asked";
+    const struct {
+        std::string_view what;
+        int player_class;
+        std::string_view keys;
+        bool asked;
+        int lock_power;  // 0: closed and unlocked
+    } cases[] = {
+        {"a Warrior", CLASS_WARRIOR, "c", false, 0},
+        {"a Rogue of level 30 who locks it", CLASS_ROGUE, "cy", true, 4},
+        {"a Rogue who leaves it unlocked", CLASS_ROGUE, "cn", true, 0},
+    };
+    for (const auto& [what, player_class, keys, asked, lock_power] : cases) {
+        SCOPED_TRACE(what);
+        scene.become(RACE_HUMAN, player_class, 30);
+        scene.terminal.waits.clear();
+        east() = TERRAIN_OPEN_DOOR;
+        EXPECT_EQ(scene.press(keys), 100);
+        EXPECT_EQ(scene.terminal.has_shown("Lock the door?"), asked) << "whether he was asked to lock it";
+        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not terrain " << int{east()};
+        EXPECT_EQ(east() - TERRAIN_CLOSED_DOOR, lock_power) << "the power of its lock (0: none)";
+    }
 }
 
 TEST_F(Features, AFullRockEaterLeavesTheRockAndTreasureLeavesGold) {

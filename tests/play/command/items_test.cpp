@@ -19,7 +19,9 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/player/bonuses.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -28,10 +30,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
-
-object_type dagger(int number = 1) {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
-}
 
 TEST(Wielding, TakesOneFromTheFloorAndPutsTheOldWeaponInThePack) {
     Scene scene;
@@ -181,19 +179,35 @@ TEST(Destroying, AWorthlessObjectGoesUnaskedOnlyWithAutoDestroy) {
     EXPECT_EQ(inventory[0].number, 1);
 }
 
+// The mucous holds when 0..49 rolls above the strength itself (not its index in the tables): a strength
+// of 18/20 counts as 38.
 TEST(TakingOff, StickyMucousHoldsTheItemAgainstAWeakArm) {
+    const struct {
+        int strength;
+        double held;  // the share of tries in which it holds
+    } cases[] = {
+        {3, 46 / 50.0},
+        {18 + 20, 11 / 50.0},
+        {18 + 50, 0.0},
+    };
     Scene scene;
     add_mutation(MUTA4_STICKY_MUCOUS);
-    set_stat(STAT_STR, 3);
-    scene.wear(dagger());
-    Scene::reseed();
-    int held = 0;
-    for (int i = 0; i < 10 && inventory[INVEN_WIELD].k_idx != 0; ++i) {
-        EXPECT_EQ(scene.press("ta"), 50);
-        if (inventory[INVEN_WIELD].k_idx != 0) ++held;
+    for (const auto& [strength, share] : cases) {
+        SCOPED_TRACE("a strength of " + std::to_string(strength));
+        set_stat(STAT_STR, strength);
+        Scene::reseed();
+        constexpr int TRIES = 200;
+        int held = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            take_everything_away();
+            scene.wear(dagger());
+            EXPECT_EQ(scene.press("ta"), 50);
+            held += inventory[INVEN_WIELD].k_idx != 0;
+        }
+        EXPECT_TRUE(
+            share_near("tries to take off the weapon in which the mucous held it", held, TRIES, share));
+        EXPECT_THAT(scene.messages(), testing::Contains("It is coated with your sticky mucous..."));
     }
-    EXPECT_GT(held, 0) << "a strength of 3 rarely prevails against 0..49";
-    EXPECT_THAT(scene.messages(), testing::Contains("It is coated with your sticky mucous..."));
 }
 
 TEST(Destroying, AnArtifactResistsAndIsMarked) {

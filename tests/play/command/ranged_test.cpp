@@ -214,28 +214,38 @@ TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
     }
 }
 
+// A throw reaches as many grids as the strength's bonus to blows and 20 more, over the weight in pounds, at
+// most ten, and drops on the grid beyond. Anything lighter than a pound counts as a pound.
 TEST(Throwing, TheRangeGrowsWithStrengthAndFallsWithWeight) {
     const struct {
         std::string_view what;
         int strength;
-        int weight;
+        int weight;  // in tenths of a pound
+        int lands;   // grids away
     } cases[] = {
-        {"a stone of 3 lb, by a weak arm", 3, 30},
-        {"a stone of 3 lb, by a strong arm", 18 + 100, 30},
-        {"a rock of 20 lb, by a strong arm", 18 + 100, 200},
+        {"a stone of 3 lb, by a strength of 3", 3, 30, 8},
+        {"a stone of 3 lb, by a strength of 18/50", 18 + 50, 30, 11},
+        {"a rock of 20 lb, by a strength of 18/100", 18 + 100, 200, 8},
+        {"a rock of 20 lb, by a strength of 3", 3, 200, 2},
+        {"a weightless mote, by a strength of 3", 3, 0, 11},
     };
     Scene scene;
-    for (const auto& c : cases) {
+    for (const auto& [what, strength, weight, lands] : cases) {
+        SCOPED_TRACE(what);
         scene.draw(
             {"##########################", "#@.......................#", "##########################"});
         take_everything_away();
         set_all_stats(16);
-        set_stat(STAT_STR, c.strength);
+        set_stat(STAT_STR, strength);
         scene.refresh();
-        scene.give(make_gear({.tval = TVAL_SPIKE, .weight = c.weight}));
-        const int range = std::min((adj_str_blow[p_ptr->stat_ind[STAT_STR]] + 20) * 10 / c.weight, 10);
+        scene.give(make_gear({.tval = TVAL_SPIKE, .weight = weight}));
+        const Grid start = player_grid();
         scene.press("va6");
-        EXPECT_NE(cave[py][px + range + 1].o_idx, 0) << c.what << " lands " << range + 1 << " grids away";
+        int landed = 0;
+        for (int x = 1; x < cur_wid - 1; ++x) {
+            if (cave[start.y][x].o_idx != 0) landed = x - start.x;
+        }
+        EXPECT_EQ(landed, lands) << "the grids between the thrower and where the thing lies";
     }
 }
 

@@ -393,21 +393,31 @@ TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
     EXPECT_GT(blasted, 0);
 }
 
+// On the very random numbers that destroy a level, the same level is left whole once it holds a quest.
 TEST(Generation, AQuestLevelIsNeverDestroyed) {
     Scene scene;
     scene.terminal.record_waits = false;
     cheat_room = true;
-    q_list[0] = {.level = 30, .r_idx = scene.add_race({}), .max_num = 1};
-    int destroyed = 0;
-    for (int level = 0; level < 90; ++level) {
-        Rand_state_init(level + 1);
-        go_to(level % 2 == 0 ? 30 : 31);
+    const int questor = scene.add_race({});
+    const auto destroyed = [&scene] {
         const auto notes = scene.messages();
-        if (std::ranges::find(notes, "Destroyed Level") != notes.end()) ++destroyed;
-        EXPECT_FALSE(dun_level == 30 && std::ranges::find(notes, "Destroyed Level") != notes.end())
-            << "the quest level was destroyed, on the seed " << level + 1;
+        return std::ranges::find(notes, "Destroyed Level") != notes.end();
+    };
+    int destroying = 0;
+    for (u32b seed = 1; seed <= 300 && destroying < 2; ++seed) {
+        q_list[0] = {};
+        Rand_state_init(seed);
+        const RandomStream stream;
+        go_to(30);
+        if (!destroyed()) continue;
+        ++destroying;
+        q_list[0] = {.level = 30, .r_idx = questor, .max_num = 1};
+        stream.resume();
+        go_to(30);
+        EXPECT_FALSE(destroyed()) << "the quest level was destroyed, on the seed " << seed
+                                  << " that destroys it without the quest";
     }
-    EXPECT_GT(destroyed, 0) << "no level next to it was destroyed either";
+    ASSERT_GT(destroying, 0) << "no seed of 300 destroyed level 30 without a quest";
 }
 
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {

@@ -16,6 +16,7 @@
 #include "play/magic/activation_tables.hpp"
 #include "rules/hooks.hpp"
 #include "support/item_stage.hpp"
+#include "support/props.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -27,11 +28,6 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
-
-object_type known(object_type object) {
-    object.ident |= IDENT_KNOWN;
-    return object;
-}
 
 object_type random_artifact(int activation) {
     object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
@@ -194,11 +190,31 @@ TEST(Activations, APowerThatIsNotSpentNeedsNoRechargeButCostsTheTurn) {
     }
 }
 
+// The fixed artifact whose activation may offer to leave the level, found by what its effect does rather
+// than by a name or a number: the effects that need no aim are run in turn until one of them asks.
+int getaway_artifact(ItemStage& stage) {
+    bool asked = false;
+    stage.terminal.key_source = [&] {
+        asked = asked || contains(stage.row(0), "Leave this level?");
+        return std::string{"\x1b"};
+    };
+    Scene::reseed();
+    for (int round = 0; round < 100; ++round) {
+        for (const Activation& row : fixed_artifact_activations()) {
+            if (row.effect.is_aimed()) continue;
+            row.effect.run();
+            if (asked) return row.key;
+        }
+    }
+    return 0;
+}
+
 TEST(Activations, AGetawayLeavesTheLevelOnlyWhenThePlayerSaysSo) {
     ItemStage stage;
-    int a_idx = 1;
-    while (a_idx < MAX_A_IDX && !contains(item_activation(fixed_artifact(a_idx)), "getaway")) ++a_idx;
-    ASSERT_LT(a_idx, MAX_A_IDX) << "no artifact offers a getaway";
+    const int a_idx = getaway_artifact(stage);
+    ASSERT_NE(a_idx, 0) << "no artifact's activation offered to leave the level in 100 rounds";
+    object_type getaway = fixed_artifact(a_idx);
+    getaway.art_flags3 |= OBJ_F3_ACTIVATE;
 
     for (const std::string_view answer : {"y", "n"}) {
         bool asked = false;
@@ -210,7 +226,7 @@ TEST(Activations, AGetawayLeavesTheLevelOnlyWhenThePlayerSaysSo) {
         for (int use = 0; use < 100 && !asked; ++use) {
             stage.set();
             new_level_flag = false;
-            stage.use(activating(stage.wear(fixed_artifact(a_idx))));
+            stage.use(activating(stage.wear(getaway)));
         }
         ASSERT_TRUE(asked) << "a getaway never offered to leave the level in 100 uses";
         EXPECT_EQ(new_level_flag, answer == "y") << "answered " << answer;

@@ -171,26 +171,33 @@ TEST(Casting, ThornsAreSpentEvenUnaimed) {
     EXPECT_EQ(p_ptr->csp, p_ptr->msp - 13);
 }
 
-TEST(Casting, ARepeatDoesNotCastFromABookThatIsGone) {
-    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
-    Study::never_fail();
-    scene.know({1, 9});
-    scene.press("mab");
-    inventory[0] = Scene::make(realm_book_tval(REALM_SORCERY), 1);
-    const Grid start = player_grid();
-    EXPECT_EQ(scene.press("n\x1b"), 0);
-    EXPECT_EQ(player_grid(), start);
-}
-
-TEST(Casting, ARepeatAsksAgainOnceTheSpellIsForgotten) {
-    Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
-    Study::never_fail();
-    scene.know({1, 2});
-    scene.press("mac");
-    spell_forgotten1 = 1U << 2;
-    const Grid start = player_grid();
-    EXPECT_EQ(scene.press("n\x1b"), 0) << "a forgotten phase door was cast again";
-    EXPECT_EQ(player_grid(), start);
+// A repeat casts the spell cast last without asking, as long as the book in its place holds it and the
+// caster still knows it; otherwise it asks for a spell again.
+TEST(Casting, ARepeatAsksAgainOnceTheSpellIsForgottenOrItsBookIsGone) {
+    const struct {
+        std::string_view what;
+        void (*prepare)();
+        bool asks;
+    } cases[] = {
+        {"the same book and spell", [] {}, false},
+        {"another book of the realm in its place",
+         [] { inventory[0] = Scene::make(realm_book_tval(REALM_SORCERY), 1); }, true},
+        {"the spell forgotten", [] { spell_forgotten1 = 1U << 2; }, true},
+    };
+    for (const auto& [what, prepare, asks] : cases) {
+        SCOPED_TRACE(what);
+        Study scene{CLASS_HIGH_MAGE, 50, REALM_SORCERY};
+        Study::never_fail();
+        scene.know({1, 2, 9});  // the second book holds the last
+        ASSERT_EQ(scene.press("mac"), 100) << "the first phase door";
+        prepare();
+        scene.terminal.waits.clear();
+        const int mana = p_ptr->csp;
+        EXPECT_EQ(scene.press("n\x1b"), asks ? 0 : 100) << "the energy of the repeat";
+        EXPECT_EQ(p_ptr->csp < mana, !asks) << "whether the repeat spent mana";
+        EXPECT_EQ(bool{scene.terminal.has_shown("Cast which spell?")}, asks)
+            << "whether it asked for a spell";
+    }
 }
 
 TEST(Casting, OverdrawingAsksFirstAndThenKnocksTheCasterOut) {

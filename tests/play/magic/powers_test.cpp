@@ -369,6 +369,8 @@ TEST(MindPowers, OnlyThoseReachedAreListed) {
     stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 2);
     display_mind_powers();
     EXPECT_THAT(stage.row(3), AllOf(HasSubstr("b) Neural Blast"), HasSubstr(" dam 3d3")));
+    EXPECT_THAT(stage.row(4), Not(HasSubstr("c) ")))
+        << "the third power, of a level not reached, should not be listed";
     EXPECT_EQ(stage.use("mc"), 0);
     EXPECT_EQ(stage.terminal.bells, 1);
 }

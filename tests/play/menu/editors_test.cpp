@@ -60,10 +60,13 @@ TEST(Options, ThePageKeysSetClearOrRingAndOnlyACheatMarksTheCharacter) {
 }
 
 TEST(Options, OnlyACapitalCOpensTheCheats) {
-    Scene scene;
-    scene.press("=c\033");
-    EXPECT_EQ(scene.terminal.bells, 1);
-    EXPECT_FALSE(scene.terminal.has_shown("Cheaters never win"));
+    for (const auto& [key, opens] : {std::pair{"c", false}, {"C", true}}) {
+        SCOPED_TRACE(std::string{"the key "} + key);
+        Scene scene;
+        scene.press(std::string{"="} + key + "\033\033");
+        EXPECT_EQ(scene.terminal.bells, opens ? 0 : 1);
+        EXPECT_EQ(bool{scene.terminal.has_shown("Cheaters never win")}, opens) << "whether the cheats opened";
+    }
 }
 
 TEST(Options, TheHitpointWarningTakesADigitAndRingsAtAnythingElse) {

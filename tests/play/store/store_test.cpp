@@ -52,24 +52,12 @@ using namespace testing;
 
 constexpr int GOLD = 10000;
 
-// The rows of a screen as the terminal recorded it.
-std::vector<std::string> rows_of(std::string_view screen) {
-    std::vector<std::string> rows;
-    for (std::size_t at = 0; at <= screen.size();) {
-        const std::size_t end = std::min(screen.find('\n', at), screen.size());
-        rows.emplace_back(screen.substr(at, end - at));
-        at = end + 1;
-    }
-    return rows;
-}
-
 // The rows of the list from its entry "a)" on, or none when the screen lists nothing.
 std::vector<std::string> listed_rows(std::string_view screen) {
-    std::vector<std::string> rows = rows_of(screen);
+    const std::vector<std::string_view> rows = rows_of(screen);
     const auto first =
-        std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("a) "); });
-    rows.erase(rows.begin(), first);
-    return rows;
+        std::ranges::find_if(rows, [](std::string_view row) { return row.starts_with("a) "); });
+    return {first, rows.end()};
 }
 
 // The player stands at the general store, whose human owner opens at 170% and ends at 107%. With

@@ -63,9 +63,9 @@ TEST(Map, OnlyObjectsSeenAreShownAndThenNotAsTheyAreToOneWhoSeesVisions) {
     object_type& object = scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     const Look floor = look_at({10, 34});
     object.marked = false;
-    EXPECT_EQ(look_at(grid).symbol, floor.symbol) << "an object not yet seen shows";
+    EXPECT_EQ(look_at(grid).symbol, floor.symbol) << "an object not yet seen should not show";
     object.marked = true;
-    EXPECT_NE(look_at(grid).symbol, floor.symbol) << "an object seen is not shown";
+    EXPECT_NE(look_at(grid).symbol, floor.symbol) << "an object seen should show";
     p_ptr->image = 100;
     std::set<char> symbols;
     for (int i = 0; i < 200; ++i) symbols.insert(look_at(grid).symbol);

@@ -26,6 +26,7 @@
 #include "rules/object/value.hpp"
 #include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -37,10 +38,6 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
-
-object_type dagger(int number = 1) {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
-}
 
 object_type robe() {
     return Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE);

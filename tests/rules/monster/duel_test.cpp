@@ -11,6 +11,8 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
+#include "support/casters.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -22,15 +24,11 @@ using testing::Not;
 constexpr Grid CASTER{5, 20};
 constexpr Grid TARGET{5, 26};
 
-// A hostile caster of the one spell, which it always tries.
-TestRace caster_of(int spell, int level = 30) {
-    const SpellSet spells = SpellSet::of(spell);
-    return {.name = "Witch",
-            .level = level,
-            .hit_points = 600,
-            .flags4 = spells.f4,
-            .flags5 = spells.f5,
-            .flags6 = spells.f6};
+// The pet that `stage_duel` set last, held by its index: a spell may send it away from its grid.
+int target_index = 0;
+
+monster_type& target() {
+    return m_list[target_index];
 }
 
 // A wide room with the player below a caster and, six grids east of it, a pet as its target.
@@ -43,16 +41,10 @@ void stage_duel(Scene& scene, int caster_race, int target_race) {
     scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
     scene.make_sturdy();
     scene.add_monster(CASTER, caster_race);
-    scene.add_monster(TARGET, target_race).smart = SMART_PET;
+    monster_type& pet = scene.add_monster(TARGET, target_race);
+    pet.smart = SMART_PET;
+    target_index = monster_index(pet);
     scene.messages();
-}
-
-monster_type& caster() {
-    return m_list[cave_at(CASTER).m_idx];
-}
-
-monster_type& target() {
-    return m_list[2];
 }
 
 // What a spell does to its target, as a number that rises when it takes hold.
@@ -143,7 +135,7 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
         bool casts;
     } cases[] = {
         {"a pet before a hostile caster", [] {}, true},
-        {"a confused caster", [] { caster().confused = 10; }, false},
+        {"a confused caster", [] { monster_at(CASTER).confused = 10; }, false},
         {"a target on the caster's side", [] { target().smart = 0; }, false},
         {"a target behind a wall", [] { cave[5][23].feat = TERRAIN_GRANITE; }, false},
         {"a level that the player is leaving", [] { new_level_flag = true; }, false},
@@ -264,31 +256,44 @@ TEST(SpellsAtMonsters, AShriekAtAMonsterRousesTheSleepersNearby) {
     }
 }
 
-// A breath takes its share of the caster's hit points: nexus a sixth at a monster, not a third.
+// A breath takes a share of the hit points that the caster has left, up to the breath's greatest: a third
+// for fire, and at a monster a sixth for nexus, where the player would take a third.
 TEST(SpellsAtMonsters, ABreathOrABoltStrikesTheTarget) {
     const struct {
+        std::string_view what;
         int spell;
-        int damage;  // 0: some
+        int caster_hit_points;  // of 600 at most
+        int damage;             // 0: some
     } cases[] = {
-        {f4_spell(MON_F4_BR_FIRE), 600 / 3},
-        {f4_spell(MON_F4_BR_NEXU), 600 / 6},
-        {f5_spell(MON_F5_BO_FIRE), 0},
-        {f4_spell(MON_F4_ARROW_1), 0},
+        {"fire from a caster unhurt", f4_spell(MON_F4_BR_FIRE), 600, 200},
+        {"fire from a caster left with 300 hit points", f4_spell(MON_F4_BR_FIRE), 300, 100},
+        {"nexus from a caster unhurt", f4_spell(MON_F4_BR_NEXU), 600, 100},
+        {"a bolt of fire", f5_spell(MON_F5_BO_FIRE), 600, 0},
+        {"an arrow", f4_spell(MON_F4_ARROW_1), 600, 0},
     };
     Scene scene;
     const int ox = scene.add_race({.name = "Ox", .hit_points = 1000});
-    for (const auto& [spell, damage] : cases) {
-        SCOPED_TRACE(monster_spell(spell).recall);
+    for (const auto& [what, spell, caster_hit_points, damage] : cases) {
+        SCOPED_TRACE(what);
         stage_duel(scene, scene.add_race(caster_of(spell)), ox);
+        monster_at(CASTER).hp = caster_hit_points;
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
         const int taken = target().maxhp - target().hp;
         if (damage) {
-            EXPECT_EQ(taken, damage) << "the damage to a target of a caster of 600 hit points";
+            EXPECT_EQ(taken, damage) << "the damage to the target";
         } else {
             EXPECT_GT(taken, 0) << "the damage to the target";
         }
     }
+
+    // A dragon of 30000 hit points breathes fire for no more than 1600.
+    TestRace dragon = caster_of(f4_spell(MON_F4_BR_FIRE));
+    dragon.hit_points = 30000;
+    stage_duel(scene, scene.add_race(dragon), scene.add_race({.name = "Ox", .hit_points = 20000}));
+    Scene::reseed();
+    ASSERT_TRUE(monst_spell_monst(1));
+    EXPECT_EQ(target().maxhp - target().hp, 1600) << "the damage of the greatest breath of fire";
 }
 
 // Only a target with spells of its own has mana to drain.
@@ -298,10 +303,10 @@ TEST(SpellsAtMonsters, DrainingManaFeedsAWoundedCasterOnlyFromATargetWithSpells)
     for (const bool has_spells : {false, true}) {
         SCOPED_TRACE(has_spells ? "a target with spells" : "a target without spells");
         stage_duel(scene, race, scene.add_race({.name = "Ox", .flags5 = has_spells ? MON_F5_MISSILE : 0u}));
-        caster().hp = 100;
+        monster_at(CASTER).hp = 100;
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
-        EXPECT_EQ(caster().hp > 100, has_spells) << "whether the wounded caster gained hit points";
+        EXPECT_EQ(monster_at(CASTER).hp > 100, has_spells) << "whether the wounded caster gained hit points";
     }
 }
 
@@ -335,9 +340,9 @@ TEST(SpellsAtMonsters, ThePlayerReadsOnlyWhatHeSeesOfADuel) {
         {"an unseen caster hasting itself", f6_spell(MON_F6_HASTE), false, true, "It starts moving faster.",
          false},
         {"an unseen caster healing itself", f6_spell(MON_F6_HEAL), false, true, "It mumbles.", true,
-         [] { caster().hp = 100; }},
+         [] { monster_at(CASTER).hp = 100; }},
         {"an unseen caster healing its fear", f6_spell(MON_F6_HEAL), false, true, "It recovers its courage.",
-         false, [] { caster().monfear = 10; }},
+         false, [] { monster_at(CASTER).monfear = 10; }},
         {"an unseen caster blinking", f6_spell(MON_F6_BLINK), false, true, "It blinks away.", false},
         {"darkness from an unseen caster", f6_spell(MON_F6_DARKNESS), false, true,
          "Your Ox is surrounded by darkness.", false},

@@ -12,6 +12,7 @@
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -37,9 +38,10 @@ TestRace brute(std::vector<monster_blow> blows, int level = 90) {
     return {.name = "Brute", .level = level, .hit_points = 1000, .blows = std::move(blows)};
 }
 
+// A victim of `race`'s level, armour and flags, with hit points enough to outlast every fight here.
 TestRace ox(TestRace race = {}) {
     race.name = "Ox";
-    if (race.hit_points == 100) race.hit_points = 10000;
+    race.hit_points = 10000;
     return race;
 }
 
@@ -54,11 +56,11 @@ void stage_fight(Scene& scene, int attacker_race, int victim_race) {
 }
 
 monster_type& attacker() {
-    return m_list[cave_at(ATTACKER).m_idx];
+    return monster_at(ATTACKER);
 }
 
 monster_type& victim() {
-    return m_list[cave_at(VICTIM).m_idx];
+    return monster_at(VICTIM);
 }
 
 int count_floor() {

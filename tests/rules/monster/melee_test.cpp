@@ -16,7 +16,6 @@
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/potions.hpp"
-#include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/melee.hpp"
@@ -593,12 +592,13 @@ TEST(MonsterBlows, AShatteringBlowShakesTheEarthWhenMoreThan23GetsThrough) {
 }
 
 // A thief is foiled by the player's dexterity and level in 100, unless he is paralyzed; two foiled thieves
-// in three flee all the same.
+// in three flee all the same. A dexterity of 18/50 counts for 25.
 TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
     const struct {
         int level;
         bool paralyzed;
-    } cases[] = {{1, false}, {40, false}, {40, true}};
+        int chance;  // in 100, that a theft is foiled
+    } cases[] = {{1, false, 26}, {40, false, 65}, {40, true, 0}};
     Scene scene;
     TestRace race = striker(BLOW_EFFECT_EAT_GOLD, 0, 0);
     race.blows.resize(1);
@@ -606,10 +606,10 @@ TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
     int foiled_all = 0;
     int fled_all = 0;
     Scene::reseed();  // once, so that the flights are counted on draws of their own
-    for (const auto& [level, paralyzed] : cases) {
+    for (const auto& [level, paralyzed, chance] : cases) {
         scene.become(RACE_HUMAN, CLASS_WARRIOR, level);
+        set_stat(STAT_DEX, 18 + 50);
         scene.make_sturdy();
-        const int chance = paralyzed ? 0 : adj_dex_safe[p_ptr->stat_ind[STAT_DEX]] + level;
         int landed = 0;
         int foiled = 0;
         for (int i = 0; i < 200; ++i) {

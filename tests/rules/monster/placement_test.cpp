@@ -198,10 +198,14 @@ TEST(Placement, AQuestLimitsOnlyItsOwnRaceOnItsOwnLevel) {
     Scene scene;
     const int quarry = scene.add_race({.flags1 = MON_F1_QUESTOR});
     q_list[1] = {.level = dun_level, .r_idx = quarry, .cur_num = 2, .max_num = 5};
-    for (int x = 1; x <= 4; ++x) EXPECT_EQ(place({1, x}, quarry), x <= 3);
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(place({1, x}, quarry), x <= 3) << "the quarry, number " << x;
+
+    // The quest of another level's quarry, which is marked as a quarry too.
+    const int other = scene.add_race({.flags1 = MON_F1_QUESTOR});
+    for (int x = 1; x <= 4; ++x) EXPECT_TRUE(place({2, x}, other)) << "another quarry, number " << x;
 
     dun_level = 2;
-    EXPECT_TRUE(place({1, 4}, quarry));
+    EXPECT_TRUE(place({1, 4}, quarry)) << "the quarry on another level";
 }
 
 TEST(Placement, ALeaderBringsLesserKinAndAGroupLeavesTheFeelingAlone) {

@@ -25,6 +25,7 @@
 #include "rules/object/knowledge.hpp"
 #include "support/casters.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -186,10 +187,6 @@ constexpr Grid STAND{7, 10};
 constexpr Grid CASTER{7, 18};
 constexpr Grid SLEEPER{3, 10};
 
-monster_type& caster() {
-    return m_list[cave_at(CASTER).m_idx];
-}
-
 void stage_for_spell(Scene& scene, int race) {
     std::vector<std::string> rows(15, "#" + std::string(38, '.') + "#");
     rows.front() = rows.back() = std::string(40, '#');
@@ -199,9 +196,7 @@ void stage_for_spell(Scene& scene, int race) {
     take_everything_away();
     scene.become(RACE_HUMAN, CLASS_MAGE, 20, REALM_SORCERY, REALM_ARCANE);
     scene.make_sturdy();
-    object_type dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
-    dagger.ident |= IDENT_KNOWN;
-    scene.give(dagger);
+    scene.give(known(dagger()));
     scene.add_monster(CASTER, race);
     scene.add_monster(SLEEPER, {.name = "Sleeper"}).csleep = 100;
     p_ptr->skill_sav = 0;
@@ -303,7 +298,8 @@ TEST(MonsterSpells, EachSpellAtThePlayerTakesHoldUnlessItsDefenceStopsIt) {
         {f6_spell(MON_F6_HAND_DOOM), hit_points_fall, {saving_throw}},
         {f5_spell(MON_F5_DRAIN_MANA), {"mana falls", [] { return p_ptr->msp - p_ptr->csp; }}, {}},
         {f6_spell(MON_F6_TELE_TO),
-         {"the player is brought to the caster", [] { return -distance(player_grid(), grid_of(caster())); }},
+         {"the player is brought to the caster",
+          [] { return -distance(player_grid(), grid_of(monster_at(CASTER))); }},
          {}},
         {f6_spell(MON_F6_TELE_AWAY),
          {"the player no longer stands where he stood", [] { return distance(player_grid(), STAND); }},
@@ -331,7 +327,7 @@ TEST(MonsterSpells, EachSpellAtThePlayerTakesHoldUnlessItsDefenceStopsIt) {
           }},
          {}},
         {f4_spell(MON_F4_SHRIEK),
-         {"a sleeper wakes", [] { return m_list[cave_at(SLEEPER).m_idx].csleep == 0 ? 1 : 0; }},
+         {"a sleeper wakes", [] { return monster_at(SLEEPER).csleep == 0 ? 1 : 0; }},
          {}},
     };
     Scene scene;
@@ -360,7 +356,7 @@ TEST(MonsterSpells, EachSpellAtThePlayerTakesHoldUnlessItsDefenceStopsIt) {
                 EXPECT_THAT(messages, Contains(defence.told));
             }
             if (defence.lesson) {
-                EXPECT_TRUE(caster().smart & defence.lesson) << "the caster should learn of it";
+                EXPECT_TRUE(monster_at(CASTER).smart & defence.lesson) << "the caster should learn of it";
             }
         }
     }
@@ -637,17 +633,17 @@ TEST(MonsterSpells, HasteAddsTenThenTwoUpToTwentyAndHealingSixHitPointsALevel) {
     std::vector<int> speeds;
     for (int i = 0; i < 7; ++i) {
         cast_spell(f6_spell(MON_F6_HASTE));
-        speeds.push_back(caster().mspeed);
+        speeds.push_back(monster_at(CASTER).mspeed);
     }
     EXPECT_THAT(speeds, ElementsAre(120, 122, 124, 126, 128, 130, 130))
         << "the speeds of a caster of speed 110";
 
     stage_for_spell(scene, scene.add_race(clever_caster_of(f6_spell(MON_F6_HEAL))));
-    caster().hp = 100;
-    caster().monfear = 10;
+    monster_at(CASTER).hp = 100;
+    monster_at(CASTER).monfear = 10;
     cast_spell(f6_spell(MON_F6_HEAL));
-    EXPECT_EQ(caster().hp, 100 + 6 * 30) << "the hit points of a caster of level 30 that had 100";
-    EXPECT_EQ(caster().monfear, 0) << "the fear of a caster that healed itself";
+    EXPECT_EQ(monster_at(CASTER).hp, 100 + 6 * 30) << "the hit points of a caster of level 30 that had 100";
+    EXPECT_EQ(monster_at(CASTER).monfear, 0) << "the fear of a caster that healed itself";
 }
 
 TEST(MonsterSpells, ABlindPlayerHearsASummonsOnlyWhenSomethingCame) {
@@ -776,7 +772,7 @@ TEST(MonsterSpells, ABlindPlayerOnlyHearsMostSpells) {
             p_ptr->blind = blind ? 100 : 0;
             update_monsters(false);
             p_ptr->skill_sav = 200;
-            caster().hp = 100;
+            monster_at(CASTER).hp = 100;
             cast_spell(spell);
             EXPECT_THAT(scene.messages(), Contains(blind ? heard : seen)) << "the words of the cast";
         }
@@ -809,7 +805,7 @@ TEST(MonsterSpells, ACasterLearnsTheDefenceThatItsSpellMeets) {
         if (ring) scene.wear(make_gear({.flags = {.flags2 = ring}}));
         p_ptr->msp = p_ptr->csp = 0;
         cast_spell(spell);
-        EXPECT_EQ((caster().smart & lesson) != 0, learnt) << "whether the caster learnt of it";
+        EXPECT_EQ((monster_at(CASTER).smart & lesson) != 0, learnt) << "whether the caster learnt of it";
     }
 }
 
@@ -823,10 +819,10 @@ TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
     constexpr int CASTS = 400;
     for (int i = 0; i < CASTS; ++i) {
         p_ptr->msp = p_ptr->csp = 1000;
-        caster().hp = 100;
+        monster_at(CASTER).hp = 100;
         cast_at_player(Caster{cave_at(CASTER).m_idx}, f5_spell(MON_F5_DRAIN_MANA), "a Witch");
         const int points = 1000 - p_ptr->csp;
-        EXPECT_EQ(caster().hp, 100 + 6 * points) << "the hit points that a wounded caster gains";
+        EXPECT_EQ(monster_at(CASTER).hp, 100 + 6 * points) << "the hit points that a wounded caster gains";
         drained += points;
     }
     // 1 + 1d30 / 2 averages 8.5, with a deviation of 4.3: four deviations of the mean of 400 are 0.9.
@@ -834,20 +830,20 @@ TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
     EXPECT_THAT(scene.messages(), Contains("The Witch appears healthier."));
 
     // A caster at full health gains nothing, and the last point of mana takes its fraction with it.
-    caster().hp = caster().maxhp;
+    monster_at(CASTER).hp = monster_at(CASTER).maxhp;
     p_ptr->csp = 1;
     p_ptr->csp_frac = 5000;
     cast_spell(f5_spell(MON_F5_DRAIN_MANA));
-    EXPECT_EQ(caster().hp, caster().maxhp);
+    EXPECT_EQ(monster_at(CASTER).hp, monster_at(CASTER).maxhp);
     EXPECT_EQ(p_ptr->csp_frac, 0) << "the fraction of a point of mana left when the last point is drained";
     EXPECT_THAT(scene.messages(), ElementsAre("The Witch draws psychic energy from you!"));
 
     // A player without mana is not even told of it.
     p_ptr->csp = 0;
-    caster().hp = 100;
+    monster_at(CASTER).hp = 100;
     cast_spell(f5_spell(MON_F5_DRAIN_MANA));
     EXPECT_THAT(scene.messages(), IsEmpty()) << "what a player without mana is told";
-    EXPECT_EQ(caster().hp, 100) << "the hit points that a caster gains from a player without mana";
+    EXPECT_EQ(monster_at(CASTER).hp, 100) << "the hit points that a caster gains from a player without mana";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/object/value.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -34,12 +35,6 @@ namespace {
 using namespace testing;
 
 constexpr int SMALL_CHEST = 1;
-
-object_type known(object_type object) {
-    object_aware(object);
-    object_known(object);
-    return object;
-}
 
 object_type with_pval(object_type object, int pval) {
     object.pval = pval;
@@ -88,7 +83,8 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     dagger.art_name = quark_add("'Thorn'");
     dagger.ident |= IDENT_CURSED;
     EXPECT_EQ(object_full_name(dagger), "a Dagger (1d4)");
-    EXPECT_EQ(object_full_name(known(dagger)), "The Dagger 'Thorn' (1d4) (-2,+0) (+2 attacks) {cursed}");
+    EXPECT_EQ(object_full_name(known_and_aware(dagger)),
+              "The Dagger 'Thorn' (1d4) (-2,+0) (+2 attacks) {cursed}");
 
     object_type felt = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     felt.ident |= IDENT_SENSE | IDENT_CURSED;
@@ -140,14 +136,14 @@ TEST(ObjectNames, EachClassHasItsOwnPattern) {
         << "an unknown ring of plain gold looks like one whatever its flavour";
 
     Scene::name_kind(TVAL_RING, SVAL_RING_SPEED, "& Ring~ of Haste");
-    object_type the_one = known(Scene::make(TVAL_RING, SVAL_RING_SPEED));
+    object_type the_one = known_and_aware(Scene::make(TVAL_RING, SVAL_RING_SPEED));
     the_one.name1 = ART_RING_OF_POWER;
     EXPECT_THAT(object_desc(the_one, WITH_ARTICLE, DESC_NAME),
                 StartsWith("The Ring of Haste " + std::string{artifact_name(a_info[the_one.name1])}))
         << "a jewel that is an artifact is named by its kind, without its flavour";
 
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
-    object_type slayer = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type slayer = known_and_aware(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     slayer.name2 = EGO_SLAY_ORC;
     EXPECT_EQ(object_desc(slayer, NO_ARTICLE, DESC_NAME),
               "Dagger " + std::string{ego_name(e_info[slayer.name2])});
@@ -248,14 +244,14 @@ TEST(ObjectNames, AChestTellsItsTrapsWhateverItsNumber) {
         {-6, "(unlocked)"}, {12, "(Multiple Traps)"}, {64, "(Locked)"},   {-32768, "(unlocked)"},
     };
     for (const auto& [pval, state] : states) {
-        EXPECT_THAT(object_full_name(known(with_pval(Scene::make(TVAL_CHEST, SMALL_CHEST), pval))),
+        EXPECT_THAT(object_full_name(known_and_aware(with_pval(Scene::make(TVAL_CHEST, SMALL_CHEST), pval))),
                     EndsWith(state));
     }
 }
 
 TEST(ObjectNames, LongNamesAndInscriptionsAreCutToALine) {
     Scene scene;
-    object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type dagger = known_and_aware(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     dagger.note = quark_add(std::string(300, 'x'));
     EXPECT_THAT(object_full_name(dagger), AllOf(SizeIs(78), EndsWith("x}")));
 
@@ -319,13 +315,13 @@ TEST(ObjectValue, ItFollowsKnowledgeEnchantmentAndDiscount) {
     object_aware(unsensed);
     EXPECT_EQ(object_value(unsensed), 1234) << "once the kind is known, so is its price";
 
-    object_type wand = known(with_pval(Scene::make(TVAL_WAND, SVAL_WAND_WONDER), 5));
+    object_type wand = known_and_aware(with_pval(Scene::make(TVAL_WAND, SVAL_WAND_WONDER), 5));
     kind_of(wand).cost = 200;
     EXPECT_EQ(object_value(wand), 250);
     wand.discount = 90;
     EXPECT_EQ(object_value(wand), 25);
 
-    object_type dagger = known(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    object_type dagger = known_and_aware(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     const int plain = object_value(dagger);
     dagger.dd = 2;
     dagger.to_h = 3;

@@ -13,16 +13,13 @@
 #include "model/player.hpp"
 #include "rules/object/drop.hpp"
 #include "rules/object/pool.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
 using namespace testing;
-
-object_type dagger() {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
-}
 
 object_type artifact() {
     object_type object = dagger();

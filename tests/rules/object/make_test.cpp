@@ -32,16 +32,13 @@
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
 
 using namespace testing;
-
-object_type make_dagger(int number = 1) {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, number);
-}
 
 void expect_sound(object_type object) {
     object_known(object);
@@ -95,7 +92,7 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
     EXPECT_THAT(from_below, AllOf(Gt(0), Lt(DRAWS / 6)))
         << "about one kind in twelve is drawn from deeper down";
 
-    kind_of(make_dagger()).to_h = -5;
+    kind_of(dagger()).to_h = -5;
     for (int i = 0; i < 200; ++i) {
         const std::optional<object_type> object = make_object(QUALITY_GOOD);
         ASSERT_TRUE(object);
@@ -123,12 +120,12 @@ TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
         int bad = 0;
         constexpr int MADE = 200;
         for (int i = 0; i < MADE; ++i) {
-            object_type dagger = make_dagger();
-            apply_magic(dagger, level, FixedArtifacts::barred, QUALITY_ANY);
-            good += dagger.to_h > 0 ? 1 : 0;
-            bad += dagger.to_h < 0 ? 1 : 0;
-            if (dagger.to_h + dagger.to_d < 0) {
-                ASSERT_TRUE(is_cursed(dagger)) << "a weapon that harms is cursed";
+            object_type blade = dagger();
+            apply_magic(blade, level, FixedArtifacts::barred, QUALITY_ANY);
+            good += blade.to_h > 0 ? 1 : 0;
+            bad += blade.to_h < 0 ? 1 : 0;
+            if (blade.to_h + blade.to_d < 0) {
+                ASSERT_TRUE(is_cursed(blade)) << "a weapon that harms is cursed";
             }
 
             object_type cloak = make_gear({.tval = TVAL_CLOAK, .known = false});
@@ -167,16 +164,16 @@ TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
     int plain = 0;
     Scene::reseed();
     for (int i = 0; i < 20; ++i) {
-        object_type dagger = make_dagger();
-        dagger.name2 = EGO_SLAY_ORC;
+        object_type blade = dagger();
+        blade.name2 = EGO_SLAY_ORC;
         rating = 0;
-        apply_magic(dagger, 0, FixedArtifacts::barred, QUALITY_ANY);
+        apply_magic(blade, 0, FixedArtifacts::barred, QUALITY_ANY);
         // Only a plain roll leaves the damage alone; the others enchant the weapon first.
-        if (dagger.to_d != 0) continue;
+        if (blade.to_d != 0) continue;
         ++plain;
-        EXPECT_TRUE(is_cursed(dagger)) << "a cursed ego type curses the object";
-        EXPECT_LT(dagger.to_h, 0) << "a cursed ego type takes away its bonus";
-        EXPECT_EQ(dagger.xtra1, XTRA1_RESIST) << "the ego type's extra power is a resistance";
+        EXPECT_TRUE(is_cursed(blade)) << "a cursed ego type curses the object";
+        EXPECT_LT(blade.to_h, 0) << "a cursed ego type takes away its bonus";
+        EXPECT_EQ(blade.xtra1, XTRA1_RESIST) << "the ego type's extra power is a resistance";
         EXPECT_EQ(rating, 7) << "the ego type's rating is the level's";
     }
     EXPECT_GT(plain, 0);
@@ -198,11 +195,14 @@ TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {
 TEST(Making, ObjectsArePlacedOnlyOnCleanFloorAndGiftsNeverBreak) {
     Scene scene;
     const Grid at = player_grid();
-    add_to_pile(make_dagger(), at.y, at.x);
+    add_to_pile(dagger(), at.y, at.x);
     const int before = o_cnt;
     place_object(at.y, at.x, QUALITY_ANY);
     place_gold(at.y, at.x);
     EXPECT_EQ(o_cnt, before) << "nothing is made on a grid that holds an object";
+    place_object(at.y, at.x + 1, QUALITY_ANY);
+    place_gold(at.y, at.x + 2);
+    EXPECT_EQ(o_cnt, before + 2) << "an object and gold made on two grids of clean floor";
 
     scene.messages();
     acquirement(at.y, at.x, 10, false);
@@ -243,7 +243,7 @@ TEST(Making, OnlySpikesAndAmmunitionAreFoundByTheHandful) {
         {Scene::make(TVAL_SHOT, 0), true},
         {Scene::make(TVAL_ARROW, 0), true},
         {Scene::make(TVAL_BOLT, 0), true},
-        {make_dagger(), false},
+        {dagger(), false},
         {Scene::make(TVAL_POTION, SVAL_POTION_CLEAR), false},
         {Scene::make(TVAL_FLASK, 0), false},
     };
@@ -288,7 +288,7 @@ TEST(Making, AnArtifactWithoutABaseKindIsNeverMade) {
 
 TEST(Making, AWeaponWithoutDiceGrowsNone) {
     Scene scene;
-    for (object_type weapon : {make_dagger(), Scene::make(TVAL_ARROW, 0)}) {
+    for (object_type weapon : {dagger(), Scene::make(TVAL_ARROW, 0)}) {
         weapon.dd = 0;
         for (int i = 0; i < 300; ++i) {
             object_type made = weapon;
@@ -365,9 +365,9 @@ TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
     for (int bias = ARTIFACT_BIAS_NONE; bias <= ARTIFACT_BIAS_RANGER; ++bias) {
         artifact_bias = static_cast<ArtifactBias>(bias);
         for (int i = 0; i < 300; ++i) {
-            object_type dagger = make_dagger();
-            give_activation_power(dagger);
-            ASSERT_NE(activation_worth(dagger.xtra2).type, ACTIVATION_NONE) << "bias " << bias;
+            object_type blade = dagger();
+            give_activation_power(blade);
+            ASSERT_NE(activation_worth(blade.xtra2).type, ACTIVATION_NONE) << "bias " << bias;
         }
     }
 }
@@ -379,13 +379,13 @@ TEST(RandomArtifacts, ABiasPicksItsOwnActivationsAndNoBiasAnyOfThem) {
     std::map<int, int> unbiased;
     for (int i = 0; i < MADE; ++i) {
         artifact_bias = ARTIFACT_BIAS_NONE;
-        object_type dagger = make_dagger();
-        give_activation_power(dagger);
-        ++unbiased[dagger.xtra2];
+        object_type blade = dagger();
+        give_activation_power(blade);
+        ++unbiased[blade.xtra2];
 
         artifact_bias = ARTIFACT_BIAS_POIS;
-        give_activation_power(dagger);
-        ASSERT_EQ(dagger.xtra2, ACTIVATION_STINKING_CLOUD) << "a poisonous artifact's activation";
+        give_activation_power(blade);
+        ASSERT_EQ(blade.xtra2, ACTIVATION_STINKING_CLOUD) << "a poisonous artifact's activation";
     }
     for (const auto& [type, count] : unbiased) {
         EXPECT_LT(count * 5, MADE) << "activation " << type << " is drawn too often without a bias";
@@ -427,7 +427,7 @@ TEST(RandomArtifacts, EachIsProofAgainstTheElementsWithBonusesOfItsSort) {
     int beyond_four = 0;
     for (int i = 0; i < MADE; ++i) {
         for (const bool weapon : {true, false}) {
-            object_type object = weapon ? make_dagger() : plain_cloak;
+            object_type object = weapon ? dagger() : plain_cloak;
             create_artifact(object, false);
             const std::string name = object_name(object);
             ASSERT_TRUE(has_all(own_flags(object), {.flags3 = OBJ_F3_IGNORE_ELEMENTS})) << name;
@@ -457,14 +457,14 @@ TEST(RandomArtifacts, EachIsProofAgainstTheElementsWithBonusesOfItsSort) {
 
 TEST(RandomArtifacts, ACursedKindMakesACursedArtifactThatSparesAMagesMagic) {
     Scene scene;
-    object_type dagger = make_dagger();
-    kind_of(dagger).flags3 |= OBJ_F3_CURSED;
+    object_type blade = dagger();
+    kind_of(blade).flags3 |= OBJ_F3_CURSED;
     int without_magic[2] = {};
     for (const int player_class : {CLASS_MAGE, CLASS_WARRIOR}) {
         scene.become(RACE_HUMAN, player_class);
         Scene::reseed();
         for (int i = 0; i < 100; ++i) {
-            object_type object = dagger;
+            object_type object = blade;
             create_artifact(object, false);
             ASSERT_TRUE(is_cursed(object)) << "an artifact of a cursed kind is cursed";
             without_magic[player_class == CLASS_MAGE] += (object.art_flags3 & OBJ_F3_NO_MAGIC) ? 1 : 0;
@@ -482,7 +482,7 @@ TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
     };
     Scene::reseed();
     for (int i = 0; i < 100; ++i) {
-        object_type object = make_dagger();
+        object_type object = dagger();
         create_artifact(object, true);
         ASSERT_FALSE(is_cursed(object)) << object_name(object);
     }
@@ -497,11 +497,11 @@ TEST(RandomArtifacts, NamesComeFromTheListOfTheirWorthAndCurse) {
     Scene::reseed();
     std::set<std::string> lists;
     for (const bool cursed_kind : {true, false}) {
-        object_kind& kind = kind_of(make_dagger());
+        object_kind& kind = kind_of(dagger());
         kind.flags3 = cursed_kind ? kind.flags3 | OBJ_F3_CURSED : kind.flags3 & ~OBJ_F3_CURSED;
-        const object_type dagger = make_dagger();
+        const object_type blade = dagger();
         for (int i = 0; i < 60; ++i) {
-            object_type object = dagger;
+            object_type object = blade;
             create_artifact(object, false);
             const std::string name{quark_str(object.art_name)};
             if (!name.starts_with("'w_")) continue;
@@ -546,7 +546,7 @@ TEST(RandomArtifacts, SomeFixedArtifactsGetAPowerOfTheirOwn) {
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     Scene scene;
     Scene::name_kind(TVAL_SWORD, SVAL_SWORD_DAGGER, "& Dagger~");
-    scene.give(make_dagger(5));
+    scene.give(dagger(5));
     scene.type("a");
     scene.terminal.key_source = [&] {
         return scene.row(0).starts_with("What do you want to call") ? "Pin\r" : " ";
@@ -564,7 +564,7 @@ TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
     EXPECT_THAT(scene.messages(), Contains("The enchantment failed."));
 
     take_everything_away();
-    object_type ego = make_dagger();
+    object_type ego = dagger();
     ego.name2 = EGO_SLAY_ORC;
     scene.give(ego);
     scene.type("a");

@@ -20,6 +20,7 @@
 #include "rules/object/pool.hpp"
 #include "rules/object/stacking.hpp"
 #include "support/outfit.hpp"
+#include "support/props.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -29,15 +30,6 @@ using namespace testing;
 
 object_type rations(int number = 1) {
     return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION, number);
-}
-
-object_type dagger() {
-    return Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
-}
-
-object_type known(object_type object) {
-    object_known(object);
-    return object;
 }
 
 object_type inscribed(object_type object, std::string_view note, int ident = 0) {
