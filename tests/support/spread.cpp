@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace tolvern {
 namespace {
@@ -22,10 +23,18 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
     const double apart =
         deviations_apart(count, trials * expected, std::sqrt(trials * expected * (1 - expected)));
     if (apart <= deviations) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << std::fixed << what << ": " << count << " of " << trials
-                                       << " trials, a share of " << std::setprecision(4) << seen << " where "
-                                       << expected << " was expected: " << std::setprecision(1) << apart
-                                       << " deviations apart (at most " << deviations << " allowed)";
+    std::ostringstream text;  // one stream, since a failure's own streams forget the precision
+    text << std::fixed << what << ": " << count << " of " << trials << " trials, a share of "
+         << std::setprecision(4) << seen << " where " << expected << " was expected: " << std::setprecision(1)
+         << apart << " deviations apart (at most " << deviations << " allowed)";
+    return testing::AssertionFailure() << text.str();
+}
+
+int trials_to_tell(double expected, double slip) {
+    const double spread = std::sqrt(expected * (1 - expected));
+    const double slipped = std::sqrt(slip * (1 - slip));
+    const double root = (DEVIATIONS_ALLOWED * spread + 2 * slipped) / std::abs(expected - slip);
+    return static_cast<int>(std::ceil(root * root));
 }
 
 testing::AssertionResult mean_near(std::string_view what, double total, int draws, double expected,
@@ -34,10 +43,11 @@ testing::AssertionResult mean_near(std::string_view what, double total, int draw
     const double seen = total / draws;
     const double apart = deviations_apart(seen, expected, spread / std::sqrt(draws));
     if (apart <= deviations) return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
-           << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
-           << " deviations apart (at most " << deviations << " allowed)";
+    std::ostringstream text;
+    text << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
+         << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
+         << " deviations apart (at most " << deviations << " allowed)";
+    return testing::AssertionFailure() << text.str();
 }
 
 }  // namespace tolvern
