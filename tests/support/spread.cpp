@@ -1,5 +1,6 @@
 #include "support/spread.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -20,8 +21,11 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
                                     double deviations) {
     if (trials <= 0) return testing::AssertionFailure() << what << ": no trials";
     const double seen = static_cast<double>(count) / trials;
+    // A count is whole, so the first half of its distance from the share is rounding; leaving it out
+    // keeps a rare event that is seen once more than expected from failing.
+    const double distance = std::abs(count - trials * expected);
     const double apart =
-        deviations_apart(count, trials * expected, std::sqrt(trials * expected * (1 - expected)));
+        deviations_apart(std::max(distance - 0.5, 0.0), 0, std::sqrt(trials * expected * (1 - expected)));
     if (apart <= deviations) return testing::AssertionSuccess();
     std::ostringstream text;  // one stream, since a failure's own streams forget the precision
     text << std::fixed << what << ": " << count << " of " << trials << " trials, a share of "
