@@ -145,6 +145,8 @@ TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
 }
 
 // A thief's blow that lands sends the thief away one time in two, unless an aura is seen to strike it.
+// The theft does no harm, so the aura strikes only at the hurting blow after it, which misses one time
+// in twenty (as every blow does, whatever the armour), and the thief then flees all the same.
 TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
     const struct {
         std::string_view what;
@@ -152,9 +154,10 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
         u32b aura;
         double flees;
     } cases[] = {
-        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.5},
-        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.5},
-        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE, 0.0},
+        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.95 * 0.5},
+        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.95 * 0.5},
+        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE,
+         0.95 * 0.5 * 0.05},
     };
     Scene scene;
     for (const auto& [what, effect, aura, flees] : cases) {
@@ -163,7 +166,7 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
             {blow_of(effect, 1, 1, BLOW_METHOD_TOUCH), blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
         const int victim_race = scene.add_race(ox({.flags2 = aura}));
         Scene::reseed();
-        const int FIGHTS = trials_to_tell(0.5, 1 / 3.0);
+        const int FIGHTS = trials_to_tell(0.95 * 0.5, 0.95 / 3);  // a half told from a third
         int fled = 0;
         stage_fight(scene, thief, victim_race);
         for (int i = 0; i < FIGHTS; ++i) {
