@@ -14,6 +14,7 @@
 #include "support/casters.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -166,10 +167,10 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
     seldom.spell_percent = 40;
     stage_duel(scene, scene.add_race(seldom), ox);
     Scene::reseed();
+    const int TURNS = trials_to_tell(0.4, 0.4 * 2 / 3);  // the mean told from a third of the sum
     int casts = 0;
-    for (int i = 0; i < 300; ++i) casts += monst_spell_monst(1);
-    // Four deviations of a share of 300 are 0.11.
-    EXPECT_NEAR(casts / 300.0, 0.4, 0.11) << "the share of turns in which a caster of 40 in 100 casts";
+    for (int i = 0; i < TURNS; ++i) casts += monst_spell_monst(1);
+    EXPECT_TRUE(share_near("turns in which a caster of 40 in 100 casts", casts, TURNS, 0.4));
 }
 
 // A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level, and the Hand of Doom when
@@ -206,8 +207,7 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
             struck += target().mspeed < 110 || target().hp < target().maxhp || now != TARGET;
             if (now != TARGET) monster_swap(now.y, now.x, TARGET.y, TARGET.x);
         }
-        // Four deviations of a share of 300 are at most 0.12.
-        EXPECT_NEAR(1.0 - struck / double{CASTS}, resisted, 0.12) << "the share of casts that it resists";
+        EXPECT_TRUE(share_near("casts that it resists", CASTS - struck, CASTS, resisted));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "rules/object/knowledge.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -69,11 +70,8 @@ TEST(EquipmentCurse, FallsOnAnySlotAndABlessedItemResistsAllBut100In888) {
             scene.messages(), [](const std::string& line) { return line.ends_with("resists cursing!"); });
     }
     const int struck = resisted + cursed;
-    // A twelfth of 4800 is 400, with a deviation of 19; four of them are 76.
-    EXPECT_NEAR(struck, CURSES / 12, 76) << "the curses of 4800 that fell on the ring";
-    // 788 in 888 is 0.887, and four deviations of a share of 400 are 0.063.
-    EXPECT_NEAR(resisted / static_cast<double>(struck), 788 / 888.0, 0.063)
-        << "the share of curses that the blessing turned";
+    EXPECT_TRUE(share_near("curses that fell on the ring", struck, CURSES, 1 / 12.0));
+    EXPECT_TRUE(share_near("curses on the ring that the blessing turned", resisted, struck, 788 / 888.0));
 }
 }  // namespace
 }  // namespace tolvern

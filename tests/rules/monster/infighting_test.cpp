@@ -14,6 +14,7 @@
 #include "rules/monster/pool.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -96,16 +97,15 @@ TEST(Infighting, ABlowHitsByItsPowerAndThriceTheLevelAgainstThreeQuartersOfTheAr
         stage_fight(scene, scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}, level)),
                     scene.add_race(ox({.ac = ac, .flags3 = MON_F3_NO_FEAR})));
         Scene::reseed();
-        constexpr int BLOWS = 1000;
+        // Enough to tell thrice the level from twice, 1d(60 + 20) against 60.
+        const int BLOWS = trials_to_tell(0.05 + 0.9 * 30 / 90.0, 0.05 + 0.9 * 20 / 80.0);
         int landed = 0;
         for (int i = 0; i < BLOWS; ++i) {
             const int before = victim().hp;
             monst_attack_monst(1, 2);
             landed += victim().hp < before;
         }
-        // Within four deviations.
-        EXPECT_NEAR(landed / double{BLOWS}, hits, 4 * std::sqrt(hits * (1 - hits) / BLOWS))
-            << "the share of blows of power 60 that hit";
+        EXPECT_TRUE(share_near("blows of power 60 that hit", landed, BLOWS, hits));
     }
 
     // A blow without an effect always lands.
@@ -147,6 +147,8 @@ TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
 }
 
 // A thief's blow that lands sends the thief away one time in two, unless an aura is seen to strike it.
+// The theft does no harm, so the aura strikes only at the hurting blow after it, which misses one time
+// in twenty (as every blow does, whatever the armour), and the thief then flees all the same.
 TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
     const struct {
         std::string_view what;
@@ -154,9 +156,10 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
         u32b aura;
         double flees;
     } cases[] = {
-        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.5},
-        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.5},
-        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE, 0.0},
+        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.95 * 0.5},
+        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.95 * 0.5},
+        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE,
+         0.95 * 0.5 * 0.05},
     };
     Scene scene;
     for (const auto& [what, effect, aura, flees] : cases) {
@@ -165,7 +168,7 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
             {blow_of(effect, 1, 1, BLOW_METHOD_TOUCH), blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
         const int victim_race = scene.add_race(ox({.flags2 = aura}));
         Scene::reseed();
-        constexpr int FIGHTS = 200;
+        const int FIGHTS = trials_to_tell(0.95 * 0.5, 0.95 / 3);  // a half told from a third
         int fled = 0;
         stage_fight(scene, thief, victim_race);
         for (int i = 0; i < FIGHTS; ++i) {
@@ -177,8 +180,7 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
                 << "a thief that flees should be gone from its grid";
             if (now != ATTACKER) monster_swap(now.y, now.x, ATTACKER.y, ATTACKER.x);
         }
-        // Four deviations of a share of 200 are 0.14.
-        EXPECT_NEAR(fled / double{FIGHTS}, flees, 0.14) << "the share of fights in which the thief fled";
+        EXPECT_TRUE(share_near("fights in which the thief fled", fled, FIGHTS, flees));
     }
 }
 
@@ -251,17 +253,19 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
         }
     }
 
-    // 3d4 averages 7.5, with a deviation of 1.9: four deviations of the mean of 40 are 1.2.
+    // 3d4 averages 7.5, with a deviation of 1.94; enough fights to tell it from 3d3.
     const int victim_race = scene.add_race(ox({.level = 52, .flags2 = MON_F2_AURA_FIRE}));
     const int striker = scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}));
     Scene::reseed();
     int burnt = 0;
-    for (int fight = 0; fight < 40; ++fight) {
+    constexpr int FIGHTS = 60;
+    for (int fight = 0; fight < FIGHTS; ++fight) {
         stage_fight(scene, striker, victim_race);
         for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
         burnt += attacker().maxhp - attacker().hp;
     }
-    EXPECT_NEAR(burnt / 40.0, 7.5, 1.2) << "the mean damage of the aura of a victim of level 52";
+    EXPECT_TRUE(mean_near("the damage of the aura of a victim of level 52", burnt, FIGHTS, 7.5,
+                          std::sqrt(3 * 15 / 12.0)));
 }
 
 TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
@@ -402,7 +406,7 @@ TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutwe
         SCOPED_TRACE(what);
         const int race = scene.add_race({.name = "Ox", .flags3 = flags3});
         Scene::reseed();
-        constexpr int WOUNDS = 200;
+        const int WOUNDS = trials_to_tell(0.8, 0.9);
         int afraid = 0;
         for (int i = 0; i < WOUNDS; ++i) {
             monster_type& ox = scene.add_monster(VICTIM, race);
@@ -415,8 +419,7 @@ TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutwe
             }
             delete_monster_idx(monster_index(ox));
         }
-        // Four deviations of a share of 200 are at most 0.12.
-        EXPECT_NEAR(afraid / double{WOUNDS}, frightened, 0.12) << "the share of wounds that frightened";
+        EXPECT_TRUE(share_near("wounds that frightened", afraid, WOUNDS, frightened));
     }
 
     // A wound of 1000 ends a fear of 10 turns, unless 1d1000 falls below 10.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -23,6 +24,7 @@
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -93,6 +95,8 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
         {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0, 0.05 + 0.9 * 80 / 95},
         {"effectless", BLOW_EFFECT_NONE, 1, 1000, 0, 1.0},
     };
+    // Four blows each, enough to tell thrice the level from twice at level 10.
+    const int ATTACKS = trials_to_tell(0.05 + 0.9 * 45 / 90, 0.05 + 0.9 * 35 / 80) / 4;
     Scene scene;
     scene.make_sturdy();
     for (const auto& [blow, effect, level, ac, to_a, share] : cases) {
@@ -106,7 +110,7 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
         Scene::reseed();
         int landed = 0;
         int missed = 0;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < ATTACKS; ++i) {
             make_attack_normal(1);
             p_ptr->chp = p_ptr->mhp;
             p_ptr->poisoned = 0;
@@ -115,10 +119,10 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
                 missed += message == "The Brute misses you.";
             }
         }
-        ASSERT_EQ(landed + missed, 1200);
-        EXPECT_NEAR(landed / 1200.0, share, 0.05)
-            << "the share of " << blow << " blows"
-            << " from level " << level << " that beat armour " << ac << " + " << to_a;
+        ASSERT_EQ(landed + missed, 4 * ATTACKS);
+        EXPECT_TRUE(
+            share_near(format("%s blows from level %d that beat armour %d + %d", blow, level, ac, to_a),
+                       landed, 4 * ATTACKS, share));
     }
 }
 
@@ -149,9 +153,8 @@ TEST(MonsterBlows, ACriticalBlowIsRareAndGradedByItsDamage) {
             least = std::min(least, got);
             higher += got > grade;
         }
-        const double sd = std::sqrt(chance * (1 - chance) / DRAWS);
-        EXPECT_NEAR(static_cast<double>(critical) / DRAWS, chance, 4 * sd)
-            << "the share of critical blows of " << damage << " on " << dice << "d" << sides;
+        EXPECT_TRUE(share_near(format("critical blows of %d on %dd%d", damage, dice, sides), critical, DRAWS,
+                               chance));
         EXPECT_EQ(least, grade) << "the grade of a critical blow of " << damage << " on " << dice << "d"
                                 << sides;
         EXPECT_LE(higher, damage >= 20 ? critical / 10 : 0)
@@ -238,8 +241,9 @@ TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
             for (const std::string& message : scene.messages())
                 repelled += message == "The Brute is repelled.";
         }
-        EXPECT_NEAR(repelled / 400.0, share, 0.08)
-            << "the share of the blows of " << attacker << " repelled for a player of level " << player_level;
+        EXPECT_TRUE(
+            share_near(format("blows of %s repelled for a player of level %d", attacker, player_level),
+                       repelled, 400, share));
         EXPECT_EQ((r_info[r_idx].r_flags3 & MON_F3_EVIL) != 0, share > 0)
             << "whether the player learned that " << attacker << " is evil";
     }
@@ -368,20 +372,23 @@ TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldO
     const struct {
         std::string_view blow;
         int effect;
+        int dice;
         bool hold_life;
         double kept;
-        int least;
-        int most;
     } cases[] = {
-        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, false, 0, 10 + 200, 60 + 200},
-        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, false, 0, 80 + 200, 480 + 200},
-        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, true, 0.95, (10 + 200) / 10, (60 + 200) / 10},
-        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, true, 0.75, (40 + 200) / 10, (240 + 200) / 10},
-        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, true, 0.5, (80 + 200) / 10, (480 + 200) / 10},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, 10, false, 0},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, 80, false, 0},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, 10, true, 0.95},
+        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, 40, true, 0.75},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, 80, true, 0.5},
     };
     Scene scene;
-    for (const auto& [blow, effect, hold_life, kept, least, most] : cases) {
+    for (const auto& [blow, effect, dice, hold_life, kept] : cases) {
         SCOPED_TRACE(testing::Message() << blow << (hold_life ? ", to one who holds his life" : ""));
+        // The experience of 10000 adds 200 to the dice; holding one's life keeps a tenth, rounded down.
+        const int divisor = hold_life ? 10 : 1;
+        const int least = (dice + 200) / divisor;
+        const int most = (6 * dice + 200) / divisor;
         wipe_m_list();
         scene.make_sturdy();
         TestRace race = striker(effect, 0, 0);
@@ -414,12 +421,14 @@ TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldO
             total += lost;
         }
         ASSERT_GT(landed, 150);
-        EXPECT_NEAR(static_cast<double>(held) / landed, kept, 0.1) << "the share of drains held off";
+        EXPECT_TRUE(share_near("drains held off", held, landed, kept));
         if (held == landed) continue;
         EXPECT_GE(smallest, least) << "the least experience drained";
         EXPECT_LE(largest, most) << "the most experience drained";
-        EXPECT_NEAR(total / (landed - held), (least + most) / 2.0, (most - least) / 6.0 + 1)
-            << "the experience drained on average";
+        // A tenth rounded down loses 0.45 on average, and spreads by the tenths that it drops.
+        const double spread = std::sqrt(dice * 35 / 12.0 / (divisor * divisor) + (hold_life ? 0.0825 : 0));
+        EXPECT_TRUE(mean_near("experience drained", total, landed - held,
+                              (3.5 * dice + 200) / divisor - (hold_life ? 0.45 : 0), spread));
     }
 }
 
@@ -612,7 +621,7 @@ TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
         scene.make_sturdy();
         int landed = 0;
         int foiled = 0;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 300; ++i) {  // enough to tell the whole level from half of it
             wipe_m_list();
             scene.add_monster(BESIDE_PLAYER, thief);
             p_ptr->au = 1000;
@@ -627,15 +636,12 @@ TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
             fled_all += std::ranges::count(messages, "The thief flees laughing!");
         }
         foiled_all += foiled;
-        EXPECT_NEAR(static_cast<double>(foiled) / landed, chance / 100.0, 0.08)
-            << "the share of thefts foiled by a " << (paralyzed ? "paralyzed " : "") << "player of level "
-            << level;
+        EXPECT_TRUE(share_near(
+            format("thefts foiled by a %splayer of level %d", paralyzed ? "paralyzed " : "", level), foiled,
+            landed, chance / 100.0));
     }
     ASSERT_GT(foiled_all, 100);
-    // Two in three; draws made at a steady stride through the stream stray further from it than chance
-    // alone would, so the bounds only keep the share clear of none, a third and all.
-    EXPECT_THAT(static_cast<double>(fled_all) / foiled_all, AllOf(Ge(0.45), Le(0.88)))
-        << "the share of foiled thieves that fled";
+    EXPECT_TRUE(share_near("foiled thieves that fled", fled_all, foiled_all, 2 / 3.0));
 }
 
 // A thief tries ten random slots of the pack's 23, and takes neither an artifact nor a cursed thing. One
@@ -674,7 +680,7 @@ TEST(MonsterBlows, AThiefRummagesTenSlotsAndLeavesArtifactsAndCursedThings) {
             stolen += inventory[0].k_idx == 0;
             fled += std::ranges::count(messages, "The thief flees laughing!");
         }
-        EXPECT_NEAR(stolen / 300.0, share, 0.08) << "the share of thefts from a pack of " << pack;
+        EXPECT_TRUE(share_near(format("thefts from a pack of %s", pack), stolen, 300, share));
         EXPECT_EQ(fled, stolen) << "thieves that fled from a pack of " << pack;
     }
 }
@@ -858,8 +864,8 @@ TEST(MonsterBlows, TheSavingThrowStopsItsShareOfAfflictingBlows) {
             }
         }
         ASSERT_GT(landed, 1000);
-        EXPECT_NEAR(static_cast<double>(stopped) / landed, static_cast<double>(saving_throw) / out_of, 0.06)
-            << "the share of landed blows that a saving throw of " << saving_throw << " stopped";
+        EXPECT_TRUE(share_near(format("landed blows that a saving throw of %d stopped", saving_throw),
+                               stopped, landed, static_cast<double>(saving_throw) / out_of));
         delete_monster_idx(attacker.index());
     }
 }

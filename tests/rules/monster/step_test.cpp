@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
@@ -26,6 +27,7 @@
 #include "rules/object/pool.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -222,7 +224,7 @@ TEST(MonsterStep, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
         {"a closed door, to a pet that may open doors", MON_F2_OPEN_DOOR, 100, TERRAIN_CLOSED_DOOR, 1.0, true,
          true},
     };
-    constexpr int TURNS = 400;
+    const int TURNS = trials_to_tell(0.2, 0.3);  // enough to tell a lock beaten from one only met
     Scene scene{"######", "#@.ba#", "######"};
     const Grid door = scene.at('b');
     disturb_minor = true;
@@ -252,12 +254,10 @@ TEST(MonsterStep, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
                 EXPECT_EQ(resting, 0) << "a door bursting open should disturb";
             }
         }
-        EXPECT_NEAR(static_cast<double>(gave_way) / TURNS, share, 0.07)
-            << "the share of turns in which " << what << " gives way";
+        EXPECT_TRUE(share_near(format("turns in which %s gives way", what), gave_way, TURNS, share));
         EXPECT_EQ(unseen_openings, 0) << "openings of " << what << " that left the view as it was";
         if (ability == MON_F2_BASH_DOOR && gave_way > 0) {
-            EXPECT_NEAR(static_cast<double>(broken) / gave_way, 0.5, 0.1)
-                << "the share of " << what << " broken as it burst open";
+            EXPECT_TRUE(share_near(format("bursts of %s that broke it", what), broken, gave_way, 0.5));
         }
     }
 }
@@ -337,8 +337,7 @@ TEST(MonsterStep, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
                 EXPECT_THAT(messages, IsEmpty()) << what;
             }
         }
-        EXPECT_NEAR(static_cast<double>(passed) / TURNS, share, 0.06)
-            << "the share of turns in which a monster gets past " << what;
+        EXPECT_TRUE(share_near(format("turns in which a monster gets past %s", what), passed, TURNS, share));
         if (!told.empty()) {
             EXPECT_EQ(tellings, passed) << "the monsters getting past " << what << " told of";
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
@@ -19,6 +20,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -152,7 +154,7 @@ TEST(MonsterVisibility, AWeirdMindShowsToTelepathyOneTimeInTen) {
         update_mon(monster_index(monster), false);
         seen += monster.ml;
     }
-    EXPECT_THAT(seen, AllOf(Ge(70), Le(130))) << "updates of 1000 that showed a weird mind";
+    EXPECT_TRUE(share_near("updates that showed a weird mind", seen, 1000, 0.1));
 }
 
 TEST(MonsterVisibility, ComingIntoSightDisturbsAsTheOptionsSay) {
@@ -253,10 +255,8 @@ TEST(MonsterVisibility, AHorrorsPowerIsItsLevelAndTenDoubledForAUniqueHalvedForA
             for (const std::string& message : scene.messages())
                 beheld += message.find(" visage of ") != std::string::npos;
         }
-        const double deviations = 4 * std::sqrt(share * (1 - share) / SIGHTINGS);
         EXPECT_TRUE(race_of(horror).r_flags2 & MON_F2_ELDRITCH_HORROR) << "the recall of " << what;
-        EXPECT_NEAR(beheld / double{SIGHTINGS}, share, deviations)
-            << "the share of sightings of " << what << " beheld";
+        EXPECT_TRUE(share_near(format("sightings of %s beheld", what), beheld, SIGHTINGS, share));
     }
 }
 
@@ -291,7 +291,7 @@ TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
     monster_type& horror =
         scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
     Scene::reseed();
-    constexpr int BLASTS = 400;
+    const int BLASTS = trials_to_tell(0.25, 0.2);  // a quarter told from a fifth
     int shrugged = 0;
     for (int i = 0; i < BLASTS; ++i) {
         p_ptr->skill_sav = 0;  // so that every other blast runs on to a madness
@@ -300,7 +300,7 @@ TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
         update_mon(monster_index(horror), true);
         shrugged += p_ptr->muta2 == 0 && p_ptr->muta3 == 0;
     }
-    EXPECT_THAT(shrugged, AllOf(Ge(70), Le(130))) << "blasts of 400 that a level-1 vampire shrugged off";
+    EXPECT_TRUE(share_near("blasts that a level-1 vampire shrugged off", shrugged, BLASTS, 0.25));
 }
 
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
