@@ -31,6 +31,7 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/store_kinds.hpp"
 #include "save/score_file.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "term/random_line.hpp"
 #include "term/term.hpp"
@@ -62,10 +63,10 @@ TEST(ShippedTerrain, EveryFeatureIsDefinedAndTheHiddenOnesLookLikeSomethingElse)
                           (feat >= TERRAIN_TRAP_FIRST && feat <= TERRAIN_EXPLOSIVE_RUNE);
         EXPECT_EQ(f_info[feat].name != 0 && f_info[feat].d_char != 0, used) << feat;
     }
-    EXPECT_EQ(f_info[TERRAIN_HIDDEN_TRAP].mimic, TERRAIN_FLOOR);
-    EXPECT_EQ(f_info[TERRAIN_SECRET_DOOR].mimic, TERRAIN_GRANITE);
-    EXPECT_EQ(f_info[TERRAIN_MAGMA_HIDDEN_TREASURE].mimic, TERRAIN_MAGMA_VEIN);
-    EXPECT_EQ(f_info[TERRAIN_QUARTZ_HIDDEN_TREASURE].mimic, TERRAIN_QUARTZ_VEIN);
+    EXPECT_EQ(Terrain{f_info[TERRAIN_HIDDEN_TRAP].mimic}, Terrain{TERRAIN_FLOOR});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_SECRET_DOOR].mimic}, Terrain{TERRAIN_GRANITE});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_MAGMA_HIDDEN_TREASURE].mimic}, Terrain{TERRAIN_MAGMA_VEIN});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_QUARTZ_HIDDEN_TREASURE].mimic}, Terrain{TERRAIN_QUARTZ_VEIN});
 }
 
 TEST(ShippedObjects, EveryKindThatIsStockedOrHandedOutExists) {

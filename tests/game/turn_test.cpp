@@ -18,6 +18,7 @@
 #include "model/stat_tables.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/object/pool.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
 #include "term/command.hpp"
@@ -236,14 +237,14 @@ TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
     scene.play(">");
     EXPECT_TRUE(dun_level == 2 && p_ptr->max_dlv == 2 && turn == before);
     EXPECT_EQ(p_ptr->max_plv, 7) << "the deepest and the highest are kept on arrival";
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_UP_STAIRS});
     EXPECT_EQ(scene.shown_at(player_grid()).glyph, '@');
     EXPECT_THAT(scene.messages(), Contains("Looks like any other level."));
     EXPECT_THAT(world_faults(), IsEmpty());
 
     q_list[0] = {.level = 1, .r_idx = scene.add_race({}), .max_num = 1};
     scene.play("<");
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);  // no way down past a quest
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});  // no way down past a quest
 }
 
 TEST(Levels, ArrivingMakesAStaircaseBackOnlyBelowTheTownAndNeverOnPastAQuestOrTheBottom) {

@@ -27,6 +27,7 @@
 #include "play/generate/vaults.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
@@ -191,7 +192,7 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     };
 
     const std::string first = visit(1);
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_DOWN_STAIRS});
     const auto residents_kept_off = [] {
         for (const monster_type& monster : live_monsters()) {
             if (distance(monster.fy, monster.fx, py, px) <= 3) return false;
@@ -378,7 +379,7 @@ TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
     }
     ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0)
         << "the monsters on the staircase and the artifact outlived thirty blasts";
-    EXPECT_EQ(cave_at(stairs).feat, TERRAIN_DOWN_STAIRS) << "a blast replaced a staircase";
+    EXPECT_EQ(terrain_at(stairs), Terrain{TERRAIN_DOWN_STAIRS}) << "a blast replaced a staircase";
     EXPECT_NE(cave_at(relic).o_idx, 0) << "a blast destroyed an artifact";
     int blasted = 0;
     for (const Grid grid : interior_grids()) {
