@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/colors.hpp"
+#include "support/flag_names.hpp"
 
 namespace tolvern {
 namespace {
@@ -120,7 +121,7 @@ TEST(DataFiles, AnObjectKindReadsEveryLine) {
 TEST(DataFiles, ArtifactsIgnoreTheElementsAndEgoTypesSkipANumber) {
     const artifact_type art = parse<init_a_info_txt>("N:1:of Doubt\nW:30:9:15:500\n").records[1];
     EXPECT_EQ(std::tie(art.level, art.rarity, art.weight, art.cost), std::tuple(30, 9, 15, 500));
-    EXPECT_EQ(art.flags3, OBJ_F3_IGNORE_ELEMENTS);
+    EXPECT_EQ(ObjectFlags3{art.flags3}, ObjectFlags3{OBJ_F3_IGNORE_ELEMENTS});
 
     const ego_item_type e =
         parse<init_e_info_txt>("N:4:of Rust\nX:30:16\nW:10:2:7:500\nC:1:2:3:4\n").records[4];

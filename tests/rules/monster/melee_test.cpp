@@ -22,6 +22,7 @@
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
+#include "support/flag_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 
@@ -554,7 +555,8 @@ TEST(MonsterBlows, EachAuraBurnsWhatTouchesThePlayerUnlessItIsImmune) {
             EXPECT_EQ(burns, 50) << "burns by an aura of " << aura;
             EXPECT_THAT(greatest, AllOf(Gt(least_most), Le(most)))
                 << "the greatest burn by an aura of " << aura;
-            EXPECT_EQ(r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE, flags3 & MON_F3_HURT_FIRE)
+            EXPECT_EQ(RaceFlags3{r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE},
+                      RaceFlags3{flags3 & MON_F3_HURT_FIRE})
                 << "whether the player learned that fire hurts the attacker, after an aura of " << aura;
         }
     }

@@ -24,6 +24,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/flag_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
@@ -77,7 +78,8 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
         const int left = feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat;
         EXPECT_EQ(Terrain{left}, Terrain{after}) << "the terrain that the monster leaves behind";
         EXPECT_EQ(grid_of(monster) == scene.at('b'), enters) << "whether the monster steps in";
-        EXPECT_EQ(race_of(monster).r_flags2, learned ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned ? ability : 0})
+            << "the ability that the player learns";
         if (feat != before && feat != TERRAIN_CLOSED_DOOR) {
             EXPECT_TRUE(p_ptr->update & UPDATE_VIEW) << "the view should be recomputed once the way opens";
         }
@@ -91,7 +93,8 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
         scene.add_monster(scene.at('a'), {.flags2 = MON_F2_KILL_WALL | MON_F2_INVISIBLE});
     let_monsters_act();
     ASSERT_EQ(terrain_at(scene.at('b')), Terrain{TERRAIN_FLOOR}) << "the invisible monster should bore";
-    EXPECT_EQ(race_of(unseen).r_flags2, 0U) << "the ability that the player learns of an invisible borer";
+    EXPECT_EQ(RaceFlags2{race_of(unseen).r_flags2}, RaceFlags2{0U})
+        << "the ability that the player learns of an invisible borer";
 }
 
 TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
@@ -134,7 +137,8 @@ TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
 
         EXPECT_EQ(grid_of(strong) == scene.at('b'), passes) << "whether the strong one gets by";
         EXPECT_EQ(m_cnt, left) << "the monsters left";
-        EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(strong).r_flags2}, RaceFlags2{passes ? ability : 0})
+            << "the ability that the player learns";
         EXPECT_TRUE(left == 1 || cave_at(grid_of(weak)).m_idx == 2);
     }
 
@@ -417,7 +421,8 @@ TEST(MonsterStep, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBan
                                                     : Fate::destroyed;
         EXPECT_STREQ(fates[static_cast<int>(seen)], fates[static_cast<int>(fate)]) << "what became of it";
         const bool touched = !(pet && !pet_pickup) && !(fate == Fate::left && flags2 == MON_F2_KILL_ITEM);
-        EXPECT_EQ(race_of(monster).r_flags2, touched ? flags2 : 0) << "what the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{touched ? flags2 : 0})
+            << "what the player learns";
     }
 }
 

@@ -24,6 +24,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/flag_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
 
@@ -334,7 +335,8 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
         }
         EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.04)
             << "the share of the steps of " << mover << " that leave the way to the player";
-        EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
+        EXPECT_EQ(RaceFlags1{race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25)},
+                  RaceFlags1{flags1})
             << "what the recall learned of " << mover;
     }
 }

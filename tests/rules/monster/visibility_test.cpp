@@ -18,6 +18,7 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
+#include "support/flag_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -97,9 +98,7 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
                      senses_named(senses));
         EXPECT_EQ(monster.ml, seen) << "whether the monster is seen";
         EXPECT_EQ(race_of(monster).r_sights, seen ? 1 : 0) << "the sightings that the recall counts";
-        EXPECT_EQ(race_of(monster).r_flags2, learned)
-            << "the recall learns " << nature_named(race_of(monster).r_flags2) << " in place of "
-            << nature_named(learned);
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned}) << "what the recall learns";
         wipe_m_list();
         p_ptr->see_infra = p_ptr->telepathy = false;
     }
@@ -275,7 +274,8 @@ TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALeve
     p_ptr->image = 10;
     for (int i = 0; i < 30; ++i) behold_again();
     EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
-    EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
+    EXPECT_EQ(RaceFlags2{race_of(horror).r_flags2}, RaceFlags2{0u})
+        << "what a hallucinating player learns of the horror";
     EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
 
     p_ptr->image = 0;
