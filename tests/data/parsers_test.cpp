@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/colors.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 
 namespace tolvern {
 namespace {

@@ -128,7 +128,7 @@ TEST(ShippedRaces, EveryRecordIsFilledAndEveryCasterCasts) {
     const StartedGame game;
     for (int r_idx = 1; r_idx < GHOST_R_IDX; ++r_idx) {
         const monster_race& race = r_info[r_idx];
-        SCOPED_TRACE(r_idx);
+        SCOPED_TRACE(testing::Message() << "race " << r_idx << ", " << race_name(race));
         EXPECT_TRUE(race.name != 0 && race.text != 0 && race.d_char > ' ');
         EXPECT_TRUE(race.rarity >= 1 && race.rarity <= 100);
         EXPECT_TRUE(race.hdice * race.hside >= 1 && race.hdice * race.hside <= 30000);

@@ -26,7 +26,7 @@
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
 #include "rules/monster/pool.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 

@@ -8,7 +8,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/player/requests.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 

@@ -11,7 +11,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {

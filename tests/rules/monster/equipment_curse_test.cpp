@@ -23,7 +23,7 @@
 #include "rules/monster/spells_at_player.hpp"
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 

@@ -12,7 +12,7 @@
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {

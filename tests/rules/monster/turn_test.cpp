@@ -24,7 +24,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
 

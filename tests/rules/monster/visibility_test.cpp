@@ -18,7 +18,7 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
-#include "support/flag_names.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -401,7 +401,7 @@ TEST(LearnedDefences, AMonsterLearnsWhatThePlayerShowsUnlessItIsStupid) {
         monster_type& monster = scene.add_monster({9, 30}, {.flags2 = mind});
         show();
         update_smart_learn(MonsterRef{monster}, lesson);
-        EXPECT_EQ(monster.smart, learned) << "what a monster learns of " << what;
+        EXPECT_EQ(SmartFlags{monster.smart}, SmartFlags{learned}) << "what a monster learns of " << what;
     }
 }
 
