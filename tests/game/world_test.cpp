@@ -24,6 +24,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -322,7 +324,7 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
     pass_steps(5);
     EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
     EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
-    EXPECT_EQ(inscription_of(gloves), "cursed");
+    EXPECT_EQ(inscription_of(gloves), "cursed"sv);
 }
 
 TEST_F(World, ARodThatIsReadyAgainJoinsItsFellows) {

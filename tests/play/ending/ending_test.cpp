@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/text.hpp"
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
@@ -19,6 +21,8 @@
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using testing::HasSubstr;
 using testing::Not;
@@ -222,7 +226,7 @@ TEST_F(Ending, AFailedDeathSaveIsSaidAndTheEndGoesOn) {
 TEST_F(Ending, AFullListKeepsItsHundredPlaces) {
     fill_scores(MAX_HISCORES + 1);
     EXPECT_EQ(scene.library.read(SCORES).size(), MAX_HISCORES * sizeof(high_score));
-    EXPECT_EQ(scores().back().how.text(), "beast 101");
+    EXPECT_EQ(scores().back().how.text(), "beast 101"sv);
 }
 
 TEST_F(Ending, ADamagedListEndsAtItsFirstImpossibleRecord) {
