@@ -9,6 +9,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "base/types.hpp"
 #include "data/keywords.hpp"
@@ -23,14 +24,19 @@ struct FlagWord {
 
     friend std::ostream& operator<<(std::ostream& out, FlagWord word) {
         if (word.bits == 0) return out << "no flags";
+        // Bits that share a name, as a group does, are told once.
         const char* between = "";
+        std::string_view told;
         for (int bit = 0; bit < 32; ++bit) {
             if (!(word.bits & (1U << bit))) continue;
             if (Words[bit].empty()) {
                 out << between << "bit " << bit;
-            } else {
+            } else if (Words[bit] != told) {
                 out << between << Words[bit];
+            } else {
+                continue;
             }
+            told = Words[bit];
             between = " | ";
         }
         return out;
@@ -58,6 +64,13 @@ inline constexpr FlagKeywords smart_keywords{
     "IMM_ACID", "IMM_ELEC", "IMM_FIRE",  "IMM_COLD",  "",          "REFLECT",   "FREE_ACT",  "NO_MANA",
 };
 using SmartFlags = FlagWord<smart_keywords>;
+
+// The marks against a character's score, by the constants' names and, for the cheats, the options'.
+inline constexpr FlagKeywords noscore_keywords{
+    "REVIVED",    "WIZARD",     "WIZARDRY",   "DEBUG",      "DROST",      "DROST",      "DROST", "DROST",
+    "cheat_peek", "cheat_hear", "cheat_room", "cheat_xtra", "cheat_know", "cheat_live", "CHEAT", "CHEAT",
+};
+using ScoreMarks = FlagWord<noscore_keywords>;
 
 inline std::ostream& operator<<(std::ostream& out, BlowMethod method) {
     if (method > 0 && method < MAX_BLOW_METHODS) out << r_info_blow_method[method] << " ";

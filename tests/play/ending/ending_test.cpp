@@ -17,6 +17,7 @@
 #include "play/ending/memorial.hpp"
 #include "play/ending/scores.hpp"
 #include "save/score_file.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -184,6 +185,8 @@ TEST_F(Ending, SomeGamesAreNotScored) {
         {0, "Interrupting", "due to interruption."},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << ScoreMarks{static_cast<u32b>(test.noscore)} << ", killed by " << test.died_from);
         noscore = test.noscore;
         died_from = test.died_from;
         top_twenty();
