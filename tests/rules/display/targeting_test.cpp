@@ -133,9 +133,8 @@ TEST_F(Targeting, LookingWalksThroughAllThatIsOnAGrid) {
     scene.put(scene.at('>'), Scene::make(TVAL_SPIKE, 0, 3)).marked = true;
 
     scene.press("l    \033");
-    const auto& shown = scene.terminal.waits;
     EXPECT_THAT(
-        std::vector(shown.end() - 5, shown.end()),
+        scene.terminal.prompts(5),
         ElementsAre(StartsWith("You are on "), StartsWith("You see an Ogre (wounded)[r,q,t,p,o,+,-,<dir>]"),
                     StartsWith("He is carrying a"), StartsWith("He is on 3 "), StartsWith("They are on a")));
 }
