@@ -17,6 +17,7 @@
 #include "play/ending/memorial.hpp"
 #include "play/ending/scores.hpp"
 #include "save/score_file.hpp"
+#include "support/in_child.hpp"
 #include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
@@ -118,6 +119,11 @@ TEST_F(Ending, TheTombstoneGivesTheTitleOfTheLevel) {
     for (const auto& c : cases) {
         p_ptr->lev = static_cast<s16b>(c.level);
         total_winner = c.winner;
+        // The title is looked up by the level, so a slip in the lookup would read past the table.
+        const testing::AssertionResult finished = runs_in_child(print_tomb);
+        EXPECT_TRUE(finished) << "the tombstone of a" << (c.winner ? " winner" : "") << " level " << c.level
+                              << " Warrior, whose title is that of its level, five levels to a title";
+        if (!finished) continue;
         print_tomb();
         // A field of 31 columns from column 11, in which the text stands in the middle.
         const int indent = 15 - text_length(c.title) / 2;
