@@ -504,11 +504,13 @@ TEST_F(OneRoom, AVaultFollowsItsPlanAsFarAsTheTextGoes) {
     offer_only_plan(3, 5, "%#X+ ^&9.");
     build(build_type7);
 
-    std::vector<int> features;
-    for (const Grid grid : Rectangle{10, 31, 11, 35}) features.push_back(cave_at(grid).feat);
-    EXPECT_THAT(features, ElementsAre(TERRAIN_GRANITE_OUTER, TERRAIN_GRANITE_INNER, TERRAIN_PERMANENT_INNER,
-                                      TERRAIN_SECRET_DOOR, TERRAIN_GRANITE, TERRAIN_HIDDEN_TRAP,
-                                      TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_GRANITE));
+    std::vector<Terrain> features;
+    for (const Grid grid : Rectangle{10, 31, 11, 35}) features.push_back(terrain_at(grid));
+    EXPECT_THAT(features,
+                ElementsAre(Terrain{TERRAIN_GRANITE_OUTER}, Terrain{TERRAIN_GRANITE_INNER},
+                            Terrain{TERRAIN_PERMANENT_INNER}, Terrain{TERRAIN_SECRET_DOOR},
+                            Terrain{TERRAIN_GRANITE}, Terrain{TERRAIN_HIDDEN_TRAP}, Terrain{TERRAIN_FLOOR},
+                            Terrain{TERRAIN_FLOOR}, Terrain{TERRAIN_FLOOR}, Terrain{TERRAIN_GRANITE}));
     EXPECT_TRUE(cave[11][32].m_idx && cave[11][33].m_idx && cave[11][33].o_idx);
     EXPECT_EQ(count_features()[TERRAIN_PERMANENT_INNER], 1);
     EXPECT_TRUE(good_item_flag && rating >= 7);
