@@ -31,6 +31,7 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/store_kinds.hpp"
 #include "save/score_file.hpp"
+#include "support/keyword_names.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "term/random_line.hpp"
@@ -169,9 +170,9 @@ TEST(ShippedRaces, EveryNameThatARuleLooksForBelongsToARaceThatTheRuleCanReach) 
                 r_info, [&](const monster_race& race) { return race_name_has(race, part); });
             ASSERT_TRUE(named != r_info.end())
                 << "no race's name has \"" << part << "\", which a rule looks for";
-            EXPECT_EQ(named->flags1 & row.flags1, row.flags1);
-            EXPECT_EQ(named->flags2 & row.flags2, row.flags2);
-            EXPECT_EQ(named->flags4 & row.flags4, row.flags4);
+            EXPECT_EQ(RaceFlags1{named->flags1 & row.flags1}, RaceFlags1{row.flags1});
+            EXPECT_EQ(RaceFlags2{named->flags2 & row.flags2}, RaceFlags2{row.flags2});
+            EXPECT_EQ(RaceFlags4{named->flags4 & row.flags4}, RaceFlags4{row.flags4});
         }
     }
 }
