@@ -464,7 +464,9 @@ TEST_F(Birth, ANewCharacterInheritsNothingOfTheLast) {
 }
 
 TEST(Names, EveryRaceHasATongueAndANumberThatIsNoRaceGetsNoName) {
-    for (int race = 0; race < MAX_RACES; race++) EXPECT_FALSE(create_random_name(race).empty()) << race;
+    for (int race = 0; race < MAX_RACES; race++) {
+        EXPECT_FALSE(create_random_name(race).empty()) << "a random name for a " << race_info[race].title;
+    }
     for (const int race : {-1, MAX_RACES}) {
         const RandomStream start;
         EXPECT_EQ(create_random_name(race), "");

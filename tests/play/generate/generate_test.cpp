@@ -529,25 +529,27 @@ TEST_F(OneRoom, ASearchThatFailsMakesEveryDrawItMay) {
     scene.draw({"###", "#@#"});  // no floor but the player's own grid
     v_info.fill({.typ = VAULT_GREATER});
     const struct {
+        std::string_view what;
         void (*search)();
         void (*draw)();
         int draws;
     } cases[] = {
-        {[] { build_type7(centre); }, [] { Rand_div(MAX_V_IDX); }, 1000},
-        {[] { EXPECT_FALSE(new_player_spot()); },
+        {"a lesser vault's search for a plan", [] { build_type7(centre); }, [] { Rand_div(MAX_V_IDX); },
+         1000},
+        {"the search for a spot for the player", [] { EXPECT_FALSE(new_player_spot()); },
          [] {
              Rand_div(cur_hgt - 2);
              Rand_div(cur_wid - 2);
          },
          5000},
     };
-    for (const auto& [search, draw, draws] : cases) {
+    for (const auto& [what, search, draw, draws] : cases) {
         const RandomStream start;
         search();
         const RandomStream after;
         start.resume();
         for (int made = 0; made < draws; ++made) draw();
-        EXPECT_EQ(RandomStream{}, after) << draws;
+        EXPECT_EQ(RandomStream{}, after) << what << ", whose draws should number " << draws;
     }
 }
 
