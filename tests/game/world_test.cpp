@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "base/quark.hpp"
@@ -22,6 +23,8 @@
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -49,12 +52,17 @@ protected:
 
 TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
     const struct {
+        std::string_view what;
         PlayerNumber field;
         int value;
         int harm;
     } cases[] = {
-        {&player_type::cut, 0, 0},   {&player_type::cut, 100, 1},     {&player_type::cut, 101, 2},
-        {&player_type::cut, 201, 3}, {&player_type::poisoned, 50, 1}, {&player_type::food, 40, 6},
+        {"cut", &player_type::cut, 0, 0},
+        {"cut", &player_type::cut, 100, 1},
+        {"cut", &player_type::cut, 101, 2},
+        {"cut", &player_type::cut, 201, 3},
+        {"poisoned", &player_type::poisoned, 50, 1},
+        {"food", &player_type::food, 40, 6},
     };
     for (const auto& row : cases) {
         for (const bool invulnerable : {false, true}) {
@@ -62,7 +70,9 @@ TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
             turn = 1;
             p_ptr->*row.field = row.value;
             p_ptr->invuln = invulnerable ? 10 : 0;
-            EXPECT_EQ(harm_of_step(), invulnerable ? 0 : row.harm) << &row - cases;
+            EXPECT_EQ(harm_of_step(), invulnerable ? 0 : row.harm)
+                << "the harm of a step at " << row.what << " " << row.value
+                << (invulnerable ? ", invulnerable" : "");
         }
     }
 
@@ -314,7 +324,7 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
     pass_steps(5);
     EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
     EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
-    EXPECT_EQ(inscription_of(gloves), "cursed");
+    EXPECT_EQ(inscription_of(gloves), "cursed"sv);
 }
 
 TEST_F(World, ARodThatIsReadyAgainJoinsItsFellows) {

@@ -25,6 +25,7 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 #include "term/keys.hpp"
@@ -66,11 +67,12 @@ protected:
 TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
     east() = TERRAIN_LOCKED_DOOR_FIRST + 2;
     EXPECT_GE(scene.press("o"), 100);
-    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_OPEN_DOOR});
     EXPECT_EQ(scene.messages().back(), "You have picked the lock.");
 
     scene.press("c");
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR) << "the lone door should be closed without a direction";
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_CLOSED_DOOR})
+        << "the lone door should be closed without a direction";
 }
 
 // A lock of power p yields to the disarming skill less 4p, and one time in fifty at worst.
@@ -338,7 +340,7 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     scene.add_monster(scene.at('e'));
     EXPECT_EQ(scene.press("c"), 100);
     EXPECT_THAT(scene.messages(), Contains("There is a monster in the way!"));
-    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_OPEN_DOOR});
 
     // Spiking attacks without a word of warning.
     east() = TERRAIN_CLOSED_DOOR;
@@ -347,7 +349,7 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     const auto said = scene.messages();
     EXPECT_THAT(said, Not(Contains("There is a monster in the way!")));
     EXPECT_THAT(said, Contains(HasSubstr("Test beast")));
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_CLOSED_DOOR});
     EXPECT_EQ(inventory[0].tval, TVAL_SPIKE);
 }
 
@@ -357,7 +359,7 @@ TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
     for (const auto& [before, after] : cases) {
         east() = before;
         scene.press("j6");
-        EXPECT_EQ(east(), after);
+        EXPECT_EQ(Terrain{east()}, Terrain{after});
     }
     scene.press("j6o");
     EXPECT_THAT(scene.messages(), IsSupersetOf({"You have no spikes!", "The door appears to be stuck."}));
@@ -382,6 +384,7 @@ TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
     };
     add_mutation(MUTA4_EAT_ROCK);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "digging " << Terrain{c.feat});
         east() = c.feat;
         p_ptr->food = FOOD_NORMAL;
         p_ptr->skill_dig = 2000;
@@ -447,7 +450,7 @@ TEST_F(Features, ACommandIsTriedNoMoreTimesThanItsCount) {
         EXPECT_EQ(scene.press(c.keys), c.tries * 100) << "a turn for each try that the count allows";
         EXPECT_EQ(std::ranges::count(scene.messages(), "You tunnel into the granite wall."), c.tries)
             << "a try for each that the count allows";
-        EXPECT_EQ(east(), TERRAIN_GRANITE);
+        EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_GRANITE});
     }
 }
 
@@ -455,7 +458,7 @@ TEST_F(Features, ADisarmedTrapIsSteppedOnAndAClumsyHandSpringsIt) {
     east() = TERRAIN_TRAP_PIT;
     p_ptr->skill_dis = 200;
     scene.press("D");
-    EXPECT_EQ(east(), TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_FLOOR});
     EXPECT_EQ(player_grid(), scene.at('e'));
     EXPECT_EQ(p_ptr->exp, 2);
 

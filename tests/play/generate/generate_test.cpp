@@ -27,6 +27,7 @@
 #include "play/generate/vaults.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
@@ -191,7 +192,7 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     };
 
     const std::string first = visit(1);
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_DOWN_STAIRS});
     const auto residents_kept_off = [] {
         for (const monster_type& monster : live_monsters()) {
             if (distance(monster.fy, monster.fx, py, px) <= 3) return false;
@@ -378,7 +379,7 @@ TEST(Generation, ABlastSparesStairsAndArtifactsButLeavesNoLightMonsterOrRoom) {
     }
     ASSERT_TRUE(cave_at(stairs).m_idx == 0 && cave_at(relic).m_idx == 0)
         << "the monsters on the staircase and the artifact outlived thirty blasts";
-    EXPECT_EQ(cave_at(stairs).feat, TERRAIN_DOWN_STAIRS) << "a blast replaced a staircase";
+    EXPECT_EQ(terrain_at(stairs), Terrain{TERRAIN_DOWN_STAIRS}) << "a blast replaced a staircase";
     EXPECT_NE(cave_at(relic).o_idx, 0) << "a blast destroyed an artifact";
     int blasted = 0;
     for (const Grid grid : interior_grids()) {
@@ -513,11 +514,13 @@ TEST_F(OneRoom, AVaultFollowsItsPlanAsFarAsTheTextGoes) {
     offer_only_plan(3, 5, "%#X+ ^&9.");
     build(build_type7);
 
-    std::vector<int> features;
-    for (const Grid grid : Rectangle{10, 31, 11, 35}) features.push_back(cave_at(grid).feat);
-    EXPECT_THAT(features, ElementsAre(TERRAIN_GRANITE_OUTER, TERRAIN_GRANITE_INNER, TERRAIN_PERMANENT_INNER,
-                                      TERRAIN_SECRET_DOOR, TERRAIN_GRANITE, TERRAIN_HIDDEN_TRAP,
-                                      TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_FLOOR, TERRAIN_GRANITE));
+    std::vector<Terrain> features;
+    for (const Grid grid : Rectangle{10, 31, 11, 35}) features.push_back(terrain_at(grid));
+    EXPECT_THAT(features,
+                ElementsAre(Terrain{TERRAIN_GRANITE_OUTER}, Terrain{TERRAIN_GRANITE_INNER},
+                            Terrain{TERRAIN_PERMANENT_INNER}, Terrain{TERRAIN_SECRET_DOOR},
+                            Terrain{TERRAIN_GRANITE}, Terrain{TERRAIN_HIDDEN_TRAP}, Terrain{TERRAIN_FLOOR},
+                            Terrain{TERRAIN_FLOOR}, Terrain{TERRAIN_FLOOR}, Terrain{TERRAIN_GRANITE}));
     EXPECT_TRUE(cave[11][32].m_idx && cave[11][33].m_idx && cave[11][33].o_idx);
     EXPECT_EQ(count_features()[TERRAIN_PERMANENT_INNER], 1);
     EXPECT_TRUE(good_item_flag && rating >= 7);
@@ -536,25 +539,27 @@ TEST_F(OneRoom, ASearchThatFailsMakesEveryDrawItMay) {
     scene.draw({"###", "#@#"});  // no floor but the player's own grid
     v_info.fill({.typ = VAULT_GREATER});
     const struct {
+        std::string_view what;
         void (*search)();
         void (*draw)();
         int draws;
     } cases[] = {
-        {[] { build_type7(centre); }, [] { Rand_div(MAX_V_IDX); }, 1000},
-        {[] { EXPECT_FALSE(new_player_spot()); },
+        {"a lesser vault's search for a plan", [] { build_type7(centre); }, [] { Rand_div(MAX_V_IDX); },
+         1000},
+        {"the search for a spot for the player", [] { EXPECT_FALSE(new_player_spot()); },
          [] {
              Rand_div(cur_hgt - 2);
              Rand_div(cur_wid - 2);
          },
          5000},
     };
-    for (const auto& [search, draw, draws] : cases) {
+    for (const auto& [what, search, draw, draws] : cases) {
         const RandomStream start;
         search();
         const RandomStream after;
         start.resume();
         for (int made = 0; made < draws; ++made) draw();
-        EXPECT_EQ(RandomStream{}, after) << draws;
+        EXPECT_EQ(RandomStream{}, after) << what << ", whose draws should number " << draws;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 
@@ -106,14 +107,17 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
     monster_type& monster = scene.add_monster(east);
     monster_race& race = race_of(monster);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << ObjectFlags1{c.powers} << " against " << RaceFlags3{c.race}
+                     << (c.blessed ? ", blessed," : "") << " on a weapon of tval " << c.tval);
         object_type weapon = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
         weapon.tval = c.tval;
         weapon.art_flags1 = c.powers;
         race.flags3 = c.race;
         race.r_flags3 = 0;
         p_ptr->blessed = c.blessed;
-        EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier) << &c - cases;
-        EXPECT_EQ(race.r_flags3, c.race) << &c - cases;
+        EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier);
+        EXPECT_EQ(RaceFlags3{race.r_flags3}, RaceFlags3{c.race}) << "what the race is known to be";
     }
 }
 
@@ -352,7 +356,7 @@ TEST_F(Melee, AConfusingTouchIsResistedByNatureOrByLevel) {
             EXPECT_EQ(monster.confused, 0) << c.what;
             EXPECT_THAT(scene.messages(), Contains("The Test beast is unaffected.")) << c.what;
         }
-        EXPECT_EQ(race_of(monster).r_flags3, c.flags3) << c.what << " is learned";
+        EXPECT_EQ(RaceFlags3{race_of(monster).r_flags3}, RaceFlags3{c.flags3}) << c.what << " is learned";
     }
 }
 
@@ -461,7 +465,7 @@ TEST_F(Melee, AurasBurnAndPoisonVisibly) {
     EXPECT_THAT(scene.messages(), ElementsAre("You feel deathly ill!"));
     EXPECT_EQ(p_ptr->poisoned, 2);
     EXPECT_THAT(scene.screen(), HasSubstr("Poisoned"));
-    EXPECT_EQ(race_of(monster).r_flags2, MON_F2_AURA_POIS);
+    EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{MON_F2_AURA_POIS});
 }
 
 TEST_F(Melee, AVampireFeedsButNeverGorges) {

@@ -23,6 +23,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -363,7 +364,7 @@ TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) 
 
     scene.put({5, 30}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     kill(scene.add_monster({5, 30}, quarry));
-    EXPECT_EQ(cave[5][30].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(Terrain{cave[5][30].feat}, Terrain{TERRAIN_DOWN_STAIRS});
     EXPECT_EQ(o_cnt, 1) << "objects after the stairs took the grid and the reward fell";
     EXPECT_FALSE(r_info[quarry].flags1 & MON_F1_QUESTOR);
     EXPECT_TRUE(total_winner);

@@ -12,6 +12,7 @@
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "support/casters.hpp"
+#include "support/keyword_names.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -122,7 +123,7 @@ TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
             // The psionic spells show the player a mind that cannot be confused.
             if (defender.flags3 == MON_F3_NO_CONF &&
                 (spell == f5_spell(MON_F5_MIND_BLAST) || spell == f5_spell(MON_F5_BRAIN_SMASH))) {
-                EXPECT_EQ(r_info[defender_race].r_flags3, MON_F3_NO_CONF)
+                EXPECT_EQ(RaceFlags3{r_info[defender_race].r_flags3}, RaceFlags3{MON_F3_NO_CONF})
                     << "what the player learnt of the target";
             }
         }
@@ -424,7 +425,7 @@ TEST(SpellsAtMonsters, OnlyAResistanceToTeleportationKeepsATargetAndItIsLearntWh
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
         EXPECT_EQ(grid_of(target()) == TARGET, stays) << "whether the target stayed";
-        EXPECT_EQ(r_info[target_race].r_flags3, stays ? MON_F3_RES_TELE : 0U)
+        EXPECT_EQ(RaceFlags3{r_info[target_race].r_flags3}, RaceFlags3{stays ? MON_F3_RES_TELE : 0U})
             << "what the player learnt of it";
     }
 }

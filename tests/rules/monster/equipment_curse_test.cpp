@@ -23,6 +23,7 @@
 #include "rules/monster/spells_at_player.hpp"
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -42,14 +43,15 @@ TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
 
     EXPECT_THAT(scene.messages(), ElementsAre("There is a malignant black aura surrounding you..."));
     EXPECT_TRUE(is_cursed(dagger));
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED);
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED});
     EXPECT_THAT(inscription_of(dagger), IsEmpty());
 
     dagger.art_name = quark_add("'Test'");
     for (int i = 0; i < 200; ++i) curse_equipment(100, 0);
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED) << "an artifact cursed without a chance of a heavy curse";
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED})
+        << "an artifact cursed without a chance of a heavy curse";
     for (int i = 0; i < 200; ++i) curse_equipment(100, 100);
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE);
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE});
 }
 
 // The curse picks one of the twelve slots: a ring alone is struck about one time in twelve.

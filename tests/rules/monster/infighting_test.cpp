@@ -12,6 +12,7 @@
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -243,12 +244,14 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
         const int taken = attacker().maxhp - attacker().hp;
         if (told.empty()) {
             EXPECT_EQ(taken, 0) << "the damage of the aura";
-            EXPECT_EQ(r_info[victim_race].r_flags2, 0U) << "what the player learnt of the victim";
+            EXPECT_EQ(RaceFlags2{r_info[victim_race].r_flags2}, RaceFlags2{0U})
+                << "what the player learnt of the victim";
         } else {
             // 1 + 52 / 26 dice of 1 + 52 / 17 sides
             EXPECT_THAT(taken, AllOf(Ge(3), Le(12))) << "the damage of the aura of a victim of level 52";
             EXPECT_THAT(messages, Contains(told));
-            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2)
+            EXPECT_EQ(RaceFlags2{r_info[victim_race].r_flags2},
+                      RaceFlags2{defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2})
                 << "what the player learnt of the victim";
         }
     }

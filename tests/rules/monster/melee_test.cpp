@@ -22,6 +22,7 @@
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -59,7 +60,8 @@ void suffer(Scene& scene, const TestRace& race) {
 TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
     Scene scene;
     for (int effect = 0; effect < MAX_BLOW_EFFECTS; ++effect) {
-        SCOPED_TRACE(effect);
+        SCOPED_TRACE(testing::Message() << static_cast<BlowEffect>(effect) << " by "
+                                        << static_cast<BlowMethod>(effect % BLOW_METHOD_CHAOTIC + 1));
         scene.draw({"#######", "#.....#", "#.@ab.#", "#######"});
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
         scene.make_sturdy();
@@ -562,7 +564,8 @@ TEST(MonsterBlows, EachAuraBurnsWhatTouchesThePlayerUnlessItIsImmune) {
             EXPECT_EQ(burns, 50) << "burns by an aura of " << aura;
             EXPECT_THAT(greatest, AllOf(Gt(least_most), Le(most)))
                 << "the greatest burn by an aura of " << aura;
-            EXPECT_EQ(r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE, flags3 & MON_F3_HURT_FIRE)
+            EXPECT_EQ(RaceFlags3{r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE},
+                      RaceFlags3{flags3 & MON_F3_HURT_FIRE})
                 << "whether the player learned that fire hurts the attacker, after an aura of " << aura;
         }
     }
@@ -780,7 +783,7 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
     Scene scene;
     smart_learn = true;
     for (const auto& [effect, counter, resistance, lesson] : cases) {
-        SCOPED_TRACE(effect);
+        SCOPED_TRACE(testing::Message() << static_cast<BlowEffect>(effect));
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
         TestRace race = striker(effect);
@@ -790,7 +793,7 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
         p_ptr->*resistance = true;
         make_attack_normal(1);
         EXPECT_EQ(p_ptr->*counter, 0);
-        EXPECT_EQ(attacker.smart, lesson);
+        EXPECT_EQ(SmartFlags{attacker.smart}, SmartFlags{lesson});
 
         p_ptr->*resistance = false;
         make_attack_normal(1);
@@ -812,7 +815,8 @@ TEST(MonsterBlows, ArmourTurnsAShareOfAHurtingBlowThatStopsGrowingAt150) {
     };
     Scene scene;
     for (const auto& [effect, ac, to_a, taken] : cases) {
-        SCOPED_TRACE(testing::Message() << "effect " << effect << ", armour " << ac << " + " << to_a);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<BlowEffect>(effect) << ", armour " << ac << " + " << to_a);
         take_everything_away();
         scene.become(RACE_HUMAN, CLASS_MAGE, 20);
         set_all_stats(10);  // which gives no armour of its own

@@ -14,6 +14,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/race_choice.hpp"
 #include "rules/monster/summoning.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -429,7 +430,7 @@ TEST(Summoning, ABreederHemmedInFindsItsOneFreeNeighbourMostTimes) {
 TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {
     Scene scene;
     ASSERT_TRUE(multiply_monster(monster_index(scene.add_monster({5, 5})), false, true));
-    EXPECT_EQ(m_list[2].smart, SMART_CLONE);
+    EXPECT_EQ(SmartFlags{m_list[2].smart}, SmartFlags{SMART_CLONE});
     EXPECT_FALSE(
         multiply_monster(monster_index(scene.add_monster({5, 15}, {.flags1 = MON_F1_UNIQUE})), false, true));
 }

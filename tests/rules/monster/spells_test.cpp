@@ -25,6 +25,7 @@
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/casters.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
@@ -167,7 +168,7 @@ TEST(MonsterSpells, ACasterKilledByItsOwnBoltLeavesACleanSlot) {
     }
 
     ASSERT_FALSE(witch.exists());
-    EXPECT_EQ(m_list[1].smart, 0U);
+    EXPECT_EQ(SmartFlags{m_list[1].smart}, SmartFlags{0U});
     EXPECT_EQ(m_cnt, 0);
 }
 

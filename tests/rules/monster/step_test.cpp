@@ -25,7 +25,9 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/monster_turns.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -39,11 +41,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
-
-// A terrain as a failure reads it: its name, then its number.
-std::string terrain_named(int feat) {
-    return std::string{feature_name(f_info[feat])} + " (" + std::to_string(feat) + ")";
-}
 
 TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
     constexpr int LOCKED = TERRAIN_LOCKED_DOOR_FIRST;
@@ -81,9 +78,10 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
         let_monsters_act();
 
         const int left = feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat;
-        EXPECT_EQ(terrain_named(left), terrain_named(after)) << "the terrain that the monster leaves behind";
+        EXPECT_EQ(Terrain{left}, Terrain{after}) << "the terrain that the monster leaves behind";
         EXPECT_EQ(grid_of(monster) == scene.at('b'), enters) << "whether the monster steps in";
-        EXPECT_EQ(race_of(monster).r_flags2, learned ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned ? ability : 0})
+            << "the ability that the player learns";
         if (feat != before && feat != TERRAIN_CLOSED_DOOR) {
             EXPECT_TRUE(p_ptr->update & UPDATE_VIEW) << "the view should be recomputed once the way opens";
         }
@@ -96,8 +94,9 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
     const monster_type& unseen =
         scene.add_monster(scene.at('a'), {.flags2 = MON_F2_KILL_WALL | MON_F2_INVISIBLE});
     let_monsters_act();
-    ASSERT_EQ(cave_at(scene.at('b')).feat, TERRAIN_FLOOR) << "the invisible monster should bore";
-    EXPECT_EQ(race_of(unseen).r_flags2, 0U) << "the ability that the player learns of an invisible borer";
+    ASSERT_EQ(terrain_at(scene.at('b')), Terrain{TERRAIN_FLOOR}) << "the invisible monster should bore";
+    EXPECT_EQ(RaceFlags2{race_of(unseen).r_flags2}, RaceFlags2{0U})
+        << "the ability that the player learns of an invisible borer";
 }
 
 TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
@@ -140,7 +139,8 @@ TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
 
         EXPECT_EQ(grid_of(strong) == scene.at('b'), passes) << "whether the strong one gets by";
         EXPECT_EQ(m_cnt, left) << "the monsters left";
-        EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(strong).r_flags2}, RaceFlags2{passes ? ability : 0})
+            << "the ability that the player learns";
         EXPECT_TRUE(left == 1 || cave_at(grid_of(weak)).m_idx == 2);
     }
 
@@ -192,7 +192,7 @@ TEST(MonsterStep, AMonsterKilledByTheRuneUnderThePlayerStrikesNoBlow) {
     const auto messages = scene.messages();
     EXPECT_THAT(messages, Contains("The rune explodes!"));
     EXPECT_THAT(messages, Each(Not(HasSubstr(" you."))));
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});
     EXPECT_EQ(m_cnt, 0);
 }
 
@@ -330,7 +330,8 @@ TEST(MonsterStep, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
             let_monsters_act();
             if (grid_of(monster) != rune) continue;
             ++passed;
-            EXPECT_EQ(cave_at(rune).feat, flags1 ? feat : int{TERRAIN_FLOOR}) << "what is left of " << what;
+            EXPECT_EQ(terrain_at(rune), Terrain{flags1 ? feat : int{TERRAIN_FLOOR}})
+                << "what is left of " << what;
             const std::vector<std::string> messages = scene.messages();
             tellings += !told.empty() && messages == std::vector<std::string>{std::string{told}};
             if (told.empty()) {
@@ -419,7 +420,8 @@ TEST(MonsterStep, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBan
                                                     : Fate::destroyed;
         EXPECT_STREQ(fates[static_cast<int>(seen)], fates[static_cast<int>(fate)]) << "what became of it";
         const bool touched = !(pet && !pet_pickup) && !(fate == Fate::left && flags2 == MON_F2_KILL_ITEM);
-        EXPECT_EQ(race_of(monster).r_flags2, touched ? flags2 : 0) << "what the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{touched ? flags2 : 0})
+            << "what the player learns";
     }
 }
 

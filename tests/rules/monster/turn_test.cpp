@@ -26,6 +26,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -329,7 +330,8 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
         }
         EXPECT_TRUE(share_near(format("steps of %s that leave the way to the player", mover), staggered,
                                TURNS, share));
-        EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
+        EXPECT_EQ(RaceFlags1{race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25)},
+                  RaceFlags1{flags1})
             << "what the recall learned of " << mover;
     }
 }

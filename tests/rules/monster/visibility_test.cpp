@@ -19,6 +19,7 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -99,9 +100,7 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
                      senses_named(senses));
         EXPECT_EQ(monster.ml, seen) << "whether the monster is seen";
         EXPECT_EQ(race_of(monster).r_sights, seen ? 1 : 0) << "the sightings that the recall counts";
-        EXPECT_EQ(race_of(monster).r_flags2, learned)
-            << "the recall learns " << nature_named(race_of(monster).r_flags2) << " in place of "
-            << nature_named(learned);
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned}) << "what the recall learns";
         wipe_m_list();
         p_ptr->see_infra = p_ptr->telepathy = false;
     }
@@ -275,7 +274,8 @@ TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALeve
     p_ptr->image = 10;
     for (int i = 0; i < 30; ++i) behold_again();
     EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
-    EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
+    EXPECT_EQ(RaceFlags2{race_of(horror).r_flags2}, RaceFlags2{0u})
+        << "what a hallucinating player learns of the horror";
     EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
 
     p_ptr->image = 0;
@@ -401,7 +401,7 @@ TEST(LearnedDefences, AMonsterLearnsWhatThePlayerShowsUnlessItIsStupid) {
         monster_type& monster = scene.add_monster({9, 30}, {.flags2 = mind});
         show();
         update_smart_learn(MonsterRef{monster}, lesson);
-        EXPECT_EQ(monster.smart, learned) << "what a monster learns of " << what;
+        EXPECT_EQ(SmartFlags{monster.smart}, SmartFlags{learned}) << "what a monster learns of " << what;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/quark.hpp"
@@ -21,6 +22,8 @@
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using namespace testing;
 
@@ -100,7 +103,7 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "a new owner remembers no bargains";
     for (const object_type& stack : stock_of(*st_ptr)) {
         EXPECT_EQ(stack.discount, stack.art_name != 0 ? 10 : 35) << object_full_name(stack);
-        EXPECT_EQ(inscription_of(stack), "on sale");
+        EXPECT_EQ(inscription_of(stack), "on sale"sv);
         EXPECT_FALSE(stack.ident & IDENT_FIXED)
             << "a new owner haggles anew over " << object_full_name(stack);
     }
@@ -110,7 +113,7 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     home_carry(named);
     store_shuffle(STORE_HOME);
     EXPECT_EQ(store[STORE_HOME].stock[0].discount, 10) << "the home has no owner to hold a sale";
-    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), "");
+    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), ""sv);
 }
 
 TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
@@ -147,7 +150,7 @@ TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
     named.note = quark_add("mine");
     store_init(STORE_GENERAL);
     store_carry(named);
-    EXPECT_EQ(inscription_of(st_ptr->stock[0]), "") << "a store rubs off the inscription of what it takes";
+    EXPECT_EQ(inscription_of(st_ptr->stock[0]), ""sv) << "a store rubs off the inscription of what it takes";
 }
 
 TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {

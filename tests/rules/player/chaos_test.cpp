@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "base/format.hpp"
 #include "base/text.hpp"
@@ -19,6 +20,7 @@
 #include "rules/player/patron_table.hpp"
 #include "rules/player/polymorph.hpp"
 #include "support/item_stage.hpp"
+#include "support/reward_names.hpp"
 #include "support/world_check.hpp"
 #include "term/message_log.hpp"
 
@@ -40,24 +42,33 @@ int sum_of(const auto& stats) {
 
 TEST(Patrons, EveryRewardHasItsEffect) {
     using Check = bool (*)(const player_type& before);
-    const Check gift = [](const player_type&) { return o_cnt > 0; };
-    const Check company = [](const player_type&) { return m_cnt > 1; };
-    const Check solitude = [](const player_type&) { return m_cnt == 0; };
-    const Check stronger = [](const player_type& before) {
-        return sum_of(p_ptr->stat_cur) > sum_of(before.stat_cur);
+    // What a reward should have done, as a failure tells it, and the check that it did.
+    struct Effect {
+        std::string_view what;
+        Check done;
     };
-    const Check weaker = [](const player_type& before) {
-        return sum_of(p_ptr->stat_cur) < sum_of(before.stat_cur);
-    };
-    const std::map<int, Check> effects = {
+    const Effect gift{"leave an object on the floor", [](const player_type&) { return o_cnt > 0; }};
+    const Effect company{"bring a monster beside the one there was",
+                         [](const player_type&) { return m_cnt > 1; }};
+    const Effect solitude{"leave no monster on the level", [](const player_type&) { return m_cnt == 0; }};
+    const Effect stronger{"raise the sum of the stats", [](const player_type& before) {
+                              return sum_of(p_ptr->stat_cur) > sum_of(before.stat_cur);
+                          }};
+    const Effect weaker{"lower the sum of the stats", [](const player_type& before) {
+                            return sum_of(p_ptr->stat_cur) < sum_of(before.stat_cur);
+                        }};
+    const std::map<int, Effect> effects = {
         {CHAOS_REWARD_GAIN_EXP,
-         [](const player_type& before) { return p_ptr->exp == before.exp + before.exp / 2 + 10; }},
+         {"add half the experience and ten",
+          [](const player_type& before) { return p_ptr->exp == before.exp + before.exp / 2 + 10; }}},
         {CHAOS_REWARD_LOSE_EXP,
-         [](const player_type& before) { return p_ptr->exp == before.exp - before.exp / 6; }},
+         {"take a sixth of the experience",
+          [](const player_type& before) { return p_ptr->exp == before.exp - before.exp / 6; }}},
         {CHAOS_REWARD_GOOD_OBJECT, gift},
         {CHAOS_REWARD_GREAT_OBJECT, gift},
         {CHAOS_REWARD_BLADE,
-         [](const player_type&) { return o_list[1].tval == TVAL_SWORD && o_list[1].name2 == EGO_CHAOTIC; }},
+         {"leave a chaotic sword on the floor",
+          [](const player_type&) { return o_list[1].tval == TVAL_SWORD && o_list[1].name2 == EGO_CHAOTIC; }}},
         {CHAOS_REWARD_GOOD_OBJECTS, gift},
         {CHAOS_REWARD_GREAT_OBJECTS, gift},
         {CHAOS_REWARD_SUMMON, company},
@@ -65,18 +76,23 @@ TEST(Patrons, EveryRewardHasItsEffect) {
         {CHAOS_REWARD_GAIN_STAT, stronger},
         {CHAOS_REWARD_LOSE_STAT, weaker},
         {CHAOS_REWARD_LOSE_ALL_STATS,
-         [](const player_type& before) { return sum_of(p_ptr->stat_max) < sum_of(before.stat_max); }},
+         {"lower the sum of the highest stats",
+          [](const player_type& before) { return sum_of(p_ptr->stat_max) < sum_of(before.stat_max); }}},
         {CHAOS_REWARD_GAIN_ALL_STATS, stronger},
-        {CHAOS_REWARD_RESTORE, [](const player_type& before) { return p_ptr->chp == before.chp + 5000; }},
+        {CHAOS_REWARD_RESTORE,
+         {"heal 5000 hit points", [](const player_type& before) { return p_ptr->chp == before.chp + 5000; }}},
         {CHAOS_REWARD_WRATH,
-         [](const player_type& before) { return p_ptr->chp == before.chp - 4 * before.lev; }},
+         {"take four hit points a level",
+          [](const player_type& before) { return p_ptr->chp == before.chp - 4 * before.lev; }}},
         {CHAOS_REWARD_CURSE_WEAPON,
-         [](const player_type&) { return inventory[INVEN_WIELD].name2 == EGO_SHATTERED; }},
+         {"shatter the weapon wielded",
+          [](const player_type&) { return inventory[INVEN_WIELD].name2 == EGO_SHATTERED; }}},
         {CHAOS_REWARD_DIE, weaker},
         {CHAOS_REWARD_DESTRUCTION, solitude},
         {CHAOS_REWARD_MASS_GENOCIDE, solitude},
         {CHAOS_REWARD_DISPEL,
-         [](const player_type& before) { return m_list[1].maxhp - m_list[1].hp == 4 * before.lev; }},
+         {"take four hit points a level from the monster beside the player",
+          [](const player_type& before) { return m_list[1].maxhp - m_list[1].hp == 4 * before.lev; }}},
         {CHAOS_REWARD_SWEETEST, gift},
         {CHAOS_REWARD_UNDEAD_SERVANT, company},
         {CHAOS_REWARD_DEMONIC_SERVANT, company},
@@ -84,7 +100,7 @@ TEST(Patrons, EveryRewardHasItsEffect) {
     };
     ItemStage stage;
     for (int code = CHAOS_REWARD_GAIN_EXP; code <= CHAOS_REWARD_SERVANT; code++) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(testing::Message() << ChaosReward{code});
         stage.set();
         stage.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         stage.messages();
@@ -93,9 +109,10 @@ TEST(Patrons, EveryRewardHasItsEffect) {
         gain_level_reward(code);
         const std::string herald = stage.messages().at(0);
         EXPECT_THAT(herald, HasSubstr("Slortar"));
-        EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE);
+        EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE)
+            << "whether the patron stammers: " << herald;
         if (effects.contains(code)) {
-            EXPECT_TRUE(effects.at(code)(before));
+            EXPECT_TRUE(effects.at(code).done(before)) << "the reward should " << effects.at(code).what;
         }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
@@ -137,7 +154,8 @@ TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
             const auto [place, code] = stammered_draw(stage);
             ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)))
                 << "the place in the row that a stammer names";
-            ASSERT_EQ(code, chaos_rewards[p_ptr->chaos_patron][place]) << "the code at place " << place;
+            ASSERT_EQ(ChaosReward{code}, chaos_rewards[p_ptr->chaos_patron][place])
+                << "the code at place " << place;
             harsh += place < HARSH_REWARDS;
         }
         // A nasty draw lands on one of the harsh places one time in four; four deviations either way.
