@@ -135,6 +135,21 @@ TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
     EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0);
 }
 
+TEST_F(Shopping, TheExactPriceInThePurseBuysTheItem) {
+    store_carry(flasks(5));
+    const Price price = auto_haggled(final_price(flasks(), Trade::buying), Trade::buying);
+    const std::pair<Price, bool> purses[] = {{price - 1, false}, {price, true}};
+    for (const auto& [gold, bought] : purses) {
+        p_ptr->au = static_cast<s32b>(gold);
+        scene.messages();
+        visit("pa1\r\r\033");
+        EXPECT_EQ(inven_cnt, bought ? 1 : 0)
+            << gold << " gold for a flask that costs " << price << (bought ? " buys it" : " does not");
+        EXPECT_EQ(p_ptr->au, bought ? 0 : gold);
+        if (!bought) EXPECT_THAT(scene.messages(), Contains("You do not have enough gold."));
+    }
+}
+
 TEST_F(Shopping, PatientHagglingReachesTheFinalPriceAndFixesIt) {
     auto_haggle = false;
     store_carry(flasks(5));

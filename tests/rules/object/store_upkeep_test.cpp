@@ -34,6 +34,11 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     Scene scene;
     rating = 3;
     for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    // A stash at home, of weapons that do not stack while unknown.
+    constexpr int STASH = 20;
+    select_store(STORE_HOME);
+    for (int i = 0; i < STASH; ++i) home_carry(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    ASSERT_EQ(st_ptr->stock_num, STASH);
     int torches = 0;
 
     for (int round = 0; round < 40; ++round) {
@@ -66,7 +71,7 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
             }
         }
     }
-    EXPECT_EQ(store[STORE_HOME].stock_num, 0);
+    EXPECT_EQ(store[STORE_HOME].stock_num, STASH) << "the home's stash is never sold off nor added to";
     EXPECT_EQ(rating, 3);
     EXPECT_GT(torches, 0);
 }
