@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "rules/object/store_upkeep.hpp"
 #include "rules/object/value.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -74,6 +76,146 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     EXPECT_EQ(store[STORE_HOME].stock_num, STASH) << "the home's stash is never sold off nor added to";
     EXPECT_EQ(rating, 3);
     EXPECT_GT(torches, 0);
+}
+
+// Plain copies of a kind in the unused records, each worth `cost`: wares of one sort that never stack
+// with each other, so that each stack that a store makes of them is one ware as it was made.
+std::vector<s16b> copies_of(int tval, int sval, int cost) {
+    object_kind plain = kind_of(Scene::make(tval, sval));
+    plain.cost = cost;
+    plain.aware = true;
+    plain.pval = plain.to_h = plain.to_d = plain.to_a = 0;
+    plain.flags1 = plain.flags2 = plain.flags3 = 0;
+    std::vector<s16b> copies;
+    for (int k_idx = 1; k_idx < MAX_K_IDX; ++k_idx) {
+        if (k_info[k_idx].name != 0) continue;
+        k_info[k_idx] = plain;
+        copies.push_back(static_cast<s16b>(k_idx));
+    }
+    return copies;
+}
+
+// A general store with six stacks of something else, which upkeep leaves alone, and the copies to
+// make new stock of. Returns the new stacks of one round of upkeep.
+std::vector<object_type> new_wares(const std::vector<s16b>& copies) {
+    store_init(STORE_GENERAL);
+    for (int i = 0; i < 6; ++i) {
+        object_type flask = priced(Scene::make(TVAL_FLASK, 0));
+        flask.discount = static_cast<byte_hack>(i + 1);
+        store_carry(flask);
+    }
+    st_ptr->table = copies;
+    store_maint(STORE_GENERAL);
+    std::vector<object_type> made;
+    for (const object_type& stack : stock_of(*st_ptr)) {
+        if (std::ranges::find(copies, stack.k_idx) != copies.end()) made.push_back(stack);
+    }
+    return made;
+}
+
+TEST(StoreUpkeep, CheapWaresComeInNumbersByTheirSortAndWorth) {
+    Scene scene;
+    struct Case {
+        std::string_view sort;
+        int tval;
+        int sval;
+        int cost;
+        double mean;    // of the number of a ware made at that worth, without a discount
+        double spread;  // of one ware's number
+    };
+    // One roll of 0..4 has the spread sqrt(2), one of 0..2 sqrt(2 / 3).
+    const Case cases[] = {
+        {"flasks", TVAL_FLASK, 0, 5, 13, std::sqrt(12.0)},
+        {"flasks", TVAL_FLASK, 0, 6, 7, std::sqrt(6.0)},
+        {"flasks", TVAL_FLASK, 0, 20, 7, std::sqrt(6.0)},
+        {"flasks", TVAL_FLASK, 0, 21, 1, 0},
+        {"torches", TVAL_LITE, SVAL_LITE_TORCH, 20, 7, std::sqrt(6.0)},
+        {"food", TVAL_FOOD, SVAL_FOOD_RATION, 20, 7, std::sqrt(6.0)},
+        {"spikes", TVAL_SPIKE, 0, 5, 31, std::sqrt(30.0)},
+        {"spikes", TVAL_SPIKE, 0, 6, 21, std::sqrt(20.0)},
+        {"spikes", TVAL_SPIKE, 0, 50, 21, std::sqrt(20.0)},
+        {"spikes", TVAL_SPIKE, 0, 51, 11, std::sqrt(10.0)},
+        {"spikes", TVAL_SPIKE, 0, 500, 11, std::sqrt(10.0)},
+        {"spikes", TVAL_SPIKE, 0, 501, 1, 0},
+        {"arrows", TVAL_ARROW, 0, 500, 11, std::sqrt(10.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 10, 13, std::sqrt(12.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 11, 7, std::sqrt(6.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 100, 7, std::sqrt(6.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 101, 1, 0},
+        {"daggers", TVAL_SWORD, SVAL_SWORD_DAGGER, 100, 7, std::sqrt(6.0)},
+        {"bows", TVAL_BOW, SVAL_BOW_ARROWS_X3, 100, 7, std::sqrt(6.0)},
+        {"hard armour", TVAL_HARD_ARMOR, 1, 100, 7, std::sqrt(6.0)},
+        {"dragon scale mail", TVAL_DRAGON_SCALE_MAIL, 1, 10, 1, 0},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 60, 9, std::sqrt(8.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 61, 3, std::sqrt(2.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 240, 3, std::sqrt(2.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 241, 1, 0},
+        {"scrolls", TVAL_SCROLL, 0, 240, 3, std::sqrt(2.0)},
+        {"books", TVAL_LIFE_BOOK, 0, 50, 4, std::sqrt(2.0)},
+        {"books", TVAL_LIFE_BOOK, 0, 51, 2, std::sqrt(2.0 / 3)},
+        {"books", TVAL_LIFE_BOOK, 0, 500, 2, std::sqrt(2.0 / 3)},
+        {"books", TVAL_LIFE_BOOK, 0, 501, 1, 0},
+    };
+    const auto shipped = k_info;
+    for (const Case& row : cases) {
+        k_info = shipped;
+        const std::vector<s16b> copies = copies_of(row.tval, row.sval, row.cost);
+        ASSERT_GE(copies.size(), 40U) << "unused kind records to copy into";
+        Scene::reseed();
+        constexpr int WARES = 40;
+        int wares = 0;
+        int total = 0;
+        for (int round = 0; wares < WARES; ++round) {
+            ASSERT_LT(round, 100) << row.sort << " worth " << row.cost << ": too few plain wares made";
+            for (const object_type& ware : new_wares(copies)) {
+                object_type undiscounted = ware;
+                undiscounted.discount = 0;
+                // Only wares that the making left at the kind's worth and without a sale.
+                if (ware.discount != 0 || object_value(undiscounted) != row.cost || wares == WARES) continue;
+                ++wares;
+                total += ware.number;
+            }
+        }
+        // A ware that comes alone has no spread of its own; the bound allows for the odd two of one
+        // copy that stack after all.
+        EXPECT_TRUE(mean_near(std::string{row.sort} + " worth " + std::to_string(row.cost), total, wares,
+                              row.mean, std::max(row.spread, 1.0)));
+    }
+}
+
+TEST(StoreUpkeep, ASaleThinsANewWareAndWhatIsWorthLessThanFiveHasNone) {
+    Scene scene;
+    const auto shipped = k_info;
+    Scene::reseed();
+
+    // Spikes worth 5 come 1 + 15 rolls of 0..4 to a ware; a quarter off leaves three quarters of
+    // them, rounded up.
+    const std::vector<s16b> copies = copies_of(TVAL_SPIKE, 0, 5);
+    constexpr int SALES = 40;
+    int sales = 0;
+    int total = 0;
+    for (int round = 0; sales < SALES; ++round) {
+        ASSERT_LT(round, 2000) << "too few wares on sale";
+        for (const object_type& ware : new_wares(copies)) {
+            if (ware.discount != 25 || sales == SALES) continue;
+            ++sales;
+            total += ware.number;
+        }
+    }
+    EXPECT_TRUE(mean_near("spikes a quarter off", total, sales, 0.75 * 31 + 0.375, 0.75 * std::sqrt(30.0)));
+
+    k_info = shipped;
+    const std::vector<s16b> cheaper = copies_of(TVAL_SPIKE, 0, 4);
+    int wares = 0;
+    int on_sale = 0;
+    for (int round = 0; round < 100; ++round) {
+        for (const object_type& ware : new_wares(cheaper)) {
+            ++wares;
+            on_sale += ware.discount != 0;
+        }
+    }
+    ASSERT_GT(wares, 400);
+    EXPECT_EQ(on_sale, 0) << "of " << wares << " wares worth 4, which are never on sale";
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
