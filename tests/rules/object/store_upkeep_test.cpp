@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,37 @@ TEST(StoreUpkeep, ASaleThinsANewWareAndWhatIsWorthLessThanFiveHasNone) {
     }
     ASSERT_GT(wares, 400);
     EXPECT_EQ(on_sale, 0) << "of " << wares << " wares worth 4, which are never on sale";
+}
+
+TEST(StoreUpkeep, SellingOffTakesAWholeStackHalfOfOneOrASingleItem) {
+    Scene scene;
+    Scene::reseed();
+    constexpr int TRIALS = 300;
+    constexpr int NUMBER = 41;
+    int at_one_go = 0;
+    int halved = 0;
+    int half_rounded_down = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        // Seven stacks, of which upkeep sells off one, and nothing to restock with.
+        store_init(STORE_GENERAL);
+        st_ptr->table.clear();
+        for (int i = 0; i < 7; ++i) {
+            object_type flasks = part_of(priced(Scene::make(TVAL_FLASK, 0)), NUMBER);
+            flasks.discount = static_cast<byte_hack>(i + 1);
+            store_carry(flasks);
+        }
+        store_maint(STORE_GENERAL);
+        ASSERT_EQ(st_ptr->stock_num, 6);
+        const std::span stock = stock_of(*st_ptr);
+        at_one_go +=
+            std::ranges::all_of(stock, [](const object_type& stack) { return stack.number == NUMBER; });
+        halved += std::ranges::count(stock, NUMBER / 2, &object_type::number);
+        half_rounded_down += std::ranges::count(stock, NUMBER - NUMBER / 2, &object_type::number);
+    }
+    // Half of the time a sale takes half of the stack, rounded up, and then half of the time only one.
+    EXPECT_TRUE(share_near("first sales that took a whole stack", at_one_go, TRIALS, 0.25));
+    EXPECT_GT(halved, 0) << "stacks of " << NUMBER << " that lost half, and kept " << NUMBER / 2;
+    EXPECT_EQ(half_rounded_down, 0) << "stacks of " << NUMBER << " that kept " << NUMBER - NUMBER / 2;
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
