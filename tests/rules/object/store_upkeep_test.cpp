@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/quark.hpp"
+#include "base/scoped.hpp"
+#include "model/allocation.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/object.hpp"
@@ -26,6 +28,11 @@ namespace tolvern {
 namespace {
 
 using namespace testing;
+
+constexpr std::string_view store_words[MAX_STORES] = {
+    "the general store", "the armoury",      "the weaponsmith", "the temple",     "the alchemist",
+    "the magic shop",    "the black market", "the home",        "the book store", "the antiques store",
+};
 
 object_type priced(object_type object) {
     kind_of(object).cost = 100;
@@ -96,17 +103,17 @@ std::vector<s16b> copies_of(int tval, int sval, int cost) {
     return copies;
 }
 
-// A general store with six stacks of something else, which upkeep leaves alone, and the copies to
-// make new stock of. Returns the new stacks of one round of upkeep.
-std::vector<object_type> new_wares(const std::vector<s16b>& copies) {
-    store_init(STORE_GENERAL);
+// A store with six stacks of something else, which upkeep leaves alone, and the copies to make new
+// stock of. Returns the new stacks of one round of upkeep.
+std::vector<object_type> new_wares(const std::vector<s16b>& copies, int which = STORE_GENERAL) {
+    store_init(which);
     for (int i = 0; i < 6; ++i) {
         object_type flask = priced(Scene::make(TVAL_FLASK, 0));
         flask.discount = static_cast<byte_hack>(i + 1);
         store_carry(flask);
     }
     st_ptr->table = copies;
-    store_maint(STORE_GENERAL);
+    store_maint(which);
     std::vector<object_type> made;
     for (const object_type& stack : stock_of(*st_ptr)) {
         if (std::ranges::find(copies, stack.k_idx) != copies.end()) made.push_back(stack);
@@ -158,6 +165,7 @@ TEST(StoreUpkeep, CheapWaresComeInNumbersByTheirSortAndWorth) {
         {"books", TVAL_LIFE_BOOK, 0, 501, 1, 0},
     };
     const auto shipped = k_info;
+    const Scoped kept_kinds{k_info, k_info};
     for (const Case& row : cases) {
         k_info = shipped;
         const std::vector<s16b> copies = copies_of(row.tval, row.sval, row.cost);
@@ -187,6 +195,7 @@ TEST(StoreUpkeep, CheapWaresComeInNumbersByTheirSortAndWorth) {
 TEST(StoreUpkeep, ASaleThinsANewWareAndWhatIsWorthLessThanFiveHasNone) {
     Scene scene;
     const auto shipped = k_info;
+    const Scoped kept_kinds{k_info, k_info};
     Scene::reseed();
 
     // Spikes worth 5 come 1 + 15 rolls of 0..4 to a ware; a quarter off leaves three quarters of
@@ -248,6 +257,62 @@ TEST(StoreUpkeep, SellingOffTakesAWholeStackHalfOfOneOrASingleItem) {
     EXPECT_TRUE(share_near("first sales that took a whole stack", at_one_go, TRIALS, 0.25));
     EXPECT_GT(halved, 0) << "stacks of " << NUMBER << " that lost half, and kept " << NUMBER / 2;
     EXPECT_EQ(half_rounded_down, 0) << "stacks of " << NUMBER << " that kept " << NUMBER - NUMBER / 2;
+}
+
+// The share of weapons made magical, among those that a store keeps, when their level is drawn evenly
+// from `lowest` to `highest`: a good one is kept, a bad one is cursed and worthless, and a plain one is
+// what is neither good nor, at a second chance, bad.
+double share_of_magic(int lowest, int highest) {
+    double good = 0;
+    double kept = 0;
+    for (int level = lowest; level <= highest; ++level) {
+        const double chance = std::min(level + 10, 95) / 100.0;
+        good += chance;
+        kept += chance + (1 - chance) * (1 - chance);
+    }
+    return good / kept;
+}
+
+TEST(StoreUpkeep, TheBlackMarketDealsInDeeperWaresThanTheOthersAndBothGoDeeperWithThePlayer) {
+    Scene scene;
+    for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    const Scoped kept_kinds{k_info, k_info};
+    // Dear daggers, the only kinds that the black market can draw.
+    const std::vector<s16b> copies = copies_of(TVAL_SWORD, SVAL_SWORD_DAGGER, 10000);
+    const Scoped kinds{alloc_kind_table, std::vector<alloc_entry>{}};
+    for (const s16b k_idx : copies) alloc_kind_table.push_back({k_idx, 0, 100, 100, 100});
+
+    struct Case {
+        int which;
+        int player_level;
+        int lowest;  // level of the making
+        int highest;
+        int trials;  // wares enough to tell the share from that of the level without the player's part
+    };
+    const Case cases[] = {
+        {STORE_WEAPONSMITH, 1, 1, 5, 2000},
+        {STORE_WEAPONSMITH, 50, 1, 15, 2000},
+        {STORE_BLACK_MARKET, 1, 25, 49, 300},
+        {STORE_BLACK_MARKET, 50, 50, 74, 300},
+    };
+    for (const Case& row : cases) {
+        p_ptr->lev = row.player_level;
+        Scene::reseed();
+        int wares = 0;
+        int magical = 0;
+        for (int round = 0; wares < row.trials; ++round) {
+            ASSERT_LT(round, row.trials) << "too few wares made";
+            for (const object_type& ware : new_wares(copies, row.which)) {
+                if (wares == row.trials) break;
+                ++wares;
+                magical += ware.to_h > 0 || ware.to_d > 0;
+            }
+        }
+        EXPECT_TRUE(share_near(std::string{store_words[row.which]} +
+                                   "'s magical daggers for a player of level " +
+                                   std::to_string(row.player_level),
+                               magical, wares, share_of_magic(row.lowest, row.highest)));
+    }
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
