@@ -33,6 +33,7 @@
 #include "rules/object/value.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -485,6 +486,76 @@ TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
         object_type object = make_dagger();
         create_artifact(object, true);
         ASSERT_FALSE(is_cursed(object)) << object_name(object);
+    }
+}
+
+TEST(RandomArtifacts, OneInFourOfAReadersOwnLeansHisClassWayOrNowAndThenToWar) {
+    Scene scene;
+    // A cursed kind, so that an artifact from a scroll differs from a found one in its bias alone. A bias
+    // once set holds to the end; without one, the powers may set one as they are drawn.
+    object_type dagger = make_dagger();
+    kind_of(dagger).flags3 |= OBJ_F3_CURSED;
+    const auto bias_of = [&](bool a_scroll) {
+        object_type object = dagger;
+        create_artifact(object, a_scroll);
+        return artifact_bias;
+    };
+    scene.terminal.key_source = [&] {
+        return scene.row(0).starts_with("What do you want to call") ? "\033" : " ";
+    };
+
+    // How often the powers themselves set each bias.
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    Scene::reseed();
+    constexpr int FOUND = 2000;
+    std::map<int, int> found;
+    for (int i = 0; i < FOUND; ++i) ++found[bias_of(false)];
+    const auto set_by_powers = [&](int bias) { return double(found[bias]) / FOUND; };
+
+    struct Case {
+        int player_class;
+        int bias;
+        double chance;          // of leaning his way
+        double warrior_chance;  // of leaning to war instead
+        int trials;
+    };
+    constexpr double ONE_IN_FOUR = 0.25;
+    const Case cases[] = {
+        {CLASS_WARRIOR, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_WEAPONMASTER, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_ARCHER, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0, 700},
+        {CLASS_HIGH_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0, 200},
+        {CLASS_PRIEST, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0, 200},
+        {CLASS_MONK, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0, 200},
+        {CLASS_ROGUE, ARTIFACT_BIAS_ROGUE, ONE_IN_FOUR, 0.25, 200},
+        {CLASS_RANGER, ARTIFACT_BIAS_RANGER, ONE_IN_FOUR, 0.3, 200},
+        {CLASS_BEASTMASTER, ARTIFACT_BIAS_RANGER, ONE_IN_FOUR, 0.3, 200},
+        {CLASS_PALADIN, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0.4, 800},
+        {CLASS_WARRIOR_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0.4, 200},
+        {CLASS_CHAOS_WARRIOR, ARTIFACT_BIAS_CHAOS, ONE_IN_FOUR, 0.4, 200},
+        {CLASS_MINDCRAFTER, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR * 3 / 5, 0, 200},
+    };
+    for (const Case& row : cases) {
+        scene.become(RACE_HUMAN, row.player_class);
+        Scene::reseed();
+        int own = 0;
+        int war = 0;
+        for (int i = 0; i < row.trials; ++i) {
+            const int bias = bias_of(true);
+            own += bias == row.bias;
+            war += bias == ARTIFACT_BIAS_WARRIOR;
+        }
+        const double leaning = row.chance * (1 - row.warrior_chance);
+        const double to_war = row.chance * row.warrior_chance;
+        const double unbiased = 1 - leaning - to_war;
+        const std::string reader{class_info[row.player_class].title};
+        EXPECT_TRUE(share_near(reader + "'s artifacts of his own bias", own, row.trials,
+                               leaning + unbiased * set_by_powers(row.bias)));
+        if (row.bias != ARTIFACT_BIAS_WARRIOR) {
+            EXPECT_TRUE(share_near(reader + "'s artifacts of the warrior's bias", war, row.trials,
+                                   to_war + unbiased * set_by_powers(ARTIFACT_BIAS_WARRIOR)));
+        }
     }
 }
 
