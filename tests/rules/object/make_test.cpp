@@ -612,6 +612,20 @@ TEST(RandomArtifacts, SomeFixedArtifactsGetAPowerOfTheirOwn) {
     const object_type blade = made(ART_HOBBIT_BLADE);
     EXPECT_EQ(blade.xtra1, XTRA1_NONE);
     EXPECT_NE(blade.art_flags2, 0U) << "the blade gets a resistance alone";
+
+    // The first of those that get one of the two, by the toss of a coin.
+    constexpr int EITHER = 33;
+    Scene::reseed();
+    constexpr int TRIALS = 300;
+    int abilities = 0;
+    for (int i = 0; i < TRIALS; ++i) {
+        const object_type either = made(EITHER);
+        const bool ability = either.xtra1 == XTRA1_ABILITY;
+        ASSERT_NE(ability, either.art_flags2 != 0U)
+            << "artifact " << EITHER << " gets an ability or a resistance";
+        abilities += ability;
+    }
+    EXPECT_TRUE(share_near("abilities of artifact 33", abilities, TRIALS, 0.5));
 }
 
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {
