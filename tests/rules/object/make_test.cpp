@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/quark.hpp"
+#include "base/scoped.hpp"
 #include "model/activation.hpp"
 #include "model/allocation.hpp"
 #include "model/artifact.hpp"
@@ -109,6 +111,34 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
                 << object_name(*object) << ": a good weapon is of a kind without penalties";
         }
     }
+}
+
+TEST(Making, AKindIsTheDeepestOfOneTwoOrThreeDrawsAndNowAndThenFromFarBelow) {
+    Scene scene;
+    // Two kinds as likely as each other, a shallow one and one deeper down.
+    const auto share_of_deep = [](int level, int deep_level, int draws) {
+        const Scoped kinds{alloc_kind_table, std::vector<alloc_entry>{{1, 0, 100, 100, 100}}};
+        alloc_kind_table.push_back({2, static_cast<byte_hack>(deep_level), 100, 100, 100});
+        Scene::reseed();
+        int deep = 0;
+        for (int i = 0; i < draws; ++i) deep += get_obj_num(level) == 2;
+        return deep;
+    };
+    // The deeper of a second draw in six of ten, and of a third in one of ten.
+    const double deepest_of_draws = 1 - (0.4 * 0.5 + 0.5 * 0.25 + 0.1 * 0.125);
+
+    constexpr int WITHIN_REACH = 50000;
+    EXPECT_TRUE(share_near("deep kinds drawn at their own level", share_of_deep(20, 20, WITHIN_REACH),
+                           WITHIN_REACH, deepest_of_draws));
+
+    // One time in twelve the level becomes 1 + 10 x 128 / (1..128), which reaches 20 for 1..67.
+    int reaching = 0;
+    for (int roll = 1; roll <= DUN_LEVEL_MAX + 1; ++roll)
+        reaching += 1 + 10 * (DUN_LEVEL_MAX + 1) / roll >= 20;
+    constexpr int BELOW = 10000;
+    EXPECT_TRUE(share_near("kinds of level 20 drawn at level 10", share_of_deep(10, 20, BELOW), BELOW,
+                           deepest_of_draws * reaching / (DUN_LEVEL_MAX + 1) / 12));
+    EXPECT_EQ(share_of_deep(0, 1, 2000), 0) << "at level 0 a kind of level 1 is never drawn";
 }
 
 TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
