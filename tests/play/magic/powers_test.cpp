@@ -364,6 +364,34 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
     }
 }
 
+TEST(MindPowers, CharacterArmourResistsOneElementMoreEveryFiveLevelsFromFifteen) {
+    struct Element {
+        const char* name;
+        int from_level;
+        s16b player_type::*counter;
+    };
+    const Element elements[] = {
+        {"acid", 15, &player_type::oppose_acid},   {"fire", 20, &player_type::oppose_fire},
+        {"cold", 25, &player_type::oppose_cold},   {"electricity", 30, &player_type::oppose_elec},
+        {"poison", 35, &player_type::oppose_pois},
+    };
+    PowerStage stage;
+    for (const Element& step : elements) {
+        for (const int level : {step.from_level - 1, step.from_level}) {
+            Scene::reseed();
+            ASSERT_EQ(stage.succeed([&] { stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, level); }, "mg"), 100)
+                << "Character Armour at level " << level;
+            EXPECT_EQ(p_ptr->shield, level) << "the skin hardens for as many turns as the level, " << level;
+            for (const Element& element : elements) {
+                EXPECT_EQ(p_ptr->*element.counter, level >= element.from_level ? level : 0)
+                    << "at level " << level << " Character Armour resists " << element.name
+                    << (level >= element.from_level ? " for as many turns as the level" : " not yet")
+                    << "; it does so from level " << element.from_level;
+            }
+        }
+    }
+}
+
 TEST(MindPowers, OnlyThoseReachedAreListed) {
     PowerStage stage;
     stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 2);
