@@ -424,6 +424,38 @@ TEST(Bonuses, StatsFarOffTheScaleStayWithinTheTables) {
     EXPECT_EQ(p_ptr->skill_stl, 0);
 }
 
+TEST(Bonuses, EachMutationThatGivesAnAbilityGivesIt) {
+    const struct {
+        Mutation mutation;
+        std::string_view mutation_name;
+        PlayerAbility ability;
+        std::string_view ability_name;
+    } cases[] = {
+        {MUTA3_GLOWING_EYES, "glowing eyes", &player_type::see_inv, "see the invisible"},
+        {MUTA3_ELECTRICITY, "electricity", &player_type::resist_elec, "resist lightning"},
+        {MUTA3_ELECTRICITY, "electricity", &player_type::sh_elec, "shock who strikes"},
+        {MUTA3_FLAMES, "flames", &player_type::resist_fire, "resist fire"},
+        {MUTA3_FLAMES, "flames", &player_type::sh_fire, "burn who strikes"},
+        {MUTA3_FUR, "fur", &player_type::resist_cold, "resist cold"},
+        {MUTA3_REGENERATING, "regeneration", &player_type::regenerate, "regenerate"},
+        {MUTA3_TELEPATHIC, "telepathy", &player_type::telepathy, "sense minds"},
+        {MUTA3_EXTRA_EYELID, "an extra eyelid", &player_type::resist_blind, "resist blindness"},
+        {MUTA3_SPINES, "spines", &player_type::sh_spine, "prick who strikes"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::resist_dark, "resist darkness"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::resist_lite, "resist light"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::lite, "shine"},
+        {MUTA4_WINGS, "wings", &player_type::ffall, "fall like a feather"},
+    };
+    Scene scene;
+    for (const auto& [mutation, mutation_name, ability, ability_name] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        ASSERT_FALSE(p_ptr->*ability) << "a Human Warrior born to " << ability_name;
+        add_mutation(mutation);
+        scene.refresh();
+        EXPECT_TRUE(p_ptr->*ability) << "a character with " << mutation_name << " should " << ability_name;
+    }
+}
+
 TEST(Bonuses, RotStopsOnlyInbornRegeneration) {
     Scene scene;
     scene.become(RACE_OAGER_UV, CLASS_WARRIOR);
