@@ -14,6 +14,7 @@
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "rules/player/mutation_effects.hpp"
 #include "rules/player/mutation_table.hpp"
 #include "rules/player/patron.hpp"
@@ -392,6 +393,93 @@ TEST(RandomMutations, AFitGoesNoFurtherThanTheCharacterAllows) {
         ASSERT_THAT(await_fit(stage), Not(IsEmpty())) << "the fit never came";
         row.check();
     }
+}
+
+// A boring fit stops a rest only when the player asked to be told of boring things; some fits always do.
+TEST(RandomMutations, AMinorFitStopsARestOnlyWhenAskedToAndAMajorOneAlways) {
+    const struct {
+        Muta2 mutation;
+        bool minor_disturbs;
+        bool stops;
+    } cases[] = {
+        {MUTA2_BORE, false, false},
+        {MUTA2_BORE, true, true},
+        {MUTA2_FLASHES_OF_INSIGHT, false, true},
+    };
+    ItemStage stage;
+    for (const auto& [mutation, minor_disturbs, stops] : cases) {
+        stage.set();
+        add_mutation(mutation);
+        disturb_minor = minor_disturbs;
+        resting = 100;
+        ASSERT_THAT(await_fit(stage), Not(IsEmpty())) << "the fit never came";
+        EXPECT_EQ(resting == 0, stops) << "whether a fit of " << described(mutation) << " stops a rest, with "
+                                       << "boring things " << (minor_disturbs ? "" : "not ") << "disturbing";
+    }
+    disturb_minor = false;
+    resting = 0;
+}
+
+TEST(RandomMutations, ResistingChaosKeepsADrunksEyesClear) {
+    // A drunk is misled by his blurry vision one time in three, unless he resists chaos.
+    constexpr int FITS = 30;
+    constexpr std::string_view BLURRED = "Your blurry vision misleads you.";
+    ItemStage stage;
+    for (const bool resists : {false, true}) {
+        Scene::reseed();
+        int blurred = 0;
+        for (int fit = 0; fit < FITS; ++fit) {
+            stage.set();
+            add_mutation(MUTA2_ALCOHOL);
+            p_ptr->resist_chaos = resists;
+            blurred += static_cast<int>(std::ranges::count(await_fit(stage), BLURRED));
+        }
+        if (resists) {
+            EXPECT_EQ(blurred, 0) << "drunken fits of " << FITS
+                                  << " that blurred the eyes of one who resists chaos";
+        } else {
+            EXPECT_GT(blurred, 0) << "drunken fits of " << FITS
+                                  << " that blurred the eyes, of about 10 expected";
+        }
+    }
+}
+
+TEST(RandomMutations, AShroudOfEvilSendsAShopkeeperRunningOnlyFromTheTown) {
+    constexpr std::string_view RUNNING = "You see one of the shopkeepers running for the hills!";
+    ItemStage stage;
+    for (const int depth : {30, 0}) {
+        stage.set();
+        dun_level = depth;
+        add_mutation(MUTA2_SHROUDED_IN_EVIL);
+        const std::vector<std::string> said = await_fit(stage);
+        ASSERT_THAT(said, Contains("You feel a dark power take hold of you."));
+        EXPECT_EQ(std::ranges::count(said, RUNNING), depth == 0 ? 1 : 0)
+            << "at depth " << depth << ": " << RUNNING;
+    }
+}
+
+// The musk rouses and enrages the animals of the level, but never the monster in the pool's first slot:
+// the one that came to the level first.
+TEST(RandomMutations, TheMuskMaddensEveryAnimalButTheFirstMonsterOfTheLevel) {
+    Scene scene;
+    const int animal = scene.add_race({.flags3 = MON_F3_ANIMAL});
+    const int beast = scene.add_race({.name = "Unnatural beast"});
+    // Far beyond the reach of the musk's confusing cloud.
+    monster_type& first = scene.add_monster({1, 1}, animal);
+    monster_type& second = scene.add_monster({1, 60}, animal);
+    monster_type& other = scene.add_monster({20, 1}, beast);
+    ASSERT_EQ(monster_index(first), 1) << "the slot of the level's first monster";
+    for (monster_type* monster : {&first, &second, &other}) monster->csleep = 100;
+    add_mutation(MUTA2_STRANGE_MUSK);
+    scene.messages();
+    for (int step = 0; step < 100'000 && first.csleep + second.csleep + other.csleep == 300; step++) {
+        process_mutations();
+    }
+    ASSERT_THAT(scene.messages(), Contains("Your musk fills the air.")) << "the fit never came";
+    EXPECT_EQ(second.csleep, 0) << "the sleep of an animal that smelt the musk";
+    EXPECT_GE(second.mspeed, r_info[animal].speed + 10) << "the speed of an animal that smelt the musk";
+    EXPECT_EQ(first.csleep, 100) << "the sleep of the animal in the pool's first slot";
+    EXPECT_EQ(other.csleep, 100) << "the sleep of a monster that is no animal";
 }
 
 TEST(Polymorph, ANewRaceIsWholeAtOnce) {
