@@ -354,6 +354,9 @@ TEST_F(World, FoodAndTimedEffectsRunDownButAMortalWoundDoesNot) {
 
 TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
     object_type& torch = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
+    torch.pval = 101;
+    pass_steps(1);
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "a torch that burns down to 100 turns";
     torch.pval = 12;
     pass_steps(15);
     EXPECT_THAT(scene.messages(), ElementsAre("Your light is growing faint.", "Your light has gone out!"));
@@ -374,6 +377,10 @@ TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
     torch.name1 = 1;  // an artifact's light
     pass_steps(5);
     EXPECT_EQ(torch.pval, 20) << "an artifact's light burned fuel";
+    torch.name1 = 0;
+    torch.sval = SVAL_LITE_ETERNAL;
+    pass_steps(5);
+    EXPECT_EQ(torch.pval, 20) << "an eternal light burned fuel";
 }
 
 TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
@@ -381,6 +388,9 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
     rod.pval = 8;
     const int slot = scene.give(rod);
     const object_type& dropped = scene.put(scene.at('a'), rod);
+    object_type wand = Scene::make(TVAL_WAND, 0);
+    wand.pval = 8;
+    const int wand_slot = scene.give(wand);
     object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
     gloves.timeout = 3;
     gloves.art_flags3 = OBJ_F3_AUTO_CURSE;
@@ -388,7 +398,8 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
 
     pass_steps(5);
     EXPECT_TRUE(inventory[slot].pval == 3 && dropped.pval == 3 && gloves.timeout == 0);
-    EXPECT_FALSE(is_cursed(gloves));
+    EXPECT_EQ(inventory[wand_slot].pval, 8) << "a wand's charges after five steps";
+    EXPECT_FALSE(is_cursed(gloves)) << "a curse grown before its time";
     pass_steps(5);
     EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
     EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
@@ -409,12 +420,16 @@ TEST_F(World, TheSpeakingBladeSpeaksNowAndThen) {
     scene.library.write("file/chainswd.txt", "1\n\nWhirr!\n");
     object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     blade.name1 = ART_SPEAKING_BLADE;
+    blade.ident |= IDENT_SENSE;  // so that no feeling about it ends the rest
     scene.wear(blade);
     scene.reseed();
+    disturb_minor = true;
+    resting = REST_AS_NEEDED;
     pass_steps(500);
     const auto messages = scene.messages();
     const auto spoken = std::ranges::count(messages, "Whirr!");
     EXPECT_TRUE(spoken >= 1 && spoken <= 15) << spoken << " words in 500 steps, not 1..15";
+    EXPECT_EQ(resting, 0) << "a rest that the blade's words did not end";
 }
 
 TEST_F(World, AnItemOffersToTeleportUnlessInscribedWithAFullStop) {
