@@ -313,7 +313,7 @@ TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
 
 // An affliction lasts its least turns and up to the attacker's level less one more, on top of what is left
 // of it; poison adds twice the player's level as well. A paralyzing blow hurts a paralyzed player by 1 at
-// least.
+// least, and one who moves freely not at all when it has no dice.
 TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWhatIsLeft) {
     const struct {
         std::string_view affliction;
@@ -321,18 +321,19 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         PlayerNumber counter;
         int least;
         int damage;
+        int left = 100;  // turns of it before the blow
     } cases[] = {
         {"poison", BLOW_EFFECT_POISON, &player_type::poisoned, 2 * 10 + 11, 0},
         {"blindness", BLOW_EFFECT_BLIND, &player_type::blind, 11, 0},
         {"confusion", BLOW_EFFECT_CONFUSE, &player_type::confused, 4, 0},
         {"fear", BLOW_EFFECT_TERRIFY, &player_type::afraid, 4, 0},
         {"paralysis", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 1},
+        {"paralysis of a player who moved freely", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 0, 0},
         {"hallucination", BLOW_EFFECT_HALLU, &player_type::image, 26, 0},
     };
     constexpr int ATTACKER_LEVEL = 10;
-    constexpr int LEFT = 100;
     Scene scene;
-    for (const auto& [affliction, effect, counter, least, damage] : cases) {
+    for (const auto& [affliction, effect, counter, least, damage, left] : cases) {
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_MAGE, 10);
         scene.make_sturdy();
@@ -345,14 +346,14 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         int longest = 0;
         int landed = 0;
         for (int i = 0; i < 60; ++i) {
-            p_ptr->*counter = LEFT;
+            p_ptr->*counter = left;
             p_ptr->chp = p_ptr->mhp;
             p_ptr->skill_sav = 0;  // which the bonuses set anew after each blow
             make_attack_normal(1);
-            if (p_ptr->*counter == LEFT) continue;
+            if (p_ptr->*counter == left) continue;
             ++landed;
-            shortest = std::min(shortest, p_ptr->*counter - LEFT);
-            longest = std::max(longest, p_ptr->*counter - LEFT);
+            shortest = std::min(shortest, p_ptr->*counter - left);
+            longest = std::max(longest, p_ptr->*counter - left);
             EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage)
                 << "the harm of a blow of " << affliction << " without dice";
         }
@@ -442,7 +443,8 @@ TEST(MonsterBlows, AVampiricBlowFeedsOnAllButGolemsVampiresAndHalflings) {
         scene.become(race, CLASS_WARRIOR, 20);
         scene.make_sturdy();
         p_ptr->exp = 10000;
-        TestRace vampire = striker(BLOW_EFFECT_VAMP, 10, 1);
+        // Forty points through the skin feed the attacker even when the player keeps hold of his life.
+        TestRace vampire = striker(BLOW_EFFECT_VAMP, 40, 1);
         vampire.blows.resize(1);
         monster_type& attacker = scene.add_monster(BESIDE_PLAYER, vampire);
         attacker.hp = 10;
@@ -758,23 +760,33 @@ TEST(MonsterBlows, AGrabbingBlowNamesTheLimbByTheAttacker) {
 
 TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
     const struct {
+        std::string_view blow;
         int effect;
         PlayerNumber counter;
         PlayerAbility resistance;
         u32b lesson;
     } cases[] = {
-        {BLOW_EFFECT_POISON, &player_type::poisoned, &player_type::resist_pois, SMART_RES_POIS},
-        {BLOW_EFFECT_BLIND, &player_type::blind, &player_type::resist_blind, SMART_RES_BLIND},
-        {BLOW_EFFECT_CONFUSE, &player_type::confused, &player_type::resist_conf, SMART_RES_CONF},
-        {BLOW_EFFECT_TERRIFY, &player_type::afraid, &player_type::resist_fear, SMART_RES_FEAR},
-        {BLOW_EFFECT_PARALYZE, &player_type::paralyzed, &player_type::free_act, SMART_FREE_ACT},
-        {BLOW_EFFECT_HALLU, &player_type::image, &player_type::resist_chaos, SMART_RES_CHAOS},
-        {BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::resist_shard, SMART_RES_SHARD},
+        {"poison against resistance to poison", BLOW_EFFECT_POISON, &player_type::poisoned,
+         &player_type::resist_pois, SMART_RES_POIS},
+        {"blindness against resistance to blindness", BLOW_EFFECT_BLIND, &player_type::blind,
+         &player_type::resist_blind, SMART_RES_BLIND},
+        {"confusion against resistance to confusion", BLOW_EFFECT_CONFUSE, &player_type::confused,
+         &player_type::resist_conf, SMART_RES_CONF},
+        {"terror against resistance to fear", BLOW_EFFECT_TERRIFY, &player_type::afraid,
+         &player_type::resist_fear, SMART_RES_FEAR},
+        {"paralysis against free action", BLOW_EFFECT_PARALYZE, &player_type::paralyzed,
+         &player_type::free_act, SMART_FREE_ACT},
+        {"hallucination against resistance to chaos", BLOW_EFFECT_HALLU, &player_type::image,
+         &player_type::resist_chaos, SMART_RES_CHAOS},
+        {"a cut against resistance to shards", BLOW_EFFECT_VORPAL, &player_type::cut,
+         &player_type::resist_shard, SMART_RES_SHARD},
+        {"a cut against reflection", BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::reflect,
+         SMART_REFLECT},
     };
     Scene scene;
     smart_learn = true;
-    for (const auto& [effect, counter, resistance, lesson] : cases) {
-        SCOPED_TRACE(effect);
+    for (const auto& [blow, effect, counter, resistance, lesson] : cases) {
+        SCOPED_TRACE(blow);
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
         TestRace race = striker(effect);
@@ -783,12 +795,36 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
 
         p_ptr->*resistance = true;
         make_attack_normal(1);
-        EXPECT_EQ(p_ptr->*counter, 0);
-        EXPECT_EQ(attacker.smart, lesson);
+        EXPECT_EQ(p_ptr->*counter, 0) << "the turns that blows of a resisted affliction left";
+        EXPECT_EQ(attacker.smart, lesson) << "what the attacker learnt";
 
         p_ptr->*resistance = false;
         make_attack_normal(1);
-        EXPECT_GT(p_ptr->*counter, 0);
+        EXPECT_GT(p_ptr->*counter, 0) << "the turns that blows of an affliction left";
+    }
+}
+
+// A disenchanting blow takes the bonuses of what the player wears, unless he resists disenchantment.
+TEST(MonsterBlows, ADisenchantingBlowSparesTheGearOfAPlayerWhoResistsIt) {
+    Scene scene;
+    smart_learn = true;
+    for (const bool resists : {true, false}) {
+        SCOPED_TRACE(resists ? "a player who resists disenchantment" : "a player who does not");
+        wipe_m_list();
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
+        const object_type& armour = scene.wear(make_gear({.tval = TVAL_SOFT_ARMOR, .to_a = 20}));
+        scene.make_sturdy();
+        TestRace race = striker(BLOW_EFFECT_UN_BONUS);
+        race.flags2 = MON_F2_SMART;
+        const monster_type& attacker = scene.add_monster(BESIDE_PLAYER, race);
+        // Each blow that lands falls on one of eight slots, the armour's one time in eight.
+        for (int i = 0; i < 40 && armour.to_a == 20; ++i) {
+            p_ptr->resist_disen = resists;
+            make_attack_normal(monster_index(attacker));
+        }
+        EXPECT_EQ(armour.to_a == 20, resists) << "the armour's bonus after the blows: " << armour.to_a;
+        EXPECT_EQ(attacker.smart, resists ? SMART_RES_DISEN : 0U);
     }
 }
 

@@ -18,7 +18,9 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -303,6 +305,42 @@ TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
     EXPECT_THAT(shrugged, AllOf(Ge(70), Le(130))) << "blasts of 400 that a level-1 vampire shrugged off";
 }
 
+// Each harm of a blast, from the mildest on, is escaped only by a saving throw of its own, and the first
+// that is made is the harm done. A save of 51 against the book's power of 100 is made half the time, so
+// each harm befalls half as many readers as the one before: a brief confusion, the mind dulled, the mind
+// smashed (paralysis among it), and the mind scarred for good.
+TEST(MonsterVisibility, ABlastHarmsAsTheFirstSavingThrowThatIsMadeSays) {
+    Scene scene;
+    scene.make_sturdy();
+    const auto stats = p_ptr->stat_max;
+    constexpr int BLASTS = 1600;
+    int confused = 0;
+    int dulled = 0;
+    int smashed = 0;
+    int scarred = 0;
+    Scene::reseed();
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->stat_max = p_ptr->stat_cur = stats;
+        p_ptr->confused = p_ptr->paralyzed = p_ptr->image = 0;
+        p_ptr->muta2 = p_ptr->muta3 = 0;
+        p_ptr->skill_sav = 51;
+        sanity_blast_from_book();
+        if (p_ptr->paralyzed) {
+            ++smashed;
+        } else if (p_ptr->confused) {
+            ++confused;
+        } else if (p_ptr->stat_max[STAT_INT] < stats[STAT_INT]) {
+            ++scarred;
+        } else if (p_ptr->stat_cur[STAT_INT] < stats[STAT_INT]) {
+            ++dulled;
+        }
+    }
+    EXPECT_TRUE(share_near("blasts that only confused the reader", confused, BLASTS, 1 / 2.0));
+    EXPECT_TRUE(share_near("blasts that dulled the reader's mind", dulled, BLASTS, 1 / 4.0));
+    EXPECT_TRUE(share_near("blasts that smashed the reader's mind", smashed, BLASTS, 1 / 8.0));
+    EXPECT_TRUE(share_near("blasts that scarred the reader's mind for good", scarred, BLASTS, 1 / 16.0));
+}
+
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     Scene scene;
     p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
@@ -314,19 +352,33 @@ TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
-// A fearless mind is spared paranoia, and the madness falls on the others instead.
-TEST(MonsterVisibility, AFearlessMindThatFailsEverySaveIsNeverMadeParanoid) {
-    Scene scene;
-    p_ptr->hero = 10000;
-    scene.refresh();
-    ASSERT_TRUE(p_ptr->resist_fear) << "heroism should make the player fearless";
-    for (int i = 0; i < 6; ++i) {
-        p_ptr->skill_sav = 0;
-        sanity_blast_from_book();
+// A mind warded against fear is spared paranoia, and one warded against chaos delusional visions; the
+// madness falls on the others instead.
+TEST(MonsterVisibility, AWardedMindThatFailsEverySaveIsSparedTheMadnessOfItsWard) {
+    const struct {
+        std::string_view ward;
+        u32b flags2;  // of a ring that the player wears
+        int heroism;
+        u32b spared;
+    } cases[] = {
+        {"heroism", 0, 10000, MUTA2_COWARDICE},
+        {"a ring of resistance to chaos", OBJ_F2_RES_CHAOS, 0, MUTA2_HALLUCINATION},
+    };
+    for (const auto& [ward, flags2, heroism, spared] : cases) {
+        SCOPED_TRACE(ward);
+        Scene scene;
+        if (flags2) scene.wear(make_gear({.flags = {.flags2 = flags2}}));
+        p_ptr->hero = heroism;
+        scene.refresh();
+        ASSERT_TRUE(heroism ? p_ptr->resist_fear : p_ptr->resist_chaos) << "the ward of " << ward;
+        for (int i = 0; i < 6; ++i) {
+            p_ptr->skill_sav = 0;
+            sanity_blast_from_book();
+        }
+        EXPECT_EQ(p_ptr->muta2 & spared, 0U) << "a warded player should never be struck by that madness";
+        EXPECT_EQ(p_ptr->muta2, (MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE) & ~spared);
+        EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
     }
-    EXPECT_EQ(p_ptr->muta2 & MUTA2_COWARDICE, 0U) << "a fearless player should never become paranoid";
-    EXPECT_EQ(p_ptr->muta2, MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
-    EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
 TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
