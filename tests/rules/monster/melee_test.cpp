@@ -900,6 +900,71 @@ TEST(MonsterBlows, TheSavingThrowStopsItsShareOfAfflictingBlows) {
     }
 }
 
+// Only the methods that strike home may cut or stun the player, each as its kind allows, and only the
+// touching ones meet his aura of fire.
+TEST(MonsterBlows, EachMethodTouchesCutsOrStunsAsItsKindAllows) {
+    enum : int { TOUCHES = 1, CUTS = 2, STUNS = 4 };
+    const struct {
+        std::string_view method_name;
+        int method;
+        int marks;
+    } cases[] = {
+        {"hit", BLOW_METHOD_HIT, TOUCHES | CUTS | STUNS},
+        {"touch", BLOW_METHOD_TOUCH, TOUCHES},
+        {"punch", BLOW_METHOD_PUNCH, TOUCHES | STUNS},
+        {"kick", BLOW_METHOD_KICK, TOUCHES | STUNS},
+        {"claw", BLOW_METHOD_CLAW, TOUCHES | CUTS},
+        {"bite", BLOW_METHOD_BITE, TOUCHES | CUTS},
+        {"sting", BLOW_METHOD_STING, TOUCHES},
+        {"tongue", BLOW_METHOD_TONGUE, TOUCHES},
+        {"butt", BLOW_METHOD_BUTT, TOUCHES | STUNS},
+        {"crush", BLOW_METHOD_CRUSH, TOUCHES | STUNS},
+        {"engulf", BLOW_METHOD_ENGULF, TOUCHES},
+        {"charge", BLOW_METHOD_CHARGE, TOUCHES},
+        {"crawl", BLOW_METHOD_CRAWL, TOUCHES},
+        {"drool", BLOW_METHOD_DROOL, 0},
+        {"spit", BLOW_METHOD_SPIT, 0},
+        {"lie", BLOW_METHOD_LIE, 0},
+        {"gaze", BLOW_METHOD_GAZE, 0},
+        {"wail", BLOW_METHOD_WAIL, 0},
+        {"spores", BLOW_METHOD_SPORE, 0},
+        {"tentacles", BLOW_METHOD_TENTACLE, TOUCHES},
+        {"beg", BLOW_METHOD_BEG, 0},
+        {"insult", BLOW_METHOD_INSULT, 0},
+        {"offer", BLOW_METHOD_OFFER, 0},
+        {"sing", BLOW_METHOD_SHOW, 0},
+    };
+    Scene scene;
+    for (const auto& [method_name, method, marks] : cases) {
+        SCOPED_TRACE(testing::Message() << "blows by the method " << method_name);
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 1);
+        scene.make_sturdy();
+        TestRace toucher = striker(BLOW_EFFECT_NONE, 0, 0, method);
+        toucher.flags3 = MON_F3_NO_FEAR;
+        const monster_type& burnt = scene.add_monster(BESIDE_PLAYER, toucher);
+        p_ptr->sh_fire = true;
+        make_attack_normal(monster_index(burnt));
+        p_ptr->sh_fire = false;
+        EXPECT_EQ(burnt.hp < burnt.maxhp, (marks & TOUCHES) != 0)
+            << "whether the aura of fire burnt the attacker";
+
+        // One blow in twenty is critical, and one of 30 always cuts or stuns then.
+        wipe_m_list();
+        const monster_type& hitter =
+            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_HURT, 30, 1, method));
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) {
+            p_ptr->chp = p_ptr->mhp;
+            make_attack_normal(monster_index(hitter));
+        }
+        EXPECT_EQ(p_ptr->cut > 0, (marks & CUTS) != 0)
+            << "whether 400 blows cut, leaving a cut of " << p_ptr->cut;
+        EXPECT_EQ(p_ptr->stun > 0, (marks & STUNS) != 0)
+            << "whether 400 blows stunned, leaving a stun of " << p_ptr->stun;
+    }
+}
+
 TEST(MonsterBlows, CuttingAndStunningBlowsAreSilentAndSpareAGolem) {
     Scene scene;
     scene.become(RACE_GOLEM, CLASS_WARRIOR, 20);
