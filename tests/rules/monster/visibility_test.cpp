@@ -274,9 +274,20 @@ TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALeve
     scene.messages();
 
     Scene::reseed();
-    p_ptr->image = 10;
-    for (int i = 0; i < 30; ++i) behold_again();
-    EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
+    constexpr int BLASTS = 900;
+    int fed = 0;
+    int turns_gained = 0;
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->image = 1;  // the last turn of it
+        behold_again();
+        if (p_ptr->image == 1) continue;
+        ++fed;
+        turns_gained += p_ptr->image - 1;
+    }
+    EXPECT_TRUE(share_near("blasts that fed a hallucination", fed, BLASTS, 1 / 3.0));
+    // Each feeds it 1 to the horror's level of 50 turns more.
+    EXPECT_TRUE(mean_near("the turns that a blast fed a hallucination", turns_gained, fed, 25.5,
+                          std::sqrt((50.0 * 50 - 1) / 12)));
     EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
     EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
 
@@ -343,13 +354,21 @@ TEST(MonsterVisibility, ABlastHarmsAsTheFirstSavingThrowThatIsMadeSays) {
 
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     Scene scene;
-    p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
-    for (int i = 0; i < 6; ++i) {
-        p_ptr->skill_sav = 0;
-        sanity_blast_from_book();
+    Scene::reseed();
+    // Only the madness that makes a moron takes a living computer away.
+    for (int round = 0; round < 8; ++round) {
+        p_ptr->muta2 = 0;
+        p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
+        for (int i = 0; i < 6; ++i) {
+            p_ptr->skill_sav = 0;
+            sanity_blast_from_book();
+            EXPECT_EQ((p_ptr->muta3 & MUTA3_EFFICIENT_BRAIN) != 0, (p_ptr->muta3 & MUTA3_MORONIC) == 0)
+                << "whether the brain is still a living computer after the madnesses 0x" << std::hex
+                << p_ptr->muta2 << " and 0x" << p_ptr->muta3;
+        }
+        EXPECT_EQ(p_ptr->muta2, MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
+        EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
     }
-    EXPECT_EQ(p_ptr->muta2, MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
-    EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
 // A mind warded against fear is spared paranoia, and one warded against chaos delusional visions; the
