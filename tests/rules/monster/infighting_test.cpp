@@ -215,6 +215,20 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
          0,
          BLOW_METHOD_HIT,
          "The Brute gets zapped!"},
+        {"lightning at a hitter proof against lightning",
+         {.level = 52, .flags2 = MON_F2_AURA_ELEC},
+         0,
+         MON_F3_IM_ELEC},
+        {"poison at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_POIS},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very sick!"},
+        {"poison at a hitter proof against poison",
+         {.level = 52, .flags2 = MON_F2_AURA_POIS},
+         0,
+         MON_F3_IM_POIS},
         {"spines at a hitter",
          {.level = 52, .flags2 = MON_F2_SPINES},
          0,
@@ -269,6 +283,59 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
     }
     EXPECT_TRUE(mean_near("the damage of the aura of a victim of level 52", burnt, FIGHTS, 7.5,
                           std::sqrt(3 * 15 / 12.0)));
+}
+
+// A blow strikes a monster with the element of its effect, which what resists it takes a third of, or
+// nothing at all; what only afflicts does no harm, and a thief's blow, a slicing blow or a paralysing one
+// none either.
+TEST(Infighting, EachBlowStrikesWithItsElementAndSparesWhatResistsIt) {
+    const struct {
+        std::string_view what;
+        int effect;
+        TestRace victim;
+        int taken;  // of a blow of 30
+    } cases[] = {
+        {"poison on a victim that is not immune to it", BLOW_EFFECT_POISON, {}, 30},
+        {"poison on a victim immune to poison", BLOW_EFFECT_POISON, {.flags3 = MON_F3_IM_POIS}, 10},
+        {"disenchantment on a victim that resists it", BLOW_EFFECT_UN_BONUS, {.flags3 = MON_F3_RES_DISE}, 10},
+        {"a drain of charges on a victim that resists disenchantment",
+         BLOW_EFFECT_UN_POWER,
+         {.flags3 = MON_F3_RES_DISE},
+         10},
+        {"acid on a victim immune to acid", BLOW_EFFECT_ACID, {.flags3 = MON_F3_IM_ACID}, 10},
+        {"lightning on a victim immune to lightning", BLOW_EFFECT_ELEC, {.flags3 = MON_F3_IM_ELEC}, 10},
+        {"fire on a victim immune to fire", BLOW_EFFECT_FIRE, {.flags3 = MON_F3_IM_FIRE}, 10},
+        {"frost on a victim immune to cold", BLOW_EFFECT_COLD, {.flags3 = MON_F3_IM_COLD}, 10},
+        {"confusion on a victim that breathes it", BLOW_EFFECT_CONFUSE, {.flags4 = MON_F4_BR_CONF}, 10},
+        {"hallucination on a victim that breathes confusion",
+         BLOW_EFFECT_HALLU,
+         {.flags4 = MON_F4_BR_CONF},
+         10},
+        {"a drain of 10d6 on an undead victim", BLOW_EFFECT_EXP_10, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 20d6 on an undead victim", BLOW_EFFECT_EXP_20, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 40d6 on an undead victim", BLOW_EFFECT_EXP_40, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 80d6 on an undead victim", BLOW_EFFECT_EXP_80, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of life on an undead victim", BLOW_EFFECT_VAMP, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"terror", BLOW_EFFECT_TERRIFY, {}, 0},
+        {"paralysis", BLOW_EFFECT_PARALYZE, {}, 0},
+        {"a slicing blow", BLOW_EFFECT_VORPAL, {}, 0},
+        {"a theft of gold", BLOW_EFFECT_EAT_GOLD, {}, 0},
+        {"a theft of items", BLOW_EFFECT_EAT_ITEM, {}, 0},
+        {"an eating of food", BLOW_EFFECT_EAT_FOOD, {}, 0},
+        {"an absorbing of light", BLOW_EFFECT_EAT_LITE, {}, 0},
+    };
+    Scene scene;
+    for (const auto& [what, effect, defender, taken] : cases) {
+        SCOPED_TRACE(what);
+        stage_fight(scene, scene.add_race(brute({blow_of(effect, 10, 1)})), scene.add_race(ox(defender)));
+        const MonsterRef striker{attacker()};
+        const MonsterRef struck{victim()};
+        Scene::reseed();
+        for (int i = 0; i < 10 && struck->hp == struck->maxhp && striker.exists(); ++i) {
+            monst_attack_monst(striker.index(), struck.index());
+        }
+        EXPECT_EQ(struck->maxhp - struck->hp, taken) << "the harm that the first blow to land did";
+    }
 }
 
 TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {

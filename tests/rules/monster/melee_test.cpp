@@ -318,7 +318,7 @@ TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
 
 // An affliction lasts its least turns and up to the attacker's level less one more, on top of what is left
 // of it; poison adds twice the player's level as well. A paralyzing blow hurts a paralyzed player by 1 at
-// least.
+// least, and one who moves freely not at all when it has no dice.
 TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWhatIsLeft) {
     const struct {
         std::string_view affliction;
@@ -326,18 +326,19 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         PlayerNumber counter;
         int least;
         int damage;
+        int left = 100;  // turns of it before the blow
     } cases[] = {
         {"poison", BLOW_EFFECT_POISON, &player_type::poisoned, 2 * 10 + 11, 0},
         {"blindness", BLOW_EFFECT_BLIND, &player_type::blind, 11, 0},
         {"confusion", BLOW_EFFECT_CONFUSE, &player_type::confused, 4, 0},
         {"fear", BLOW_EFFECT_TERRIFY, &player_type::afraid, 4, 0},
         {"paralysis", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 1},
+        {"paralysis of a player who moved freely", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 0, 0},
         {"hallucination", BLOW_EFFECT_HALLU, &player_type::image, 26, 0},
     };
     constexpr int ATTACKER_LEVEL = 10;
-    constexpr int LEFT = 100;
     Scene scene;
-    for (const auto& [affliction, effect, counter, least, damage] : cases) {
+    for (const auto& [affliction, effect, counter, least, damage, left] : cases) {
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_MAGE, 10);
         scene.make_sturdy();
@@ -350,14 +351,14 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         int longest = 0;
         int landed = 0;
         for (int i = 0; i < 60; ++i) {
-            p_ptr->*counter = LEFT;
+            p_ptr->*counter = left;
             p_ptr->chp = p_ptr->mhp;
             p_ptr->skill_sav = 0;  // which the bonuses set anew after each blow
             make_attack_normal(1);
-            if (p_ptr->*counter == LEFT) continue;
+            if (p_ptr->*counter == left) continue;
             ++landed;
-            shortest = std::min(shortest, p_ptr->*counter - LEFT);
-            longest = std::max(longest, p_ptr->*counter - LEFT);
+            shortest = std::min(shortest, p_ptr->*counter - left);
+            longest = std::max(longest, p_ptr->*counter - left);
             EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage)
                 << "the harm of a blow of " << affliction << " without dice";
         }
@@ -452,7 +453,8 @@ TEST(MonsterBlows, AVampiricBlowFeedsOnAllButGolemsVampiresAndHalflings) {
         scene.become(race, CLASS_WARRIOR, 20);
         scene.make_sturdy();
         p_ptr->exp = 10000;
-        TestRace vampire = striker(BLOW_EFFECT_VAMP, 10, 1);
+        // Forty points through the skin feed the attacker even when the player keeps hold of his life.
+        TestRace vampire = striker(BLOW_EFFECT_VAMP, 40, 1);
         vampire.blows.resize(1);
         monster_type& attacker = scene.add_monster(BESIDE_PLAYER, vampire);
         attacker.hp = 10;
@@ -767,23 +769,33 @@ TEST(MonsterBlows, AGrabbingBlowNamesTheLimbByTheAttacker) {
 
 TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
     const struct {
+        std::string_view blow;
         int effect;
         PlayerNumber counter;
         PlayerAbility resistance;
         u32b lesson;
     } cases[] = {
-        {BLOW_EFFECT_POISON, &player_type::poisoned, &player_type::resist_pois, SMART_RES_POIS},
-        {BLOW_EFFECT_BLIND, &player_type::blind, &player_type::resist_blind, SMART_RES_BLIND},
-        {BLOW_EFFECT_CONFUSE, &player_type::confused, &player_type::resist_conf, SMART_RES_CONF},
-        {BLOW_EFFECT_TERRIFY, &player_type::afraid, &player_type::resist_fear, SMART_RES_FEAR},
-        {BLOW_EFFECT_PARALYZE, &player_type::paralyzed, &player_type::free_act, SMART_FREE_ACT},
-        {BLOW_EFFECT_HALLU, &player_type::image, &player_type::resist_chaos, SMART_RES_CHAOS},
-        {BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::resist_shard, SMART_RES_SHARD},
+        {"poison against resistance to poison", BLOW_EFFECT_POISON, &player_type::poisoned,
+         &player_type::resist_pois, SMART_RES_POIS},
+        {"blindness against resistance to blindness", BLOW_EFFECT_BLIND, &player_type::blind,
+         &player_type::resist_blind, SMART_RES_BLIND},
+        {"confusion against resistance to confusion", BLOW_EFFECT_CONFUSE, &player_type::confused,
+         &player_type::resist_conf, SMART_RES_CONF},
+        {"terror against resistance to fear", BLOW_EFFECT_TERRIFY, &player_type::afraid,
+         &player_type::resist_fear, SMART_RES_FEAR},
+        {"paralysis against free action", BLOW_EFFECT_PARALYZE, &player_type::paralyzed,
+         &player_type::free_act, SMART_FREE_ACT},
+        {"hallucination against resistance to chaos", BLOW_EFFECT_HALLU, &player_type::image,
+         &player_type::resist_chaos, SMART_RES_CHAOS},
+        {"a cut against resistance to shards", BLOW_EFFECT_VORPAL, &player_type::cut,
+         &player_type::resist_shard, SMART_RES_SHARD},
+        {"a cut against reflection", BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::reflect,
+         SMART_REFLECT},
     };
     Scene scene;
     smart_learn = true;
-    for (const auto& [effect, counter, resistance, lesson] : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<BlowEffect>(effect));
+    for (const auto& [blow, effect, counter, resistance, lesson] : cases) {
+        SCOPED_TRACE(blow);
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
         TestRace race = striker(effect);
@@ -792,12 +804,36 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
 
         p_ptr->*resistance = true;
         make_attack_normal(1);
-        EXPECT_EQ(p_ptr->*counter, 0);
-        EXPECT_EQ(SmartFlags{attacker.smart}, SmartFlags{lesson});
+        EXPECT_EQ(p_ptr->*counter, 0) << "the turns that blows of a resisted affliction left";
+        EXPECT_EQ(SmartFlags{attacker.smart}, SmartFlags{lesson}) << "what the attacker learnt";
 
         p_ptr->*resistance = false;
         make_attack_normal(1);
-        EXPECT_GT(p_ptr->*counter, 0);
+        EXPECT_GT(p_ptr->*counter, 0) << "the turns that blows of an affliction left";
+    }
+}
+
+// A disenchanting blow takes the bonuses of what the player wears, unless he resists disenchantment.
+TEST(MonsterBlows, ADisenchantingBlowSparesTheGearOfAPlayerWhoResistsIt) {
+    Scene scene;
+    smart_learn = true;
+    for (const bool resists : {true, false}) {
+        SCOPED_TRACE(resists ? "a player who resists disenchantment" : "a player who does not");
+        wipe_m_list();
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
+        const object_type& armour = scene.wear(make_gear({.tval = TVAL_SOFT_ARMOR, .to_a = 20}));
+        scene.make_sturdy();
+        TestRace race = striker(BLOW_EFFECT_UN_BONUS);
+        race.flags2 = MON_F2_SMART;
+        const monster_type& attacker = scene.add_monster(BESIDE_PLAYER, race);
+        // Each blow that lands falls on one of eight slots, the armour's one time in eight.
+        for (int i = 0; i < 40 && armour.to_a == 20; ++i) {
+            p_ptr->resist_disen = resists;
+            make_attack_normal(monster_index(attacker));
+        }
+        EXPECT_EQ(armour.to_a == 20, resists) << "the armour's bonus after the blows: " << armour.to_a;
+        EXPECT_EQ(attacker.smart, resists ? SMART_RES_DISEN : 0U);
     }
 }
 
@@ -871,6 +907,71 @@ TEST(MonsterBlows, TheSavingThrowStopsItsShareOfAfflictingBlows) {
         EXPECT_TRUE(share_near(format("landed blows that a saving throw of %d stopped", saving_throw),
                                stopped, landed, static_cast<double>(saving_throw) / out_of));
         delete_monster_idx(attacker.index());
+    }
+}
+
+// Only the methods that strike home may cut or stun the player, each as its kind allows, and only the
+// touching ones meet his aura of fire.
+TEST(MonsterBlows, EachMethodTouchesCutsOrStunsAsItsKindAllows) {
+    enum : int { TOUCHES = 1, CUTS = 2, STUNS = 4 };
+    const struct {
+        std::string_view method_name;
+        int method;
+        int marks;
+    } cases[] = {
+        {"hit", BLOW_METHOD_HIT, TOUCHES | CUTS | STUNS},
+        {"touch", BLOW_METHOD_TOUCH, TOUCHES},
+        {"punch", BLOW_METHOD_PUNCH, TOUCHES | STUNS},
+        {"kick", BLOW_METHOD_KICK, TOUCHES | STUNS},
+        {"claw", BLOW_METHOD_CLAW, TOUCHES | CUTS},
+        {"bite", BLOW_METHOD_BITE, TOUCHES | CUTS},
+        {"sting", BLOW_METHOD_STING, TOUCHES},
+        {"tongue", BLOW_METHOD_TONGUE, TOUCHES},
+        {"butt", BLOW_METHOD_BUTT, TOUCHES | STUNS},
+        {"crush", BLOW_METHOD_CRUSH, TOUCHES | STUNS},
+        {"engulf", BLOW_METHOD_ENGULF, TOUCHES},
+        {"charge", BLOW_METHOD_CHARGE, TOUCHES},
+        {"crawl", BLOW_METHOD_CRAWL, TOUCHES},
+        {"drool", BLOW_METHOD_DROOL, 0},
+        {"spit", BLOW_METHOD_SPIT, 0},
+        {"lie", BLOW_METHOD_LIE, 0},
+        {"gaze", BLOW_METHOD_GAZE, 0},
+        {"wail", BLOW_METHOD_WAIL, 0},
+        {"spores", BLOW_METHOD_SPORE, 0},
+        {"tentacles", BLOW_METHOD_TENTACLE, TOUCHES},
+        {"beg", BLOW_METHOD_BEG, 0},
+        {"insult", BLOW_METHOD_INSULT, 0},
+        {"offer", BLOW_METHOD_OFFER, 0},
+        {"sing", BLOW_METHOD_SHOW, 0},
+    };
+    Scene scene;
+    for (const auto& [method_name, method, marks] : cases) {
+        SCOPED_TRACE(testing::Message() << "blows by the method " << method_name);
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 1);
+        scene.make_sturdy();
+        TestRace toucher = striker(BLOW_EFFECT_NONE, 0, 0, method);
+        toucher.flags3 = MON_F3_NO_FEAR;
+        const monster_type& burnt = scene.add_monster(BESIDE_PLAYER, toucher);
+        p_ptr->sh_fire = true;
+        make_attack_normal(monster_index(burnt));
+        p_ptr->sh_fire = false;
+        EXPECT_EQ(burnt.hp < burnt.maxhp, (marks & TOUCHES) != 0)
+            << "whether the aura of fire burnt the attacker";
+
+        // One blow in twenty is critical, and one of 30 always cuts or stuns then.
+        wipe_m_list();
+        const monster_type& hitter =
+            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_HURT, 30, 1, method));
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) {
+            p_ptr->chp = p_ptr->mhp;
+            make_attack_normal(monster_index(hitter));
+        }
+        EXPECT_EQ(p_ptr->cut > 0, (marks & CUTS) != 0)
+            << "whether 400 blows cut, leaving a cut of " << p_ptr->cut;
+        EXPECT_EQ(p_ptr->stun > 0, (marks & STUNS) != 0)
+            << "whether 400 blows stunned, leaving a stun of " << p_ptr->stun;
     }
 }
 
