@@ -523,10 +523,10 @@ TEST(RandomArtifacts, OneInFourOfAReadersOwnLeansHisClassWayOrNowAndThenToWar) {
     Scene scene;
     // A cursed kind, so that an artifact from a scroll differs from a found one in its bias alone. A bias
     // once set holds to the end; without one, the powers may set one as they are drawn.
-    object_type dagger = make_dagger();
-    kind_of(dagger).flags3 |= OBJ_F3_CURSED;
+    const object_type blade = dagger();
+    kind_of(blade).flags3 |= OBJ_F3_CURSED;
     const auto bias_of = [&](bool a_scroll) {
-        object_type object = dagger;
+        object_type object = blade;
         create_artifact(object, a_scroll);
         return artifact_bias;
     };
