@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "base/types.hpp"
 #include "model/allocation.hpp"
@@ -22,7 +23,9 @@
 #include "model/player_tables.hpp"
 #include "model/terrain.hpp"
 #include "play/command/attempts.hpp"
+#include "play/command/chests.hpp"
 #include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
@@ -100,6 +103,53 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
         EXPECT_NEAR(static_cast<double>(opened) / TRIES, c.rate,
                     std::max(0.005, 3 * std::sqrt(c.rate * (1 - c.rate) / TRIES)))
             << c.what << ": " << opened << " opened in " << TRIES;
+    }
+}
+
+// A trap, on the floor or on a chest, that resists disarming is set off, unless a skill above 5 rolls
+// above 5 on its own die: the fumble is then harmless.
+TEST_F(Features, AFailedDisarmingIsHarmlessOnlyWhenTheSkillRollsAboveFive) {
+    const struct {
+        std::string_view what;
+        bool chest;
+        int skill;
+        double harmless;
+    } cases[] = {
+        {"a pit, to a skill of 5", false, 5, 0},
+        {"a pit, to a skill of 6", false, 6, 1.0 / 6},
+        {"a chest's needle, to a skill of 6", true, 6, 1.0 / 6},
+    };
+    const int FAILURES = trials_to_tell(1.0 / 6, 2.0 / 6);  // a die's top face told from its top two
+    for (const auto& c : cases) {
+        Scene::reseed();
+        object_type* chest = nullptr;
+        if (c.chest) {
+            east() = TERRAIN_FLOOR;
+            chest = &put_chest(1, 0);
+            object_known(*chest);
+        }
+        const std::string_view name = c.chest ? "chest" : "pit";
+        int failures = 0;
+        int harmless = 0;
+        while (failures < FAILURES) {
+            scene.move_player_to(scene.at('@'));
+            p_ptr->skill_dis = static_cast<s16b>(c.skill);
+            p_ptr->chp = p_ptr->mhp;
+            scene.messages();
+            if (chest != nullptr) {
+                chest->pval = 2;  // a needle of weakness
+                do_cmd_disarm_chest(*chest);
+            } else {
+                east() = TERRAIN_TRAP_PIT;
+                do_cmd_disarm_aux(scene.at('e').y, scene.at('e').x, 6);
+            }
+            const auto said = scene.messages();
+            if (std::ranges::count(said, format("You have disarmed the %s.", name)) > 0) continue;
+            ++failures;
+            harmless += std::ranges::count(said, format("You failed to disarm the %s.", name)) > 0;
+        }
+        EXPECT_TRUE(share_near("failures to disarm " + std::string{c.what} + " that set nothing off", harmless,
+                               FAILURES, c.harmless));
     }
 }
 
