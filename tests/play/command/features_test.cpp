@@ -10,6 +10,7 @@
 #include "base/format.hpp"
 #include "base/text.hpp"
 #include "base/types.hpp"
+#include "data/allocation_tables.hpp"
 #include "model/allocation.hpp"
 #include "model/chest.hpp"
 #include "model/grid.hpp"
@@ -731,6 +732,25 @@ TEST_F(Features, EachTrapOfAChestStrikesWhoOpensItUnlessADefenceSparesHim) {
         EXPECT_THAT(scene.messages(), Contains(c.said));
         EXPECT_EQ(c.measure() > 0, c.strikes) << "whether " << c.what << " strikes: " << c.measure();
         EXPECT_TRUE(is_known(chest)) << "a chest once opened is known to be empty";
+    }
+}
+
+// A chest's guardians are three to five monsters of its depth; the worst kinds answer only deeper
+// chests, one time in a hundred for each level, and so never the first level's.
+TEST_F(Features, AChestOnTheFirstLevelCallsThreeToFiveOrdinaryGuardians) {
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Guardian"});
+    init_alloc();
+    dun_level = 1;
+    Scene::reseed();
+    // At one in a hundred a guardian, a slip to the first level would call the worst about twice.
+    for (int opening = 0; opening < 200; ++opening) {
+        scene.draw({"#########", "#.......#", "#.......#", "#...@e..#", "#.......#", "#.......#", "#########"});
+        scene.make_sturdy();
+        p_ptr->skill_dis = 200;
+        put_chest(1, traps_of(CHEST_SUMMON));
+        scene.press("o");
+        ASSERT_THAT(int{m_cnt}, AllOf(Ge(3), Le(5))) << "the guardians of opening " << opening;
     }
 }
 
