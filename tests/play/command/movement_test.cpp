@@ -307,7 +307,7 @@ TEST(Traps, EveryTrapHasItsEffect) {
     }
 }
 
-TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
+TEST(Traps, EachDefenceWardsOffTheTrapsOfItsElement) {
     const struct {
         std::string_view what;
         int feat;
@@ -328,6 +328,10 @@ TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
          [] { p_ptr->oppose_pois = 100; }, [] { return p_ptr->poisoned > 0; }},
         {"purple gas, resisting chaos", TERRAIN_TRAP_POLYMORPH_GAS, [] { p_ptr->resist_chaos = true; },
          [] { return p_ptr->prace != RACE_HUMAN || p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3; }},
+        {"flames, immune to fire", TERRAIN_TRAP_FIRE, [] { p_ptr->immune_fire = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
+        {"acid, immune to acid", TERRAIN_TRAP_ACID, [] { p_ptr->immune_acid = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
     };
     Scene scene;
     for (const auto& c : cases) {
