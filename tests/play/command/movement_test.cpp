@@ -536,7 +536,8 @@ TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {
 
 TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     Scene scene{"####", "#@>#", "####"};
-    static int saved_at_depth = 0;
+    static int saved_at_depth;
+    saved_at_depth = 0;
     autosave_hook = [] { saved_at_depth = dun_level; };
     confirm_stairs = autosave_l = true;
 
