@@ -15,8 +15,10 @@
 #include "model/object_list.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "model/potions.hpp"
 #include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -263,6 +265,40 @@ TEST(Firing, RefusalsCostNothing) {
     EXPECT_EQ(scene.press("f"), 0);
     EXPECT_THAT(scene.messages(), Contains("You have nothing to fire."));
     EXPECT_EQ(inventory[0].number, 1);
+}
+
+// What is thrown at a pet and hits it turns it hostile, but a potion only by what its shattering does: a
+// kindly one, or one that does nothing, leaves the pet a friend although it hit.
+TEST(Throwing, APetTurnsOnWhatHitsItButOnAPotionOnlyForItsHarm) {
+    Scene scene;
+    const struct {
+        std::string_view what;
+        object_type thrown;
+        bool angers;
+    } cases[] = {
+        {"a spike", make_gear({.tval = TVAL_SPIKE, .weight = 10}), true},
+        {"a potion of Cure Light Wounds", Scene::make(TVAL_POTION, SVAL_POTION_HEAL_2D8), false},
+        {"a potion of Infravision", Scene::make(TVAL_POTION, SVAL_POTION_INFRAVISION), false},
+        {"a potion of Vomiting", Scene::make(TVAL_POTION, SVAL_POTION_VOMIT), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wipe_m_list();
+        monster_type& pet = scene.add_monster({py, px + 1}, {.hit_points = 30000});
+        pet.smart |= SMART_PET;
+        bool hit = false;
+        for (int throws = 0; throws < 20 && !hit; ++throws) {
+            scene.give(c.thrown);
+            p_ptr->skill_tht = 1000;
+            scene.messages();
+            scene.press("va6");
+            hit = std::ranges::any_of(scene.messages(), [](const std::string& said) {
+                return said.find(" hits ") != std::string::npos;
+            });
+        }
+        ASSERT_TRUE(hit) << "20 throws, and not one hit";
+        EXPECT_EQ(!is_pet(pet), c.angers) << "whether the pet turned hostile";
+    }
 }
 
 TEST(Throwing, APotionShattersOnAWallButNotInTheOpen) {
