@@ -152,8 +152,8 @@ TEST_F(Features, AFailedDisarmingIsHarmlessOnlyWhenTheSkillRollsAboveFive) {
             ++failures;
             harmless += std::ranges::count(said, format("You failed to disarm the %s.", name)) > 0;
         }
-        EXPECT_TRUE(share_near("failures to disarm " + std::string{c.what} + " that set nothing off", harmless,
-                               FAILURES, c.harmless));
+        EXPECT_TRUE(share_near("failures to disarm " + std::string{c.what} + " that set nothing off",
+                               harmless, FAILURES, c.harmless));
     }
 }
 
@@ -509,7 +509,7 @@ TEST_F(Features, AJammedDoorIsStuckAndABrokenOneCannotBeClosed) {
 
 // A door that crashes open is left broken half the time, and merely open the other half.
 TEST_F(Features, ABashedDoorIsBrokenHalfTheTime) {
-    add_mutation(MUTA4_THICK_SKULL);  // never off balance
+    add_mutation(MUTA4_THICK_SKULL);                   // never off balance
     const int CRASHES = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
     Scene::reseed();
     int crashes = 0;

@@ -558,7 +558,8 @@ TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {
 
 TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     Scene scene{"####", "#@>#", "####"};
-    static int saved_at_depth = 0;
+    static int saved_at_depth;
+    saved_at_depth = 0;
     autosave_hook = [] { saved_at_depth = dun_level; };
     confirm_stairs = autosave_l = true;
 
@@ -573,7 +574,6 @@ TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     EXPECT_TRUE(new_level_flag && create_up_stair);
 }
 
-
 // Distorted space turns half the trips by stairs the other way, between the town and the deepest level
 // but on neither; a trip up arrives on a staircase down, wherever it ends.
 TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel) {
@@ -586,10 +586,8 @@ TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel)
         bool down;
         double turned;
     } cases[] = {
-        {"down from level 5", 5, true, 0.5},
-        {"up from level 5", 5, false, 0.5},
-        {"down from the town", 0, true, 0},
-        {"up from level 96", 96, false, 0.5},
+        {"down from level 5", 5, true, 0.5}, {"up from level 5", 5, false, 0.5},
+        {"down from the town", 0, true, 0},  {"up from level 96", 96, false, 0.5},
         {"up from level 97", 97, false, 0},
     };
     const int TRIPS = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
@@ -605,7 +603,8 @@ TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel)
             turned += dun_level == (c.down ? c.level - 1 : c.level + 1);
             if (!c.down) ASSERT_TRUE(create_down_stair) << c.trip << ", to level " << dun_level;
         }
-        EXPECT_TRUE(share_near("trips " + std::string{c.trip} + " that space turned", turned, TRIPS, c.turned));
+        EXPECT_TRUE(
+            share_near("trips " + std::string{c.trip} + " that space turned", turned, TRIPS, c.turned));
     }
 }
 

@@ -767,7 +767,8 @@ TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
 TEST(Spells, AlterRealitySavesFirstWhenThePlayerAsksForIt) {
     SpellStage stage;
     stage.set_for(30, REALM_CHAOS);
-    static bool saved = false;
+    static bool saved;
+    saved = false;
     autosave_hook = [] { saved = true; };
     autosave_l = true;
     stage.cast(REALM_CHAOS, 20);

@@ -151,7 +151,8 @@ TEST(Teleport, ALevelTeleportMayGoDownFromAQuestLevelWhoseUniqueIsDead) {
 
 TEST(Teleport, ALevelTeleportSavesFirstWhenThePlayerAsksForIt) {
     Scene scene;
-    static int saved_at_depth = -1;
+    static int saved_at_depth;
+    saved_at_depth = -1;
     autosave_hook = [] { saved_at_depth = dun_level; };
     autosave_l = true;
     dun_level = 0;  // so it goes down
