@@ -89,14 +89,15 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
         int power;
         int skill;
         double rate;
+        double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        {"a lock of power 5, to a skill of 60", 5, 60, 0.40},
-        {"a lock of power 1, to a skill of 60", 1, 60, 0.56},
-        {"a lock of power 7, to no skill", 7, 0, 0.02},
+        {"a lock of power 5, to a skill of 60", 5, 60, 0.40, 0.35},  // five times the power
+        {"a lock of power 1, to a skill of 60", 1, 60, 0.56, 0.52},  // the power read one higher
+        {"a lock of power 7, to no skill", 7, 0, 0.02, 0.01},        // a floor of one
     };
-    constexpr int TRIES = 1000;
     for (const auto& c : cases) {
         Scene::reseed();
+        const int TRIES = trials_to_tell(c.rate, c.slip);
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
             east() = static_cast<byte_hack>(TERRAIN_LOCKED_DOOR_FIRST + c.power - 1);
@@ -104,9 +105,7 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
             do_cmd_open_aux(scene.at('e').y, scene.at('e').x);
             if (east() == TERRAIN_OPEN_DOOR) ++opened;
         }
-        EXPECT_NEAR(static_cast<double>(opened) / TRIES, c.rate,
-                    std::max(0.005, 3 * std::sqrt(c.rate * (1 - c.rate) / TRIES)))
-            << c.what << ": " << opened << " opened in " << TRIES;
+        EXPECT_TRUE(share_near(format("tries at %s that opened it", c.what), opened, TRIES, c.rate));
     }
 }
 
@@ -165,19 +164,21 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         int feat;
         int strength;
         double rate;
+        double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60},
-        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20},
-        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01},
+        // A power of one, or one less, as a power read one off would give; a floor of two.
+        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60, 0.50},
+        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20,
+         0.30},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.02},
     };
-    constexpr int TRIES = 1000;
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
     for (const auto& c : cases) {
         set_all_stats(16);
         set_stat(STAT_STR, c.strength);
         scene.refresh();
-        const double rate = c.rate;
         Scene::reseed();
+        const int TRIES = trials_to_tell(c.rate, c.slip);
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
             scene.move_player_to(scene.at('@'));
@@ -185,9 +186,7 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
             do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
             if (!is_closed_door(east())) ++opened;
         }
-        EXPECT_NEAR(static_cast<double>(opened) / TRIES, rate,
-                    std::max(0.005, 3 * std::sqrt(rate * (1 - rate) / TRIES)))
-            << c.what << ": " << opened << " opened in " << TRIES;
+        EXPECT_TRUE(share_near(format("bashes at %s that opened it", c.what), opened, TRIES, c.rate));
     }
 }
 
@@ -543,8 +542,12 @@ TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
         {"quartz with seen treasure", TERRAIN_QUARTZ_TREASURE, 220},
         {"granite", TERRAIN_GRANITE, 440},
     };
-    constexpr int ROCKS = 400;
+    // A turn digs through one time in four: four turns give or take sqrt(3/4) * 4. Told from a rock misread
+    // as its neighbour, as easy again, which takes two give or take sqrt(1/2) * 2.
     constexpr double MEAN_TURNS = 4;
+    const double spread = std::sqrt(0.75) * 4;
+    const int ROCKS = static_cast<int>(
+        std::ceil(std::pow((DEVIATIONS_ALLOWED * spread + 2 * std::sqrt(0.5) * 2) / (MEAN_TURNS - 2), 2)));
     always_repeat = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rock);
@@ -559,8 +562,8 @@ TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
             }
         }
         scene.messages();
-        EXPECT_THAT(static_cast<double>(turns) / ROCKS, AllOf(Ge(MEAN_TURNS * 0.8), Le(MEAN_TURNS * 1.25)))
-            << "the mean number of turns that a skill of " << c.skill << " takes to dig through " << c.rock;
+        EXPECT_TRUE(mean_near(format("turns that a skill of %d takes to dig through %s", c.skill, c.rock),
+                              turns, ROCKS, MEAN_TURNS, spread));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
@@ -359,7 +360,11 @@ TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
         {"impaled on poison", TERRAIN_TRAP_POISONED_PIT, false, 28},
         {"impaled on poison that is resisted", TERRAIN_TRAP_POISONED_PIT, true, 14},
     };
-    constexpr int FALLS = 60;
+    // Each is 2d6 doubled or doubled again, and so spreads by the same share of its mean. Told from a
+    // doubling lost, half the mean with half the spread.
+    const double share_of_mean = std::sqrt(2 * 35 / 12.0) / 7;
+    const int FALLS = static_cast<int>(
+        std::ceil(std::pow((DEVIATIONS_ALLOWED * share_of_mean + 2 * share_of_mean / 2) / (1 - 0.5), 2)));
     Scene scene;
     for (const auto& c : cases) {
         scene.become(RACE_HUMAN, CLASS_WARRIOR);
@@ -380,14 +385,16 @@ TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
             damage += before - p_ptr->chp;
             p_ptr->chp = p_ptr->mhp;
         }
-        EXPECT_NEAR(static_cast<double>(damage) / FALLS, c.mean, c.mean / 5) << c.what;
+        EXPECT_TRUE(mean_near(format("the damage of falls %s", c.what), damage, FALLS, c.mean,
+                              c.mean * share_of_mean));
     }
 }
 
 // Beyond the one dart in twenty that hits and the one that misses, a dart hits when 1d125 beats three
 // quarters of the armour and its magic.
 TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
-    constexpr int DARTS = 400;
+    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
+    const int DARTS = trials_to_tell(rate, 0.05 + 0.9 * (125 - 93) / 125.0);  // told from two thirds
     Scene scene;
     scene.make_sturdy();
     Scene::reseed();
@@ -402,9 +409,7 @@ TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
         hits += static_cast<int>(std::ranges::count(scene.messages(), "A small dart hits you!"));
         p_ptr->chp = p_ptr->mhp;
     }
-    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
-    EXPECT_NEAR(static_cast<double>(hits) / DARTS, rate, 4 * std::sqrt(rate * (1 - rate) / DARTS))
-        << hits << " darts of " << DARTS << " hit an armour of 100 and 40";
+    EXPECT_TRUE(share_near("darts that hit an armour of 100 and 40", hits, DARTS, rate));
 }
 
 TEST(Traps, AHiddenTrapSpringsAtOnceAndFeatherFallingClearsAPit) {
@@ -431,7 +436,8 @@ TEST(Searching, FindsDoorsAndTrapsAndTeachesARogue) {
 
 // A skill of 100 finds a hidden trap beside the player every time, unless something hampers it.
 TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
-    constexpr int SEARCHES = 300;
+    // A tenth told from a hundredth, as a hampering counted twice would give, needs the most.
+    const int SEARCHES = trials_to_tell(0.1, 0.01);
     const struct {
         std::string_view what;
         void (*hamper)(Scene&);
@@ -462,9 +468,7 @@ TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
             search();
             if (cave[1][3].feat != TERRAIN_HIDDEN_TRAP) ++found;
         }
-        EXPECT_NEAR(static_cast<double>(found) / SEARCHES, c.rate,
-                    std::max(0.02, 4 * std::sqrt(c.rate * (1 - c.rate) / SEARCHES)))
-            << c.what << ": " << found << " found in " << SEARCHES;
+        EXPECT_TRUE(share_near(format("searches %s that found the trap", c.what), found, SEARCHES, c.rate));
     }
 }
 

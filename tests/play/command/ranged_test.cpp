@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
@@ -150,7 +151,9 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
         {"a Warrior of skill 150", CLASS_WARRIOR, 150, 0.95},
         {"a Weaponmaster of skill 150 with his weapon", CLASS_WEAPONMASTER, 150, 0.05},
     };
-    constexpr int THROWS = 100;
+    // Against no armour each term makes the throw all but sure or all but hopeless, so a slip in one shows
+    // as the other; too few throws for the spread to hold, though, so they are told even from even odds.
+    const int THROWS = trials_to_tell(0.95, 0.5);
     Scene scene;
     monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 30000});
     for (const auto& c : cases) {
@@ -168,7 +171,7 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
             scene.press("va6");
             if (monster.hp < before) ++hits;
         }
-        EXPECT_NEAR(static_cast<double>(hits) / THROWS, c.rate, 0.1) << c.who << ": " << hits << " hits";
+        EXPECT_TRUE(share_near(format("throws by %s that hit", c.who), hits, THROWS, c.rate));
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/mutations.hpp"
@@ -13,6 +13,7 @@
 #include "play/magic/spell_lists.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -307,16 +308,16 @@ TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
 // A Mage beams as often as his level, a High-Mage 20 points more, and every other class half as often.
 // Magic Missile takes 10 from that.
 TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
-    constexpr int CASTS = 200;
+    // Each told from the chance that another class's rule would give.
     const struct {
-        int player_class, level, beams_per_cent;
+        int player_class, level, beams_per_cent, slip_per_cent;
         std::string_view caster;
     } cases[] = {
-        {CLASS_HIGH_MAGE, 30, 40, "a High-Mage of level 30"},
-        {CLASS_MAGE, 30, 20, "a Mage of level 30"},
-        {CLASS_CHAOS_WARRIOR, 40, 10, "a Chaos-Warrior of level 40"},
+        {CLASS_HIGH_MAGE, 30, 40, 20, "a High-Mage of level 30"},
+        {CLASS_MAGE, 30, 20, 5, "a Mage of level 30"},
+        {CLASS_CHAOS_WARRIOR, 40, 10, 30, "a Chaos-Warrior of level 40"},
     };
-    for (const auto& [player_class, level, beams_per_cent, caster] : cases) {
+    for (const auto& [player_class, level, beams_per_cent, slip_per_cent, caster] : cases) {
         Study scene{player_class, level, REALM_CHAOS};
         Study::never_fail();
         scene.know({0});
@@ -324,6 +325,7 @@ TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
         monster_type& first = scene.add_monster({10, 32}, {.hit_points = 30000});
         monster_type& second = scene.add_monster({10, 34}, {.hit_points = 30000});
         scene.reseed();
+        const int CASTS = trials_to_tell(beams_per_cent / 100.0, slip_per_cent / 100.0);
         int hits = 0;
         int beams = 0;
         for (int cast = 0; cast < CASTS; cast++) {
@@ -335,12 +337,9 @@ TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
             beams += second.hp < second.maxhp;
         }
         scene.messages();
-        const int expected = CASTS * beams_per_cent / 100;
-        const int spread = 3 * static_cast<int>(std::sqrt(expected * (100 - beams_per_cent) / 100.0)) + 1;
         EXPECT_EQ(hits, CASTS) << caster;
-        EXPECT_THAT(beams, testing::AllOf(testing::Ge(expected - spread), testing::Le(expected + spread)))
-            << "magic missiles that " << caster << " sent on as beams, of " << CASTS << ", against about "
-            << expected;
+        EXPECT_TRUE(share_near(format("magic missiles that %s sent on as beams", caster), beams, CASTS,
+                               beams_per_cent / 100.0));
     }
 }
 

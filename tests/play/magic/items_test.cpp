@@ -21,6 +21,7 @@
 #include "rules/object/knowledge.hpp"
 #include "support/item_stage.hpp"
 #include "support/outfit.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -259,18 +260,18 @@ void use_once(ItemStage& stage, char command, int tval, const Case& each, bool f
 
 // So many rolls are made that the margin spans this many standard errors of their mean: the mean of the
 // right dice leaves it, and that of their neighbours enters it, about once in sixteen thousand.
-constexpr double ERRORS_IN_MARGIN = 4;
-
 // One roll tells 2d8 from 3d8 only by luck. Many rolls, each from its own seed, must all lie within the
-// dice's range, and their mean must lie nearer the dice's mean than that of a die or a side more or less.
+// dice's range, and their mean must lie near the dice's mean, by its own spread, while that of a die or a
+// side more or less lies well outside.
 // Each roll starts from the same player and foe, with the item charged again or at rest.
 void expect_dice(ItemStage& stage, char command, int tval, const Case& each, const Roll& roll) {
     const auto [number, sides] = roll.dice;
     SCOPED_TRACE(format("%s rolling %dd%d", kind_name(kind_of(Scene::make(tval, each.sval))), number, sides));
-    // Half the way to the nearest other mean: a side more adds half a point a die, a die more its mean.
-    const double margin = std::min(number, sides + 1) / 4.0;
+    // The nearest other mean: a side more adds half a point a die, a die more its mean. Enough rolls put
+    // it two deviations beyond the bound, as `trials_to_tell` does for a share.
+    const double slip = std::min(number, sides + 1) / 2.0;
     const double deviation = std::sqrt(number * (sides * sides - 1) / 12.0);
-    const int rolls = static_cast<int>(std::ceil(std::pow(ERRORS_IN_MARGIN * deviation / margin, 2)));
+    const int rolls = static_cast<int>(std::ceil(std::pow((DEVIATIONS_ALLOWED + 2) * deviation / slip, 2)));
 
     stage.set();
     if (each.prepare) each.prepare(stage);
@@ -296,8 +297,8 @@ void expect_dice(ItemStage& stage, char command, int tval, const Case& each, con
     const auto [least, most] = std::ranges::minmax(figures);
     EXPECT_GE(least, number);
     EXPECT_LE(most, number * sides);
-    EXPECT_NEAR(std::accumulate(figures.begin(), figures.end(), 0.0) / rolls, number * (sides + 1) / 2.0,
-                margin);
+    EXPECT_TRUE(mean_near("the figure", std::accumulate(figures.begin(), figures.end(), 0.0), rolls,
+                          number * (sides + 1) / 2.0, deviation));
 }
 
 // The cases must cover every shipped kind of the class.
@@ -935,15 +936,26 @@ TEST(Devices, AnExhaustedOneWastesTheTurnAndTeachesNothing) {
 
 TEST(Devices, SkillAndConfusionSetTheOddsOfSuccess) {
     const ItemStage stage;
-    const auto successes_in_42000 = [](int skill, int confused, int level) {
-        p_ptr->skill_dev = skill;
-        p_ptr->confused = confused;
-        int successes = 0;
-        for (int i = 0; i < 42000; i++) successes += masters_device(level);
-        return successes;
+    const struct {
+        int skill, confused, level;
+        double chance, slip;
+    } cases[] = {
+        // The luck of a clumsy hand, told from that of a level not capped at the hardest.
+        {40, 0, 60, 1.0 / 14 / 3, 1.0 / 24 / 3},
+        // Half the skill of a confused hand, told from a roll that must beat the mark.
+        {100, 1, 20, 28.0 / 30, 27.0 / 30},
     };
-    EXPECT_NEAR(successes_in_42000(40, 0, 60), 42000 / 14 / 3, 100);
-    EXPECT_NEAR(successes_in_42000(100, 1, 20), 42000 * 28 / 30, 200);
+    for (const auto& [skill, confused, level, chance, slip] : cases) {
+        p_ptr->skill_dev = skill;
+        p_ptr->confused = static_cast<s16b>(confused);
+        Scene::reseed();
+        const int TRIES = trials_to_tell(chance, slip);
+        int successes = 0;
+        for (int i = 0; i < TRIES; i++) successes += masters_device(level);
+        EXPECT_TRUE(share_near(format("uses of a device of level %d with a skill of %d%s that succeeded",
+                                      level, skill, confused ? ", confused," : ""),
+                               successes, TRIES, chance));
+    }
 }
 
 }  // namespace
