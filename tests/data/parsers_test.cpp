@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/colors.hpp"
+#include "support/keyword_names.hpp"
 
 namespace tolvern {
 namespace {
@@ -113,14 +114,15 @@ TEST(DataFiles, AnObjectKindReadsEveryLine) {
     EXPECT_EQ(std::tie(k.ac, k.dd, k.ds, k.to_h, k.to_d, k.to_a), std::tuple(1, 2, 5, -1, 2, 3));
     EXPECT_THAT(k.locale, ElementsAre(5, 20, 9, 0));
     EXPECT_THAT(k.chance, ElementsAre(2, 1, 1, 0));
-    EXPECT_EQ(std::tie(k.flags1, k.flags2, k.flags3),
-              std::tuple(OBJ_F1_STR, OBJ_F2_RES_FIRE, OBJ_F3_PERMA_CURSE));
+    EXPECT_EQ(std::tuple(ObjectFlags1{k.flags1}, ObjectFlags2{k.flags2}, ObjectFlags3{k.flags3}),
+              std::tuple(ObjectFlags1{OBJ_F1_STR}, ObjectFlags2{OBJ_F2_RES_FIRE},
+                         ObjectFlags3{OBJ_F3_PERMA_CURSE}));
 }
 
 TEST(DataFiles, ArtifactsIgnoreTheElementsAndEgoTypesSkipANumber) {
     const artifact_type art = parse<init_a_info_txt>("N:1:of Doubt\nW:30:9:15:500\n").records[1];
     EXPECT_EQ(std::tie(art.level, art.rarity, art.weight, art.cost), std::tuple(30, 9, 15, 500));
-    EXPECT_EQ(art.flags3, OBJ_F3_IGNORE_ELEMENTS);
+    EXPECT_EQ(ObjectFlags3{art.flags3}, ObjectFlags3{OBJ_F3_IGNORE_ELEMENTS});
 
     const ego_item_type e =
         parse<init_e_info_txt>("N:4:of Rust\nX:30:16\nW:10:2:7:500\nC:1:2:3:4\n").records[4];
@@ -136,8 +138,10 @@ TEST(DataFiles, ARaceMayBeReopenedAndTheGhostComesLast) {
     EXPECT_STREQ(&table.names[r.name], "Mudlark");
     EXPECT_EQ(std::tie(r.speed, r.hdice, r.hside, r.aaf, r.ac, r.sleep), std::tuple(120, 3, 8, 20, 16, 40));
     EXPECT_EQ(std::tie(r.level, r.rarity, r.mexp, r.freq_inate, r.freq_spell), std::tuple(4, 2, 35, 33, 33));
-    EXPECT_EQ(std::tie(r.flags1, r.flags3, r.flags4, r.flags6),
-              std::tuple(MON_F1_UNIQUE, MON_F3_EVIL, MON_F4_BR_DISI, MON_F6_BLINK));
+    EXPECT_EQ(
+        std::tuple(RaceFlags1{r.flags1}, RaceFlags3{r.flags3}, RaceFlags4{r.flags4}, RaceFlags6{r.flags6}),
+        std::tuple(RaceFlags1{MON_F1_UNIQUE}, RaceFlags3{MON_F3_EVIL}, RaceFlags4{MON_F4_BR_DISI},
+                   RaceFlags6{MON_F6_BLINK}));
     EXPECT_THAT(r.blow[0], ::testing::FieldsAre(BLOW_METHOD_BITE, BLOW_EFFECT_STUN, 1, 8));
     EXPECT_THAT(r.blow[1], ::testing::FieldsAre(BLOW_METHOD_BEG, BLOW_EFFECT_NONE, 0, 0));
 

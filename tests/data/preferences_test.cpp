@@ -10,6 +10,7 @@
 #include "model/object_kind.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "support/direction_names.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 #include "term/macros.hpp"
@@ -109,8 +110,8 @@ TEST(Preferences, TheShippedFilesGiveEveryDirectionItsKeys) {
     constexpr int scan_codes[] = {0, 0x4F, 0x50, 0x51, 0x4B, 0, 0x4D, 0x47, 0x48, 0x49};
     for (const int dir : {1, 2, 3, 4, 6, 7, 8, 9}) {
         EXPECT_EQ(keymap_act[KEYSET_ORIGINAL]['0' + dir], format(";%d", dir));
-        EXPECT_EQ(get_keymap_dir('0' + dir), dir);
-        EXPECT_EQ(get_keymap_dir(letters[dir]), dir);
+        EXPECT_EQ(Direction{get_keymap_dir('0' + dir)}, Direction{dir});
+        EXPECT_EQ(Direction{get_keymap_dir(letters[dir])}, Direction{dir});
         EXPECT_EQ(macro_find_exact(format("\x1fx%02X\r", scan_codes[dir]))->action, format("%d", dir));
     }
 }

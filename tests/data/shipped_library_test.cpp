@@ -31,6 +31,8 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/store_kinds.hpp"
 #include "save/score_file.hpp"
+#include "support/keyword_names.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "term/random_line.hpp"
 #include "term/term.hpp"
@@ -62,10 +64,10 @@ TEST(ShippedTerrain, EveryFeatureIsDefinedAndTheHiddenOnesLookLikeSomethingElse)
                           (feat >= TERRAIN_TRAP_FIRST && feat <= TERRAIN_EXPLOSIVE_RUNE);
         EXPECT_EQ(f_info[feat].name != 0 && f_info[feat].d_char != 0, used) << feat;
     }
-    EXPECT_EQ(f_info[TERRAIN_HIDDEN_TRAP].mimic, TERRAIN_FLOOR);
-    EXPECT_EQ(f_info[TERRAIN_SECRET_DOOR].mimic, TERRAIN_GRANITE);
-    EXPECT_EQ(f_info[TERRAIN_MAGMA_HIDDEN_TREASURE].mimic, TERRAIN_MAGMA_VEIN);
-    EXPECT_EQ(f_info[TERRAIN_QUARTZ_HIDDEN_TREASURE].mimic, TERRAIN_QUARTZ_VEIN);
+    EXPECT_EQ(Terrain{f_info[TERRAIN_HIDDEN_TRAP].mimic}, Terrain{TERRAIN_FLOOR});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_SECRET_DOOR].mimic}, Terrain{TERRAIN_GRANITE});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_MAGMA_HIDDEN_TREASURE].mimic}, Terrain{TERRAIN_MAGMA_VEIN});
+    EXPECT_EQ(Terrain{f_info[TERRAIN_QUARTZ_HIDDEN_TREASURE].mimic}, Terrain{TERRAIN_QUARTZ_VEIN});
 }
 
 TEST(ShippedObjects, EveryKindThatIsStockedOrHandedOutExists) {
@@ -127,7 +129,7 @@ TEST(ShippedRaces, EveryRecordIsFilledAndEveryCasterCasts) {
     const StartedGame game;
     for (int r_idx = 1; r_idx < GHOST_R_IDX; ++r_idx) {
         const monster_race& race = r_info[r_idx];
-        SCOPED_TRACE(r_idx);
+        SCOPED_TRACE(testing::Message() << "race " << r_idx << ", " << race_name(race));
         EXPECT_TRUE(race.name != 0 && race.text != 0 && race.d_char > ' ');
         EXPECT_TRUE(race.rarity >= 1 && race.rarity <= 100);
         EXPECT_TRUE(race.hdice * race.hside >= 1 && race.hdice * race.hside <= 30000);
@@ -168,9 +170,9 @@ TEST(ShippedRaces, EveryNameThatARuleLooksForBelongsToARaceThatTheRuleCanReach) 
                 r_info, [&](const monster_race& race) { return race_name_has(race, part); });
             ASSERT_TRUE(named != r_info.end())
                 << "no race's name has \"" << part << "\", which a rule looks for";
-            EXPECT_EQ(named->flags1 & row.flags1, row.flags1);
-            EXPECT_EQ(named->flags2 & row.flags2, row.flags2);
-            EXPECT_EQ(named->flags4 & row.flags4, row.flags4);
+            EXPECT_EQ(RaceFlags1{named->flags1 & row.flags1}, RaceFlags1{row.flags1});
+            EXPECT_EQ(RaceFlags2{named->flags2 & row.flags2}, RaceFlags2{row.flags2});
+            EXPECT_EQ(RaceFlags4{named->flags4 & row.flags4}, RaceFlags4{row.flags4});
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "base/quit.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "support/projection_names.hpp"
 #include "support/saved_game.hpp"
 #include "support/scene.hpp"
 
@@ -67,7 +68,7 @@ TEST_F(Signals, TerminationOnTheStairsSavesTheLevelBelow) {
     ASSERT_TRUE(reload_game(scene.terminal));
     EXPECT_EQ(dun_level, 2);
     EXPECT_GT(m_cnt, 0);
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_UP_STAIRS});
 }
 
 TEST_F(Signals, ACrashSavesAtOnce) {

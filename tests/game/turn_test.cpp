@@ -18,6 +18,8 @@
 #include "model/stat_tables.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/world_check.hpp"
 #include "term/command.hpp"
@@ -236,14 +238,14 @@ TEST(Levels, StairsLeadToANewLevelAtOnceAndBackToTheTown) {
     scene.play(">");
     EXPECT_TRUE(dun_level == 2 && p_ptr->max_dlv == 2 && turn == before);
     EXPECT_EQ(p_ptr->max_plv, 7) << "the deepest and the highest are kept on arrival";
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_UP_STAIRS});
     EXPECT_EQ(scene.shown_at(player_grid()).glyph, '@');
     EXPECT_THAT(scene.messages(), Contains("Looks like any other level."));
     EXPECT_THAT(world_faults(), IsEmpty());
 
     q_list[0] = {.level = 1, .r_idx = scene.add_race({}), .max_num = 1};
     scene.play("<");
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);  // no way down past a quest
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});  // no way down past a quest
 }
 
 TEST(Levels, ArrivingMakesAStaircaseBackOnlyBelowTheTownAndNeverOnPastAQuestOrTheBottom) {
@@ -351,7 +353,9 @@ TEST(Levels, QuittingKeepsTheLevelAndAWizardMayRefuseToDie) {
     p_ptr->age = 30;
     scene.type("n");
     EXPECT_TRUE(change_level());
-    EXPECT_TRUE(!death && dun_level == 0 && noscore == NOSCORE_REVIVED);
+    EXPECT_FALSE(death);
+    EXPECT_EQ(dun_level, 0);
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{NOSCORE_REVIVED});
     EXPECT_TRUE(p_ptr->chp == p_ptr->mhp && p_ptr->cut == 0 && p_ptr->word_recall == 0);
     EXPECT_EQ(p_ptr->food, FOOD_GORGED - 1) << "food after cheating death";
     // From then on the age counts the lives and the social class is gone.
@@ -411,9 +415,11 @@ TEST(Commands, AnUnknownKeyGetsARemarkAsPlainTextOrTheHint) {
 TEST(Commands, WizardModeAsksOnlyAScoringCharacter) {
     Scene scene;
     scene.press("\x17n");
-    EXPECT_TRUE(!wizard && noscore == 0);
+    EXPECT_FALSE(wizard);
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{0});
     scene.press("\x17y");
-    EXPECT_TRUE(wizard && noscore == NOSCORE_WIZARD);
+    EXPECT_TRUE(wizard);
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{NOSCORE_WIZARD});
     scene.press("\x17");
     EXPECT_FALSE(wizard);
     scene.press("\x17");
@@ -445,9 +451,10 @@ TEST(Commands, WalkingAndStayingPickUpAsTheOptionSaysOrAsTheKeyOverrules) {
 TEST(Commands, TheDebugCommandsAskOnceAndMarkTheScore) {
     Scene scene;
     scene.press("\x01n");
-    EXPECT_EQ(noscore, 0);
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{0});
     scene.press("\x01y\x1b");
-    EXPECT_EQ(noscore, NOSCORE_DEBUG) << "the mark of a character who used the debug commands";
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{NOSCORE_DEBUG})
+        << "the mark of a character who used the debug commands";
 }
 
 TEST(Commands, AnAntiMagicShellStopsEveryCasterButTheBeastmaster) {

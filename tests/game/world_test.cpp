@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "base/quark.hpp"
@@ -22,6 +23,8 @@
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -49,12 +52,18 @@ protected:
 
 TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
     const struct {
+        std::string_view what;
         PlayerNumber field;
         int value;
         int harm;
     } cases[] = {
-        {&player_type::cut, 0, 0},   {&player_type::cut, 100, 1},     {&player_type::cut, 101, 2},
-        {&player_type::cut, 201, 3}, {&player_type::poisoned, 50, 1}, {&player_type::food, 40, 6},
+        {"unhurt", &player_type::cut, 0, 0},
+        {"with a cut of 100", &player_type::cut, 100, 1},
+        {"with a cut of 101", &player_type::cut, 101, 2},
+        {"with a cut of 200", &player_type::cut, 200, 2},
+        {"with a cut of 201", &player_type::cut, 201, 3},
+        {"poisoned", &player_type::poisoned, 50, 1},
+        {"starving", &player_type::food, 40, 6},
     };
     for (const auto& row : cases) {
         for (const bool invulnerable : {false, true}) {
@@ -62,7 +71,8 @@ TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
             turn = 1;
             p_ptr->*row.field = row.value;
             p_ptr->invuln = invulnerable ? 10 : 0;
-            EXPECT_EQ(harm_of_step(), invulnerable ? 0 : row.harm) << &row - cases;
+            EXPECT_EQ(harm_of_step(), invulnerable ? 0 : row.harm)
+                << "the harm of a step " << row.what << (invulnerable ? ", invulnerable" : "");
         }
     }
 
@@ -74,6 +84,9 @@ TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
     scene.become(RACE_HUMAN, CLASS_MAGE, 25);
     p_ptr->wraith_form = 10;
     EXPECT_EQ(harm_of_step(), 0) << "a wraith inside rock";
+    scene.become(RACE_HUMAN, CLASS_MAGE, 25);
+    p_ptr->astral = true;
+    EXPECT_EQ(harm_of_step(), 0) << "an astral being inside rock";
 }
 
 TEST_F(World, AVampireIsScorchedByDaylightAndByLamps) {
@@ -93,6 +106,14 @@ TEST_F(World, AVampireIsScorchedByDaylightAndByLamps) {
     EXPECT_EQ(harm_of_step(), 1);
     p_ptr->resist_lite = true;
     EXPECT_EQ(harm_of_step(), 0) << "a vampire who resists light, with a torch";
+    p_ptr->resist_lite = false;
+    p_ptr->invuln = 10;
+    EXPECT_EQ(harm_of_step(), 0) << "an invulnerable vampire with a torch";
+    p_ptr->invuln = 0;
+    object_type glowing = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+    glowing.art_flags3 = OBJ_F3_LITE;
+    scene.wear(glowing);
+    EXPECT_EQ(harm_of_step(), 2) << "a vampire with a torch and a glowing sword";
 }
 
 TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
@@ -122,6 +143,30 @@ TEST_F(World, AWeaponBurnsThoseItSlaysUnlessTheirGlovesAreStout) {
     EXPECT_TRUE(burns()) << "a weapon that slays humanoids";
     p_ptr->resist_pois = true;
     EXPECT_FALSE(burns()) << "the same, on one who resists poison";
+
+    // Each race that a slay burns, and one that it spares.
+    const struct {
+        std::string_view what;
+        int race;
+        u32b slay;
+        bool burns;
+    } wielders[] = {
+        {"animals, in an Oager-uv's hand", RACE_OAGER_UV, OBJ_F1_SLAY_ANIMAL, true},
+        {"animals, in a Gambolt's hand", RACE_GAMBOLT, OBJ_F1_SLAY_ANIMAL, true},
+        {"animals, in a Klackon's hand", RACE_KLACKON, OBJ_F1_SLAY_ANIMAL, true},
+        {"animals, in a Yeek's hand", RACE_YEEK, OBJ_F1_SLAY_ANIMAL, true},
+        {"animals, in a man's hand", RACE_HUMAN, OBJ_F1_SLAY_ANIMAL, false},
+        {"trolls, in a Half-Troll's hand", RACE_HALF_TROLL, OBJ_F1_SLAY_TROLL, true},
+        {"dragons, in a Draconian's hand", RACE_DRACONIAN, OBJ_F1_SLAY_DRAGON, true},
+        {"the undead, in a Vampire's hand", RACE_VAMPIRE, OBJ_F1_SLAY_UNDEAD, true},
+        {"the undead, in a man's hand", RACE_HUMAN, OBJ_F1_SLAY_UNDEAD, false},
+    };
+    for (const auto& [what, race, slay, burned] : wielders) {
+        scene.become(race, CLASS_WARRIOR, 5);
+        p_ptr->resist_pois = true;
+        weapon.art_flags1 = slay;
+        EXPECT_EQ(burns(), burned) << "a weapon that slays " << what;
+    }
 }
 
 TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
@@ -169,6 +214,23 @@ TEST_F(World, RegenerationCarriesItsFractionsAndDependsOnFoodRestAndWounds) {
         EXPECT_EQ(p_ptr->csp, 50 * (p_ptr->msp * row.mana_rate + 524) / 65536)
             << "mana regained when " << row.what << ", at " << row.mana_rate << "/65536 of the maximum";
     }
+
+    // At each edge of the food's bands, in a step that digests nothing.
+    const struct {
+        int food;
+        int rate;
+    } edges[] = {{FOOD_HUNGRY, 197}, {FOOD_WEAK, 98}, {100, 33}};
+    for (const auto& [food, rate] : edges) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+        scene.make_sturdy();
+        p_ptr->food = food;
+        p_ptr->chp = 1;
+        p_ptr->chp_frac = 0;
+        turn = 1;
+        pass_steps(1);
+        EXPECT_EQ(p_ptr->chp, 1 + (p_ptr->mhp * rate + 1442) / 65536)
+            << "hit points regained in a step at " << food << " food, at " << rate << "/65536 of the maximum";
+    }
 }
 
 TEST_F(World, DigestionGoesBySpeedAndByTheBodysWays) {
@@ -190,7 +252,9 @@ TEST_F(World, DigestionGoesBySpeedAndByTheBodysWays) {
         {"digesting slowly at a crawl", 80, false, true, RACE_HUMAN, 0, 5000, 1},
         {"a vampire who bleeds", 110, false, false, RACE_VAMPIRE, 10, 5000, 60},
         {"a man who bleeds", 110, false, false, RACE_HUMAN, 10, 5000, 20},
+        {"a vampire unhurt", 110, false, false, RACE_VAMPIRE, 0, 5000, 20},
         {"gorged", 110, false, false, RACE_HUMAN, 0, 16000, 1000},
+        {"just gorged", 110, false, false, RACE_HUMAN, 0, FOOD_GORGED, 100},
     };
     for (const auto& row : cases) {
         scene.become(row.race, CLASS_WARRIOR);
@@ -207,12 +271,14 @@ TEST_F(World, DigestionGoesBySpeedAndByTheBodysWays) {
 }
 
 TEST_F(World, TheWeakFaintNowAndThenButTheMerelyHungryNever) {
-    const auto faints_in = [this](int food, int steps) {
+    const auto faints_in = [this](int food, int steps, bool senseless = false) {
         scene.reseed();
         p_ptr->invuln = 30000;
         int faints = 0;
         for (int step = 0; step < steps; ++step) {
             p_ptr->food = food;
+            turn = 1;  // a step that digests nothing
+            if (senseless) p_ptr->paralyzed = 5;
             pass_steps(1);
             for (const std::string& message : scene.messages())
                 faints += message == "You faint from the lack of food.";
@@ -220,6 +286,8 @@ TEST_F(World, TheWeakFaintNowAndThenButTheMerelyHungryNever) {
         return faints;
     };
     EXPECT_EQ(faints_in(FOOD_WEAK + 100, 300), 0) << "faints of one who is hungry but not weak";
+    EXPECT_EQ(faints_in(FOOD_WEAK, 300), 0) << "faints of one who is just short of weak";
+    EXPECT_EQ(faints_in(FOOD_WEAK - 100, 300, /*senseless=*/true), 0) << "faints of one who lies senseless";
     // One step in ten, while not lying senseless already: about 23 in 300.
     const int faints = faints_in(FOOD_WEAK - 100, 300);
     EXPECT_TRUE(faints >= 10 && faints <= 40) << faints << " faints in 300 steps of weakness, not 10..40";
@@ -238,6 +306,16 @@ TEST_F(World, PsycheComesBackOneAStepAndDrainedLifeOneInTen) {
     }
     const int lost = 5000 - p_ptr->exp;
     EXPECT_TRUE(lost >= 8 && lost <= 35) << lost << " experience drained in 200 steps, not 8..35";
+
+    p_ptr->exp = p_ptr->max_exp = 0;
+    scene.messages();
+    for (int step = 0; step < 100; ++step) {
+        p_ptr->exp_drain = true;
+        pass_steps(1);
+    }
+    EXPECT_EQ(p_ptr->exp, 0);
+    EXPECT_THAT(scene.messages(), Not(Contains("You feel your life slowly drain away...")))
+        << "life drained from one who has no experience";
 }
 
 TEST_F(World, MonstersHealEveryHundredTurns) {
@@ -272,10 +350,16 @@ TEST_F(World, FoodAndTimedEffectsRunDownButAMortalWoundDoesNot) {
     EXPECT_EQ(p_ptr->poisoned, 90) << "poison left after a step at the highest constitution";
     EXPECT_EQ(p_ptr->stun, 90) << "stun left after the same step";
     EXPECT_EQ(p_ptr->cut, 90) << "cut left after the same step";
+    p_ptr->cut = 1000;  // the deepest that closes
+    pass_steps(1);
+    EXPECT_EQ(p_ptr->cut, 990) << "a cut of 1000 after a step";
 }
 
 TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
     object_type& torch = scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH));
+    torch.pval = 101;
+    pass_steps(1);
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "a torch that burns down to 100 turns";
     torch.pval = 12;
     pass_steps(15);
     EXPECT_THAT(scene.messages(), ElementsAre("Your light is growing faint.", "Your light has gone out!"));
@@ -296,6 +380,10 @@ TEST_F(World, ATorchWarnsAndGoesOutButNeverUnseen) {
     torch.name1 = 1;  // an artifact's light
     pass_steps(5);
     EXPECT_EQ(torch.pval, 20) << "an artifact's light burned fuel";
+    torch.name1 = 0;
+    torch.sval = SVAL_LITE_ETERNAL;
+    pass_steps(5);
+    EXPECT_EQ(torch.pval, 20) << "an eternal light burned fuel";
 }
 
 TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
@@ -303,6 +391,9 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
     rod.pval = 8;
     const int slot = scene.give(rod);
     const object_type& dropped = scene.put(scene.at('a'), rod);
+    object_type wand = Scene::make(TVAL_WAND, 0);
+    wand.pval = 8;
+    const int wand_slot = scene.give(wand);
     object_type& gloves = scene.wear(Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER));
     gloves.timeout = 3;
     gloves.art_flags3 = OBJ_F3_AUTO_CURSE;
@@ -310,11 +401,12 @@ TEST_F(World, RodsRechargeEverywhereAndWornItemsAct) {
 
     pass_steps(5);
     EXPECT_TRUE(inventory[slot].pval == 3 && dropped.pval == 3 && gloves.timeout == 0);
-    EXPECT_FALSE(is_cursed(gloves));
+    EXPECT_EQ(inventory[wand_slot].pval, 8) << "a wand's charges after five steps";
+    EXPECT_FALSE(is_cursed(gloves)) << "a curse grown before its time";
     pass_steps(5);
     EXPECT_THAT(scene.messages(), ElementsAre(EndsWith("suddenly feels deathly cold!")));
     EXPECT_TRUE(inventory[slot].pval == 0 && is_cursed(gloves));
-    EXPECT_EQ(inscription_of(gloves), "cursed");
+    EXPECT_EQ(inscription_of(gloves), "cursed"sv);
 }
 
 TEST_F(World, ARodThatIsReadyAgainJoinsItsFellows) {
@@ -331,12 +423,16 @@ TEST_F(World, TheSpeakingBladeSpeaksNowAndThen) {
     scene.library.write("file/chainswd.txt", "1\n\nWhirr!\n");
     object_type blade = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     blade.name1 = ART_SPEAKING_BLADE;
+    blade.ident |= IDENT_SENSE;  // so that no feeling about it ends the rest
     scene.wear(blade);
     scene.reseed();
+    disturb_minor = true;
+    resting = REST_AS_NEEDED;
     pass_steps(500);
     const auto messages = scene.messages();
     const auto spoken = std::ranges::count(messages, "Whirr!");
     EXPECT_TRUE(spoken >= 1 && spoken <= 15) << spoken << " words in 500 steps, not 1..15";
+    EXPECT_EQ(resting, 0) << "a rest that the blade's words did not end";
 }
 
 TEST_F(World, AnItemOffersToTeleportUnlessInscribedWithAFullStop) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "base/files.hpp"
 #include "model/colors.hpp"
@@ -76,7 +77,9 @@ TEST(IbmDisplay, KeysReachTheGameAsOnAPc) {
         const Display display;
         for (const auto& row : cases) received.push_back(display.keys_for(row.first));
     }
-    for (std::size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i], cases[i].second) << i;
+    for (std::size_t i = 0; i < received.size(); ++i)
+        EXPECT_EQ(received[i], cases[i].second)
+            << "the keys for " << testing::PrintToString(std::string{cases[i].first});
 }
 
 TEST(IbmDisplay, TheScreenFollowsTheColourTableOnlyWhenItChanges) {

@@ -108,6 +108,15 @@ testing::AssertionResult MemoryTerminal::has_shown(std::string_view text) const 
     return missing << ". At the last wait for a key it showed:\n" << numbered(waits.end() - 1);
 }
 
+std::vector<std::string> MemoryTerminal::prompts(std::size_t count) const {
+    std::vector<std::string> tops;
+    for (auto wait = waits.end() - static_cast<std::ptrdiff_t>(std::min(count, waits.size()));
+         wait != waits.end(); ++wait) {
+        tops.push_back(wait->substr(0, wait->find('\n')));
+    }
+    return tops;
+}
+
 std::vector<std::string> MemoryTerminal::recent_messages() {
     std::vector<std::string> lines = more_lines_;
     if (std::string top = row(0); !top.empty()) lines.push_back(std::move(top));

@@ -65,6 +65,10 @@ public:
     // says where: the screen that showed it, or the last few that the game did show.
     [[nodiscard]] testing::AssertionResult has_shown(std::string_view text) const;
 
+    // The top rows of the last `count` of those screens (or of all, if there were fewer), oldest first:
+    // a walk through prompts, checked and printed as lines rather than as whole screens.
+    [[nodiscard]] std::vector<std::string> prompts(std::size_t count) const;
+
     // What the game has given the player to read since it last waited for anything but "-more-": the
     // last few lines that it showed with "-more-", then the top line as it stands, if there is one.
     std::vector<std::string> recent_messages();

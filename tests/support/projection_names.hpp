@@ -1,10 +1,12 @@
 // Names for the projections and terrains that a failing check prints, so that it says
 // "PT_CONFUSION (22)" or "PT_WALL_TO_MUD (40) on granite wall (56)" where a bare number would not do.
+// A terrain is compared as a `Terrain`: `EXPECT_EQ(terrain_at(grid), Terrain{TERRAIN_FLOOR})`.
 #pragma once
 
 #include <ostream>
 #include <string_view>
 
+#include "model/grid.hpp"
 #include "model/projection.hpp"
 #include "model/terrain.hpp"
 
@@ -102,13 +104,21 @@ struct Terrain {
     friend bool operator==(Terrain, Terrain) = default;
 };
 
+// Locks and jams of every strength share a name, so the strength, the low three bits, is told too:
+// "jammed door of power 5 (45)".
 inline std::ostream& operator<<(std::ostream& out, Terrain terrain) {
     if (terrain.feat >= 0 && terrain.feat < MAX_F_IDX) out << feature_name(f_info[terrain.feat]) << " ";
+    if (terrain.feat >= TERRAIN_LOCKED_DOOR_FIRST && terrain.feat <= TERRAIN_JAMMED_DOOR_LAST)
+        out << "of power " << (terrain.feat & 0x07) << " ";
     return out << "(" << terrain.feat << ")";
 }
 
 inline void PrintTo(Terrain terrain, std::ostream* out) {
     *out << terrain;
+}
+
+inline Terrain terrain_at(Grid grid) {
+    return Terrain{cave_at(grid).feat};
 }
 
 }  // namespace tolvern

@@ -1,8 +1,10 @@
 #include "support/spread.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace tolvern {
 namespace {
@@ -19,13 +21,24 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
                                     double deviations) {
     if (trials <= 0) return testing::AssertionFailure() << what << ": no trials";
     const double seen = static_cast<double>(count) / trials;
+    // A count is whole, so the first half of its distance from the share is rounding; leaving it out
+    // keeps a rare event that is seen once more than expected from failing.
+    const double distance = std::abs(count - trials * expected);
     const double apart =
-        deviations_apart(count, trials * expected, std::sqrt(trials * expected * (1 - expected)));
+        deviations_apart(std::max(distance - 0.5, 0.0), 0, std::sqrt(trials * expected * (1 - expected)));
     if (apart <= deviations) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << std::fixed << what << ": " << count << " of " << trials
-                                       << " trials, a share of " << std::setprecision(4) << seen << " where "
-                                       << expected << " was expected: " << std::setprecision(1) << apart
-                                       << " deviations apart (at most " << deviations << " allowed)";
+    std::ostringstream text;  // one stream, since a failure's own streams forget the precision
+    text << std::fixed << what << ": " << count << " of " << trials << " trials, a share of "
+         << std::setprecision(4) << seen << " where " << expected << " was expected: " << std::setprecision(1)
+         << apart << " deviations apart (at most " << deviations << " allowed)";
+    return testing::AssertionFailure() << text.str();
+}
+
+int trials_to_tell(double expected, double slip) {
+    const double spread = std::sqrt(expected * (1 - expected));
+    const double slipped = std::sqrt(slip * (1 - slip));
+    const double root = (DEVIATIONS_ALLOWED * spread + 2 * slipped) / std::abs(expected - slip);
+    return static_cast<int>(std::ceil(root * root));
 }
 
 testing::AssertionResult mean_near(std::string_view what, double total, int draws, double expected,
@@ -34,10 +47,11 @@ testing::AssertionResult mean_near(std::string_view what, double total, int draw
     const double seen = total / draws;
     const double apart = deviations_apart(seen, expected, spread / std::sqrt(draws));
     if (apart <= deviations) return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
-           << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
-           << " deviations apart (at most " << deviations << " allowed)";
+    std::ostringstream text;
+    text << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
+         << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
+         << " deviations apart (at most " << deviations << " allowed)";
+    return testing::AssertionFailure() << text.str();
 }
 
 }  // namespace tolvern

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/quark.hpp"
 #include "support/memory_terminal.hpp"
 #include "term/message_log.hpp"
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -48,8 +52,8 @@ TEST(MessageLog, WhatIsKeptIsAlwaysTheNewestAndIntact) {
 TEST(Quarks, EqualTextsShareAnIndexHoweverManyThereAre) {
     for (int i = 1; i <= 1000; i++) ASSERT_EQ(quark_add(format("note %d", i)), i);
     EXPECT_EQ(quark_add("note 7"), 7);
-    EXPECT_EQ(quark_str(1000), "note 1000");
-    EXPECT_EQ(quark_str(1001), "");
+    EXPECT_EQ(quark_str(1000), "note 1000"sv);
+    EXPECT_EQ(quark_str(1001), ""sv);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "rules/object/flavor.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/keyword_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "term/term.hpp"
@@ -456,12 +457,16 @@ TEST_F(Birth, ANewCharacterInheritsNothingOfTheLast) {
     EXPECT_EQ(spell_order[0], 99) << "the first spell learned";
     EXPECT_FALSE(cheat_peek || cheat_hear || cheat_room || cheat_xtra || cheat_know || cheat_live)
         << "a cheat";
-    EXPECT_EQ(total_winner + panic_save + noscore, 0) << "a win, a panic save or a mark against the score";
+    EXPECT_FALSE(total_winner) << "a win";
+    EXPECT_FALSE(panic_save) << "a panic save";
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{0}) << "the marks against the score";
     EXPECT_EQ(p_ptr->food, FOOD_FULL - 1) << "a new character is fed";
 }
 
 TEST(Names, EveryRaceHasATongueAndANumberThatIsNoRaceGetsNoName) {
-    for (int race = 0; race < MAX_RACES; race++) EXPECT_FALSE(create_random_name(race).empty()) << race;
+    for (int race = 0; race < MAX_RACES; race++) {
+        EXPECT_FALSE(create_random_name(race).empty()) << "a random name for a " << race_info[race].title;
+    }
     for (const int race : {-1, MAX_RACES}) {
         const RandomStream start;
         EXPECT_EQ(create_random_name(race), "");

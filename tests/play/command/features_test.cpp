@@ -7,8 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "base/text.hpp"
 #include "base/types.hpp"
 #include "model/allocation.hpp"
+#include "model/chest.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/mutations.hpp"
@@ -23,7 +25,10 @@
 #include "rules/object/kinds.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
+#include "term/keys.hpp"
 
 namespace tolvern {
 namespace {
@@ -36,6 +41,9 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Le;
 using testing::Not;
+
+// A chest trap set that blows the chest up.
+constexpr int EXPLODING = 25;
 
 class Features : public testing::Test {
 protected:
@@ -59,11 +67,12 @@ protected:
 TEST_F(Features, ALoneDoorNeedsNoDirectionAndItsLockIsTriedUntilItYields) {
     east() = TERRAIN_LOCKED_DOOR_FIRST + 2;
     EXPECT_GE(scene.press("o"), 100);
-    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_OPEN_DOOR});
     EXPECT_EQ(scene.messages().back(), "You have picked the lock.");
 
     scene.press("c");
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR) << "the lone door should be closed without a direction";
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_CLOSED_DOOR})
+        << "the lone door should be closed without a direction";
 }
 
 // A lock of power p yields to the disarming skill less 4p, and one time in fifty at worst.
@@ -128,6 +137,107 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
     }
 }
 
+// A bash that fails leaves the player off balance for two or three turns, unless his dexterity and
+// level save him, a point for each level, or his skull is thick.
+TEST_F(Features, AFailedBashThrowsThePlayerOffBalanceUnlessDexterityLevelOrAThickSkullSaveHim) {
+    const struct {
+        std::string_view what;
+        int dexterity;
+        int level;
+        bool thick_skull;
+        double off_balance;  // of the bashes that fail
+    } cases[] = {
+        {"dexterity 3 at level 1", 3, 1, false, 0.99},
+        {"dexterity 3 at level 40", 3, 40, false, 0.60},
+        {"dexterity 18/50 at level 1", 18 + 50, 1, false, 0.69},
+        {"a thick skull", 3, 1, true, 0},
+    };
+    constexpr int TRIES = 300;
+    for (const auto& c : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, c.level);
+        if (c.thick_skull) add_mutation(MUTA4_THICK_SKULL);
+        set_all_stats(3);
+        set_stat(STAT_DEX, c.dexterity);
+        scene.refresh();
+        scene.messages();
+        Scene::reseed();
+        int failed = 0;
+        int off_balance = 0;
+        for (int i = 0; i < TRIES; ++i) {
+            scene.move_player_to(scene.at('@'));
+            p_ptr->paralyzed = 0;
+            east() = TERRAIN_JAMMED_DOOR_FIRST + 6;  // opens to no strength one time in a hundred
+            do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
+            if (!is_closed_door(east())) continue;
+            ++failed;
+            if (p_ptr->paralyzed > 0) {
+                ++off_balance;
+                EXPECT_THAT(int{p_ptr->paralyzed}, AllOf(Ge(2), Le(3)))
+                    << c.what << ": the turns off balance";
+            }
+        }
+        EXPECT_TRUE(share_near(std::string(c.what) + ": failed bashes that leave the player off balance",
+                               off_balance, failed, c.off_balance));
+    }
+}
+
+// With "Open/Disarm/Close without direction", a command needs no direction when exactly one known thing
+// around the player suits it: not an empty chest, not a chest whose traps are unknown, not a door that
+// the player has not seen, nor the doorway he stands in.
+TEST_F(Features, WithEasyOpenOnlyASoleChoiceNeedsNoDirection) {
+    const struct {
+        std::string_view what;
+        std::vector<std::string> map;  // 'c' a chest
+        std::string_view keys;
+        int chest_traps = 0;
+        bool chest_known = true;
+        bool forget_west = false;  // the player has not seen what lies west
+        bool asks;
+    } cases[] = {
+        {"a door and an empty chest", {"#####", "#c@+#", "#####"}, "o", 0, true, false, false},
+        {"a door and a locked chest", {"#####", "#c@+#", "#####"}, "o", EXPLODING, true, false, true},
+        {"two doors", {"#####", "#+@+#", "#####"}, "o", 0, true, false, true},
+        {"a door and one not seen", {"#####", "#+@+#", "#####"}, "o", 0, true, true, false},
+        {"the doorway underfoot and an open door", {"#####", "#.@'#", "#####"}, "c", 0, true, false, false},
+        {"a trap and a chest whose traps are unknown",
+         {"#####", "#c@^#", "#####"},
+         "D",
+         EXPLODING,
+         false,
+         false,
+         false},
+        {"a trap and a chest known to be safe", {"#####", "#c@^#", "#####"}, "D", 0, true, false, false},
+        {"a trap and a chest known to be trapped",
+         {"#####", "#c@^#", "#####"},
+         "D",
+         EXPLODING,
+         true,
+         false,
+         true},
+    };
+    easy_open = true;
+    for (const auto& c : cases) {
+        scene.draw(c.map);
+        const Grid east_of_player = player_grid() + Grid{0, 1};
+        const Grid west_of_player = player_grid() + Grid{0, -1};
+        if (c.keys == "c") cave_at(player_grid()).feat = TERRAIN_OPEN_DOOR;
+        if (c.keys == "D") cave_at(east_of_player).feat = TERRAIN_TRAP_PIT;
+        if (contains(c.map[1], "c")) {
+            object_type chest = Scene::make(TVAL_CHEST, 1);
+            chest.pval = static_cast<s16b>(c.chest_traps);
+            if (c.chest_known) chest.ident |= IDENT_KNOWN;
+            scene.put(scene.at('c'), chest);
+        }
+        scene.refresh();
+        if (c.forget_west) cave_at(west_of_player).info &= ~GRID_REMEMBERED;
+        p_ptr->skill_dis = 200;
+        const int before = cave_at(east_of_player).feat;
+        scene.press(std::string(c.keys) + "\x1b");
+        EXPECT_EQ(cave_at(east_of_player).feat == before, c.asks)
+            << c.what << ": whether a direction is asked, leaving the grid east as it was";
+    }
+}
+
 // A Rogue who locks the door gives it a lock of power 1 for each ten levels, and 1 more.
 TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
     const struct {
@@ -176,6 +286,53 @@ TEST_F(Features, RefusalsAreFreeButAlteringAirIsNot) {
                             "You see nothing there to bash.", "You see nothing there to spike."));
     EXPECT_EQ(scene.press("+6"), 100);
     EXPECT_THAT(scene.messages(), ElementsAre("You attack the empty air."));
+
+    east() = TERRAIN_CLOSED_DOOR;
+    EXPECT_EQ(scene.press("T6"), 0);
+    EXPECT_THAT(scene.messages(), ElementsAre("You cannot tunnel through doors."));
+}
+
+// Altering does what fits the grid: it bashes a jammed door and opens any other, tunnels into rock,
+// disarms a trap, and strikes a monster, unless a Rogue sees it, who picks its pocket instead.
+TEST_F(Features, AlteringDoesWhatFitsTheGrid) {
+    const struct {
+        std::string_view what;
+        int feat;
+        bool monster = false;
+        bool seen = true;
+        int player_class = CLASS_WARRIOR;
+        std::string_view said;
+    } cases[] = {
+        {"a jammed door", TERRAIN_JAMMED_DOOR_FIRST + 3, false, true, CLASS_WARRIOR,
+         "You smash into the door!"},
+        {"a locked door", TERRAIN_LOCKED_DOOR_FIRST + 1, false, true, CLASS_WARRIOR,
+         "You have picked the lock."},
+        {"a visible trap", TERRAIN_TRAP_PIT, false, true, CLASS_WARRIOR, "You have disarmed the pit."},
+        {"a monster, to a Warrior", TERRAIN_FLOOR, true, true, CLASS_WARRIOR,
+         "There is a monster in the way!"},
+        {"a monster in sight, to a Rogue", TERRAIN_FLOOR, true, true, CLASS_ROGUE, "You burgle only dust."},
+        {"a monster out of sight, to a Rogue", TERRAIN_FLOOR, true, false, CLASS_ROGUE,
+         "There is a monster in the way!"},
+    };
+    for (const auto& c : cases) {
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        scene.become(RACE_HUMAN, c.player_class, 30);
+        scene.make_sturdy();
+        p_ptr->skill_dis = 200;
+        p_ptr->max_dlv = dun_level + 1;  // nothing for a thief to take, so nothing to set the level astir
+        east() = static_cast<byte_hack>(c.feat);
+        if (c.monster) {
+            scene.add_monster(scene.at('e'), {.hit_points = 30000, .flags2 = c.seen ? 0 : MON_F2_INVISIBLE});
+        }
+        scene.messages();
+        EXPECT_GE(scene.press("+6"), 100) << c.what;
+        EXPECT_THAT(scene.messages(), Contains(c.said)) << c.what;
+    }
+
+    scene.draw({"######", "#....#", "#.@#.#", "#....#", "######"});
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
+    EXPECT_GE(scene.press("+6"), 100);
+    EXPECT_THAT(scene.messages(), Contains(HasSubstr("granite"))) << "rock is tunnelled";
 }
 
 TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
@@ -183,7 +340,7 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     scene.add_monster(scene.at('e'));
     EXPECT_EQ(scene.press("c"), 100);
     EXPECT_THAT(scene.messages(), Contains("There is a monster in the way!"));
-    EXPECT_EQ(east(), TERRAIN_OPEN_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_OPEN_DOOR});
 
     // Spiking attacks without a word of warning.
     east() = TERRAIN_CLOSED_DOOR;
@@ -192,7 +349,7 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     const auto said = scene.messages();
     EXPECT_THAT(said, Not(Contains("There is a monster in the way!")));
     EXPECT_THAT(said, Contains(HasSubstr("Test beast")));
-    EXPECT_EQ(east(), TERRAIN_CLOSED_DOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_CLOSED_DOOR});
     EXPECT_EQ(inventory[0].tval, TVAL_SPIKE);
 }
 
@@ -202,7 +359,7 @@ TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
     for (const auto& [before, after] : cases) {
         east() = before;
         scene.press("j6");
-        EXPECT_EQ(east(), after);
+        EXPECT_EQ(Terrain{east()}, Terrain{after});
     }
     scene.press("j6o");
     EXPECT_THAT(scene.messages(), IsSupersetOf({"You have no spikes!", "The door appears to be stuck."}));
@@ -227,6 +384,7 @@ TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
     };
     add_mutation(MUTA4_EAT_ROCK);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "digging " << Terrain{c.feat});
         east() = c.feat;
         p_ptr->food = FOOD_NORMAL;
         p_ptr->skill_dig = 2000;
@@ -292,7 +450,7 @@ TEST_F(Features, ACommandIsTriedNoMoreTimesThanItsCount) {
         EXPECT_EQ(scene.press(c.keys), c.tries * 100) << "a turn for each try that the count allows";
         EXPECT_EQ(std::ranges::count(scene.messages(), "You tunnel into the granite wall."), c.tries)
             << "a try for each that the count allows";
-        EXPECT_EQ(east(), TERRAIN_GRANITE);
+        EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_GRANITE});
     }
 }
 
@@ -300,7 +458,7 @@ TEST_F(Features, ADisarmedTrapIsSteppedOnAndAClumsyHandSpringsIt) {
     east() = TERRAIN_TRAP_PIT;
     p_ptr->skill_dis = 200;
     scene.press("D");
-    EXPECT_EQ(east(), TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{east()}, Terrain{TERRAIN_FLOOR});
     EXPECT_EQ(player_grid(), scene.at('e'));
     EXPECT_EQ(p_ptr->exp, 2);
 
@@ -312,8 +470,6 @@ TEST_F(Features, ADisarmedTrapIsSteppedOnAndAClumsyHandSpringsIt) {
     EXPECT_THAT(scene.messages(), Contains("You fell into a pit!"));
 }
 
-constexpr int EXPLODING = 25;
-
 TEST_F(Features, AnExplodingChestYieldsNothing) {
     scene.make_sturdy();
     const object_type& chest = put_chest(1, EXPLODING);
@@ -324,17 +480,120 @@ TEST_F(Features, AnExplodingChestYieldsNothing) {
     EXPECT_EQ(o_cnt, 1);
 }
 
+// A disarmed chest teaches its power in experience, all of it to a Rogue and half to anyone else, and
+// opens to give up twice as many things as the low bits of its size say.
 TEST_F(Features, ADisarmedChestGivesUpItsContents) {
-    const object_type& chest = put_chest(1, EXPLODING);
-    p_ptr->skill_dis = p_ptr->skill_srh = 200;
-    scene.press("sD");
-    EXPECT_EQ(chest.pval, -EXPLODING);
+    const struct {
+        std::string_view what;
+        int player_class;
+        int sval;
+        int experience;
+        int contents;
+    } cases[] = {
+        {"a Warrior, a small chest of 1", CLASS_WARRIOR, 1, EXPLODING / 2, 2},
+        {"a Rogue, a small chest of 2", CLASS_ROGUE, 2, EXPLODING, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        scene.become(RACE_HUMAN, c.player_class);
+        const object_type& chest = put_chest(c.sval, EXPLODING);
+        p_ptr->skill_dis = p_ptr->skill_srh = 200;
+        scene.press("s");
+        const s32b before = p_ptr->exp;
+        scene.press("D");
+        EXPECT_EQ(chest.pval, -EXPLODING);
+        EXPECT_EQ(p_ptr->exp - before, c.experience) << "the experience of disarming";
 
-    scene.press("o");
-    EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
-    EXPECT_EQ(chest.pval, 0);
-    EXPECT_GT(o_cnt, 1);
-    EXPECT_EQ(object_level, dun_level);
+        scene.press("o");
+        EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
+        EXPECT_EQ(chest.pval, 0);
+        EXPECT_EQ(o_cnt, 1 + c.contents) << "the chest and what it held";
+        EXPECT_EQ(object_level, dun_level);
+
+        p_ptr->skill_dis = 0;
+        scene.press("o6");
+        EXPECT_THAT(scene.messages(), Not(Contains("You failed to pick the lock.")))
+            << "an empty chest has no lock to pick";
+    }
+}
+
+// The first set of traps that is this one alone, as a chest's `pval`.
+int traps_of(byte_hack traps) {
+    return static_cast<int>(std::ranges::find(chest_traps, traps) - chest_traps.begin());
+}
+
+// Opening a trapped chest springs each of its traps, unless a defence spares the player.
+TEST_F(Features, EachTrapOfAChestStrikesWhoOpensItUnlessADefenceSparesHim) {
+    const struct {
+        std::string_view what;
+        byte_hack trap;
+        ObjectFlags worn;
+        std::string_view said;
+        int (*measure)();  // what the trap raises
+        bool strikes;
+    } cases[] = {
+        {"a needle of strength",
+         CHEST_NEEDLE_STR,
+         {},
+         "A small needle has pricked you!",
+         [] { return 18 - p_ptr->stat_cur[STAT_STR]; },
+         true},
+        {"a needle of constitution",
+         CHEST_NEEDLE_CON,
+         {},
+         "A small needle has pricked you!",
+         [] { return 18 - p_ptr->stat_cur[STAT_CON]; },
+         true},
+        {"poison gas",
+         CHEST_GAS_POISON,
+         {},
+         "A puff of green gas surrounds you!",
+         [] { return int{p_ptr->poisoned}; },
+         true},
+        {"poison gas, resisted",
+         CHEST_GAS_POISON,
+         {.flags2 = OBJ_F2_RES_POIS},
+         "A puff of green gas surrounds you!",
+         [] { return int{p_ptr->poisoned}; },
+         false},
+        {"paralysing gas",
+         CHEST_GAS_PARALYZE,
+         {},
+         "A puff of yellow gas surrounds you!",
+         [] { return int{p_ptr->paralyzed}; },
+         true},
+        {"paralysing gas, to free action",
+         CHEST_GAS_PARALYZE,
+         {.flags2 = OBJ_F2_FREE_ACT},
+         "A puff of yellow gas surrounds you!",
+         [] { return int{p_ptr->paralyzed}; },
+         false},
+        {"summoning",
+         CHEST_SUMMON,
+         {},
+         "You are enveloped in a cloud of smoke!",
+         [] { return m_cnt - 1; },
+         true},
+    };
+    dun_level = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.draw({"######", "#....#", "#.@e.#", "#....#", "######"});
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        scene.make_sturdy();
+        set_all_stats(18);
+        if (c.worn.flags2 != 0) scene.wear(make_gear({.flags = c.worn}));
+        scene.refresh();
+        p_ptr->skill_dis = 200;
+        put_chest(1, traps_of(c.trap));
+        scene.messages();
+        Scene::reseed();
+        scene.press("o");
+        EXPECT_THAT(scene.messages(), Contains(c.said));
+        EXPECT_EQ(c.measure() > 0, c.strikes) << "whether " << c.what << " strikes: " << c.measure();
+    }
 }
 
 TEST_F(Features, ALargeChestGivesUpObjectsThatAreNoChestsWhileChestsLieAboutElsewhere) {

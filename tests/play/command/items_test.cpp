@@ -26,6 +26,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -216,7 +218,7 @@ TEST(Destroying, AnArtifactResistsAndIsMarked) {
     artifact.art_name = quark_add("'Pin'");
     scene.give(artifact);
     EXPECT_EQ(scene.press("kay"), 0);
-    EXPECT_EQ(inscription_of(inventory[0]), "special");
+    EXPECT_EQ(inscription_of(inventory[0]), "special"sv);
 }
 
 TEST(Destroying, AWarriorLearnsFromFoundBooksOnly) {
@@ -272,7 +274,7 @@ TEST(Inscribing, TheEditStartsFromTheOldInscription) {
     scene.press("{aspare\r");
     scene.press("{a\r");
     EXPECT_TRUE(scene.terminal.has_shown("Inscription: spare"));
-    EXPECT_EQ(inscription_of(inventory[0]), "spare");
+    EXPECT_EQ(inscription_of(inventory[0]), "spare"sv);
 }
 
 TEST(Inscribing, RemovingAnInscriptionLetsTheStacksMeet) {
@@ -295,7 +297,7 @@ TEST(Inscribing, EscapeKeepsTheOldInscription) {
     scene.give(dagger());
     scene.press("{aspare\r");
     scene.press("{anew\033");
-    EXPECT_EQ(inscription_of(inventory[0]), "spare");
+    EXPECT_EQ(inscription_of(inventory[0]), "spare"sv);
     scene.press("}a");
     EXPECT_EQ(inventory[0].note, 0);
 }

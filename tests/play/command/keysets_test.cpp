@@ -9,6 +9,7 @@
 #include "model/target.hpp"
 #include "model/terrain.hpp"
 #include "platform/console.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -40,7 +41,7 @@ TEST(Keysets, DigitsLettersAndCursorKeysWalkRunAlterAndAnswerPrompts) {
         scene.press(keys.run);
         EXPECT_EQ(player_grid(), scene.at('b'));
         scene.press(keys.open);
-        EXPECT_EQ(cave_at(scene.at('+')).feat, TERRAIN_OPEN_DOOR);
+        EXPECT_EQ(terrain_at(scene.at('+')), Terrain{TERRAIN_OPEN_DOOR});
         scene.press(keys.target_east);
         EXPECT_EQ((Grid{target_row, target_col}), scene.at('+'));
     }

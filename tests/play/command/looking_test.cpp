@@ -28,8 +28,8 @@ TEST(Locating, ScrollsWithinTheLevelAndComesBack) {
 
     scene.press("L73333\033");
     EXPECT_TRUE(scene.terminal.has_shown("Map sector [0,0], which is your sector."));
-    EXPECT_THAT(scene.terminal.waits.back(),
-                StartsWith("Map sector [2,2], which is South East of your sector."));
+    EXPECT_THAT(scene.terminal.prompts(1),
+                ElementsAre(StartsWith("Map sector [2,2], which is South East of your sector.")));
     EXPECT_EQ(scene.screen(), before);
 }
 
@@ -41,9 +41,7 @@ TEST(SymbolQuery, BrowsesTheKnownRacesFromTheTop) {
     expand_list = false;
 
     scene.press("/lp  ");
-    const auto& shown = scene.terminal.waits;
-    EXPECT_THAT(std::vector(shown.end() - 2, shown.end()),
-                ElementsAre(StartsWith("The High"), StartsWith("The Low")));
+    EXPECT_THAT(scene.terminal.prompts(2), ElementsAre(StartsWith("The High"), StartsWith("The Low")));
     EXPECT_EQ(scene.row(0), "l - Unknown Symbol.");
 
     scene.press("/\\");

@@ -230,7 +230,7 @@ TEST(Walking, AFullPackLeavesTheObjectOnTheFloor) {
 TEST(Walking, AStepOntoAShopEntranceOpensTheShop) {
     Scene scene{"####", "#@8#", "####"};
     scene.press("6\033");
-    EXPECT_THAT(scene.terminal.waits, Contains(HasSubstr("Your Home")));
+    EXPECT_TRUE(scene.terminal.has_shown("Your Home"));
 }
 
 // A step searches when 0..99 rolls no more than the perception, or whenever searching is on.
@@ -510,7 +510,7 @@ TEST(Staying, OnAShopEntranceOpensTheShop) {
     Scene scene{"####", "#@8#", "####"};
     scene.move_player_to({1, 2});
     scene.press(",\033");
-    EXPECT_THAT(scene.terminal.waits, Contains(HasSubstr("Your Home")));
+    EXPECT_TRUE(scene.terminal.has_shown("Your Home"));
 }
 
 TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {

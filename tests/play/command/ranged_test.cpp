@@ -19,6 +19,7 @@
 #include "model/terrain.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -166,6 +167,50 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
             if (monster.hp < before) ++hits;
         }
         EXPECT_NEAR(static_cast<double>(hits) / THROWS, c.rate, 0.1) << c.who << ": " << hits << " hits";
+    }
+}
+
+// The class moves a shooter's aim apart from his melee: an Archer adds his level, a Weaponmaster loses
+// the bonus that his chosen weapon gives him in melee, and a Priest's edged weapon, which spoils his
+// blows, leaves his shooting alone. Against no armour, a shot whose chance is above nothing hits all
+// but one time in twenty, and one whose chance is nothing hits one time in twenty.
+TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
+    const struct {
+        std::string_view who;
+        int player_class;
+        int level;
+        int weapon_tval;
+        int skill;
+        double rate;
+    } cases[] = {
+        {"a Warrior of level 1 with no skill", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.05},
+        {"an Archer of level 50, 100 short of any skill", CLASS_ARCHER, 50, TVAL_HAFTED, -100, 0.95},
+        {"a Weaponmaster of level 50 with his weapon, 100 short", CLASS_WEAPONMASTER, 50, TVAL_SWORD, -100,
+         0.05},
+        {"a Priest of level 1 with a blunt weapon", CLASS_PRIEST, 1, TVAL_HAFTED, 20, 0.95},
+        {"a Priest of level 1 with an edged weapon", CLASS_PRIEST, 1, TVAL_SWORD, 20, 0.95},
+    };
+    constexpr int SHOTS = 100;
+    Scene scene;
+    monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 30000});
+    for (const auto& c : cases) {
+        take_everything_away();
+        scene.become(RACE_HUMAN, c.player_class, c.level);
+        set_all_stats(10);  // which adds nothing to the aim
+        p_ptr->wm_choice = TVAL_SWORD;
+        scene.wear(make_gear({.tval = c.weapon_tval, .weight = 10}));
+        scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
+        scene.give(arrows(99));
+        Scene::reseed();
+        int hits = 0;
+        for (int i = 0; i < SHOTS; ++i) {
+            const int before = monster.hp;
+            inventory[0].number = 99;
+            p_ptr->skill_thb = static_cast<s16b>(c.skill);
+            scene.press("fa6");
+            if (monster.hp < before) ++hits;
+        }
+        EXPECT_TRUE(share_near(std::string(c.who) + ": shots that hit", hits, SHOTS, c.rate));
     }
 }
 

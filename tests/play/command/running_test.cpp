@@ -115,6 +115,57 @@ TEST(Running, OptionsDecideAboutDoorsAndCorners) {
     }
 }
 
+// At a bend the run looks round the corner before it takes it. A corner seen to be closed is taken, cut
+// short with "Run past known corners"; one that opens on more ground is a junction, where the run stops
+// unless "Run into potential corners" is set and the corner is not cut; and one that lies in the dark
+// is taken only with "Run into potential corners".
+TEST(Running, TheCornerOptionsDecideWhichBendsARunTakes) {
+    const struct {
+        std::string_view what;
+        bool examine;
+        bool cut;
+        bool torchlight;  // else the whole level is known
+        std::vector<std::string> map;
+    } cases[] = {
+        // clang-format off
+        {"an open corner, examining without cutting", true, false, false, {"########",
+                                                                          "#@..e..#",
+                                                                          "####.###",
+                                                                          "####.###",
+                                                                          "########"}},
+        {"an open corner, cutting", true, true, false, {"########",
+                                                        "#@.e...#",
+                                                        "####.###",
+                                                        "####.###",
+                                                        "########"}},
+        {"an open corner, not examining", false, false, false, {"########",
+                                                                "#@.e...#",
+                                                                "####.###",
+                                                                "####.###",
+                                                                "########"}},
+        {"a dark corner, examining", true, true, true, {"#######",
+                                                        "#@...##",
+                                                        "####.##",
+                                                        "####.##",
+                                                        "#e...##",
+                                                        "#######"}},
+        {"a dark corner, not examining", false, true, true, {"#######",
+                                                             "#@.e.##",
+                                                             "####.##",
+                                                             "####.##",
+                                                             "#....##",
+                                                             "#######"}},
+        // clang-format on
+    };
+    Scene scene;
+    scene.wear(Scene::make(TVAL_LITE, SVAL_LITE_TORCH)).pval = FUEL_TORCH;
+    for (const auto& c : cases) {
+        find_examine = c.examine;
+        find_cut = c.cut;
+        expect_run(scene, {c.what, ".6", c.map}, !c.torchlight);
+    }
+}
+
 TEST(Running, StopsWhenAMonsterComesIntoView) {
     Scene scene{"#########", "#@...em.#", "#########"};
     scene.add_monster(scene.at('m'));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/text.hpp"
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
@@ -15,10 +17,14 @@
 #include "play/ending/memorial.hpp"
 #include "play/ending/scores.hpp"
 #include "save/score_file.hpp"
+#include "support/in_child.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
 namespace {
+
+using namespace std::string_view_literals;
 
 using testing::HasSubstr;
 using testing::Not;
@@ -113,6 +119,11 @@ TEST_F(Ending, TheTombstoneGivesTheTitleOfTheLevel) {
     for (const auto& c : cases) {
         p_ptr->lev = static_cast<s16b>(c.level);
         total_winner = c.winner;
+        // The title is looked up by the level, so a slip in the lookup would read past the table.
+        const testing::AssertionResult finished = runs_in_child(print_tomb);
+        EXPECT_TRUE(finished) << "the tombstone of a" << (c.winner ? " winner" : "") << " level " << c.level
+                              << " Warrior, whose title is that of its level, five levels to a title";
+        if (!finished) continue;
         print_tomb();
         // A field of 31 columns from column 11, in which the text stands in the middle.
         const int indent = 15 - text_length(c.title) / 2;
@@ -180,6 +191,8 @@ TEST_F(Ending, SomeGamesAreNotScored) {
         {0, "Interrupting", "due to interruption."},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << ScoreMarks{static_cast<u32b>(test.noscore)} << ", killed by " << test.died_from);
         noscore = test.noscore;
         died_from = test.died_from;
         top_twenty();
@@ -222,7 +235,7 @@ TEST_F(Ending, AFailedDeathSaveIsSaidAndTheEndGoesOn) {
 TEST_F(Ending, AFullListKeepsItsHundredPlaces) {
     fill_scores(MAX_HISCORES + 1);
     EXPECT_EQ(scene.library.read(SCORES).size(), MAX_HISCORES * sizeof(high_score));
-    EXPECT_EQ(scores().back().how.text(), "beast 101");
+    EXPECT_EQ(scores().back().how.text(), "beast 101"sv);
 }
 
 TEST_F(Ending, ADamagedListEndsAtItsFirstImpossibleRecord) {

@@ -22,6 +22,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -238,7 +240,7 @@ TEST(Activations, WhatCannotActSaysWhy) {
     object_type& worn = stage.wear(random_artifact(200));
     stage.use("Aa");
     EXPECT_THAT(stage.said, ElementsAre("You activate it...", "Unknown activation effect: 200."));
-    EXPECT_EQ(item_activation(worn), "something undefined");
+    EXPECT_EQ(item_activation(worn), "something undefined"sv);
 
     worn.timeout = 5;
     EXPECT_EQ(stage.use("Aa"), 100);

@@ -364,6 +364,104 @@ TEST(MindPowers, EachWorksAndChangesAsTheMindcrafterGrows) {
     }
 }
 
+TEST(MindPowers, CharacterArmourResistsOneElementMoreEveryFiveLevelsFromFifteen) {
+    struct Element {
+        const char* name;
+        int from_level;
+        s16b player_type::*counter;
+    };
+    const Element elements[] = {
+        {"acid", 15, &player_type::oppose_acid},   {"fire", 20, &player_type::oppose_fire},
+        {"cold", 25, &player_type::oppose_cold},   {"electricity", 30, &player_type::oppose_elec},
+        {"poison", 35, &player_type::oppose_pois},
+    };
+    PowerStage stage;
+    for (const Element& step : elements) {
+        for (const int level : {step.from_level - 1, step.from_level}) {
+            Scene::reseed();
+            ASSERT_EQ(stage.succeed([&] { stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, level); }, "mg"), 100)
+                << "Character Armour at level " << level;
+            EXPECT_EQ(p_ptr->shield, level) << "the skin hardens for as many turns as the level, " << level;
+            for (const Element& element : elements) {
+                EXPECT_EQ(p_ptr->*element.counter, level >= element.from_level ? level : 0)
+                    << "at level " << level << " Character Armour resists " << element.name
+                    << (level >= element.from_level ? " for as many turns as the level" : " not yet")
+                    << "; it does so from level " << element.from_level;
+            }
+        }
+    }
+}
+
+// Each power that grows with the Mindcrafter does so at its own level, and not one level before.
+TEST(MindPowers, EachStepOfAPowerComesAtItsLevelAndNotOneBefore) {
+    static constexpr Grid ASIDE = {6,
+                                   9};  // in sight, but off the line east and out of reach of a small burst
+    static constexpr Grid BESIDE = {2, 4};  // next to the monster in the east
+    static const auto sensed = [](const PowerStage& stage, std::string_view what) {
+        return std::ranges::count(stage.said, format("You sense the presence of %s!", what)) > 0;
+    };
+    struct Case {
+        char power;
+        int level;
+        std::string_view step;
+        bool (*grown)(const PowerStage&);
+        void (*before)(PowerStage&) = [](PowerStage&) {};
+    };
+    const Case cases[] = {
+        {'a', 5, "Precognition finds doors", [](const PowerStage& s) { return sensed(s, "doors"); }},
+        {'a', 10, "Precognition finds traps", [](const PowerStage& s) { return sensed(s, "traps"); }},
+        {'a', 15, "Precognition finds monsters whatever their minds",
+         [](const PowerStage& s) { return sensed(s, "monsters"); }},
+        {'a', 20, "Precognition maps the surroundings",
+         [](const PowerStage&) { return (cave[1][12].info & GRID_REMEMBERED) != 0; },
+         [](PowerStage& s) { s.darken(); }},
+        {'a', 35, "Precognition finds objects too", [](const PowerStage& s) { return sensed(s, "objects"); }},
+        {'a', 39, "Precognition still expands the mind",
+         [](const PowerStage&) { return p_ptr->tim_esp == 39; }},
+        {'a', 45, "Precognition lights the whole level",
+         [](const PowerStage&) { return (cave[20][60].info & GRID_PERMA_LIT) != 0; },
+         [](PowerStage& s) { s.darken(); }},
+        {'e', 35, "Domination charms every monster in sight",
+         [](const PowerStage&) { return is_pet(m_list[cave[ASIDE.y][ASIDE.x].m_idx]); },
+         [](PowerStage& s) { s.add_monster(ASIDE, s.foe_race); }},
+        {'f', 21, "Pulverize bursts around its target",
+         [](const PowerStage&) {
+             const monster_type& beside = m_list[cave[BESIDE.y][BESIDE.x].m_idx];
+             return beside.hp < beside.maxhp;
+         },
+         [](PowerStage& s) { s.add_monster(BESIDE, s.foe_race); }},
+        {'h', 30, "Psychometry identifies", [](const PowerStage&) { return is_known(inventory[0]); },
+         [](PowerStage& s) { s.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)); }},
+        {'h', 40, "Psychometry tells every power",
+         [](const PowerStage&) { return (inventory[0].ident & IDENT_FULLY) != 0; },
+         [](PowerStage& s) { s.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)); }},
+        {'i', 30, "Mind Wave reaches every monster in sight",
+         [](const PowerStage&) {
+             const monster_type& aside = m_list[cave[ASIDE.y][ASIDE.x].m_idx];
+             return aside.hp < aside.maxhp;
+         },
+         [](PowerStage& s) { s.add_monster(ASIDE, s.foe_race); }},
+    };
+    PowerStage stage;
+    for (const Case& row : cases) {
+        for (const int level : {row.level - 1, row.level}) {
+            const auto prepare = [&] {
+                stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, level);
+                stage.put({1, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+                row.before(stage);
+            };
+            Scene::reseed();
+            // Psychometry asks for the item, the first in the pack.
+            const std::string keys = row.power == 'h' ? "mha" : std::string{'m', row.power};
+            ASSERT_EQ(stage.succeed(prepare, keys), 100) << row.power << " at level " << level;
+            EXPECT_EQ(row.grown(stage), level == row.level)
+                << row.step << (level == row.level ? " from level " : " only from level ") << row.level
+                << ", so at level " << level << (level == row.level ? " it should" : " it should not")
+                << "; the messages were " << testing::PrintToString(stage.said);
+        }
+    }
+}
+
 TEST(MindPowers, OnlyThoseReachedAreListed) {
     PowerStage stage;
     stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 2);

@@ -17,6 +17,7 @@
 #include "model/options.hpp"
 #include "model/terrain.hpp"
 #include "play/menu/preference_editors.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 #include "term/macros.hpp"
@@ -43,7 +44,7 @@ TEST(Options, ACheatMarksTheCharacterForGood) {
     Scene scene;
     scene.press("=C y-n\033\033");
     EXPECT_FALSE(cheat_hear);
-    EXPECT_EQ(noscore, 0x0200);
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{0x0200});
 }
 
 TEST(Options, ThePageKeysSetClearOrRingAndOnlyACheatMarksTheCharacter) {
@@ -56,7 +57,7 @@ TEST(Options, ThePageKeysSetClearOrRingAndOnlyACheatMarksTheCharacter) {
     EXPECT_TRUE(testing_carry) << "6 sets the option under the cursor, which the f left in place";
     EXPECT_EQ(scene.terminal.bells, 2) << "the x and the f";
     EXPECT_EQ(autosave_freq, frequency) << "f on a page other than the autosave's";
-    EXPECT_EQ(noscore, 0) << "an option set on the stacking page";
+    EXPECT_EQ(ScoreMarks{noscore}, ScoreMarks{0}) << "an option set on the stacking page";
 }
 
 TEST(Options, OnlyACapitalCOpensTheCheats) {

@@ -73,7 +73,7 @@ TEST(MessageHistory, ASearchLooksOnlyAmongOlderMessagesAndHighlightsWhatItSought
         return std::string{"\033"};
     };
     scene.press("\x10/Message 2\r");
-    EXPECT_THAT(scene.terminal.waits.back(), StartsWith("Message Recall (1-"))
+    EXPECT_THAT(scene.terminal.prompts(1), ElementsAre(StartsWith("Message Recall (1-")))
         << "the newest message matches too, but the search starts below it";
     EXPECT_EQ(highlight, ATTR_YELLOW);
 }

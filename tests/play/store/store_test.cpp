@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -43,6 +44,7 @@
 #include "rules/player/requests.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "term/command.hpp"
 
 namespace tolvern {
@@ -123,6 +125,21 @@ TEST_F(Shopping, AutoHagglingCostsATenthEitherWay) {
     EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0);
 }
 
+TEST_F(Shopping, TheExactPriceInThePurseBuysTheItem) {
+    store_carry(flasks(5));
+    const Price price = auto_haggled(final_price(flasks(), Trade::buying), Trade::buying);
+    const std::pair<Price, bool> purses[] = {{price - 1, false}, {price, true}};
+    for (const auto& [gold, bought] : purses) {
+        p_ptr->au = static_cast<s32b>(gold);
+        scene.messages();
+        visit("pa1\r\r\033");
+        EXPECT_EQ(inven_cnt, bought ? 1 : 0)
+            << gold << " gold for a flask that costs " << price << (bought ? " buys it" : " does not");
+        EXPECT_EQ(p_ptr->au, bought ? 0 : gold);
+        if (!bought) EXPECT_THAT(scene.messages(), Contains("You do not have enough gold."));
+    }
+}
+
 TEST_F(Shopping, PatientHagglingReachesTheFinalPriceAndFixesIt) {
     auto_haggle = false;
     store_carry(flasks(5));
@@ -140,6 +157,69 @@ TEST_F(Shopping, PatientHagglingReachesTheFinalPriceAndFixesIt) {
     visit("pa2\r\033");
     EXPECT_THAT(scene.messages(), Contains("That costs 107 gold per item."));
     EXPECT_EQ(p_ptr->au, GOLD - 3 * 107);
+}
+
+// The owner's price on the haggling line, after the player's first offer of `offer` for a flask.
+Price counter_offer(Scene& scene, Price offer) {
+    scene.type(std::to_string(offer) + "\r\033");
+    EXPECT_FALSE(purchase_haggle(Scene::make(TVAL_FLASK, 0))) << "the player walked away";
+    const std::string row = scene.row(1);
+    const std::size_t at = row.find("Asking :  ");
+    return at == std::string::npos ? 0 : read_decimal(row.substr(at + 10));
+}
+
+TEST_F(Shopping, AnOwnerMatchesABigStepOnlyInPart) {
+    auto_haggle = false;
+    kind_of(flasks()).cost = 10000;
+    const Price asking = opening_price(flasks(), Trade::buying);
+    const Price worst = 10000 * (200 - ot_ptr->max_inflate) / 100;
+    const int most = 3 * ot_ptr->haggle_per;
+    Scene::reseed();
+
+    // The player goes half the way from the worst offer; the owner goes three quarters of that, give or
+    // take two in a hundred, of what is left between them.
+    const Price half_way = worst + (asking - worst) / 2;
+    const Price gap = asking - half_way;
+    const Price counter = counter_offer(scene, half_way);
+    EXPECT_THAT(counter, AllOf(Ge(asking - (gap * (50 * 3 / 4 + 2) / 100 + 1)),
+                               Le(asking - (gap * (50 * 3 / 4 - 2) / 100 + 1))))
+        << "the owner's answer to an offer half way from " << worst << " to " << asking;
+
+    // A step a little longer than the most the owner matches in full is cut back to that most, and not
+    // below it.
+    const Price longer = worst + (asking - worst) * (most + 4) / 100;
+    double conceded = 0;
+    double expected = 0;
+    constexpr int TRIES = 80;
+    for (int i = 0; i < TRIES; ++i) conceded += asking - counter_offer(scene, longer);
+    for (int wobble = -2; wobble <= 2; ++wobble) expected += (asking - longer) * (most + wobble) / 100 + 1;
+    EXPECT_TRUE(mean_near("the owner's concession to a step of " + std::to_string(most + 4) + " in a hundred",
+                          conceded, TRIES, expected / 5, std::sqrt(2.0) * (asking - longer) / 100));
+}
+
+TEST_F(Shopping, TheOwnerBearsTwoQuibblesWithAFinalOfferAndNotAThird) {
+    auto_haggle = false;
+    kind_of(flasks()).cost = 300;
+    Scene::reseed();
+    // The player closes a seventh of the gap at each offer, which the owner matches, so that his price
+    // falls to the final one before the two meet; and then the player goes on offering a little more,
+    // but less than that.
+    Price last = 300 * (200 - ot_ptr->max_inflate) / 100;
+    int offers = 0;
+    int quibbles = 0;
+    scene.terminal.key_source = [&]() -> std::string {
+        if (++offers > 100) return "\033";
+        const std::string row = scene.row(1);
+        const Price asked = read_decimal(row.substr(row.find(":  ") + 3));
+        const bool final = scene.row(0).find("[accept]") != std::string::npos;
+        quibbles += final;
+        last += std::max<Price>((asked - last) / (final ? 10 : 7), 1);
+        return std::to_string(last) + "\r";
+    };
+    const int insults = st_ptr->insult_cur;
+    EXPECT_FALSE(purchase_haggle(flasks())) << "no deal below the final price";
+    EXPECT_EQ(quibbles, 3) << "offers below the final price, of which the third ends the haggling";
+    EXPECT_EQ(st_ptr->insult_cur, insults + 1) << "and is an insult";
 }
 
 TEST_F(Shopping, SellingByHandMeetsTheOwnerAndIdentifies) {

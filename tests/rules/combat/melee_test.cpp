@@ -26,6 +26,7 @@
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 
@@ -106,14 +107,17 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
     monster_type& monster = scene.add_monster(east);
     monster_race& race = race_of(monster);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << ObjectFlags1{c.powers} << " against " << RaceFlags3{c.race}
+                     << (c.blessed ? ", blessed," : "") << " on a weapon of tval " << c.tval);
         object_type weapon = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
         weapon.tval = c.tval;
         weapon.art_flags1 = c.powers;
         race.flags3 = c.race;
         race.r_flags3 = 0;
         p_ptr->blessed = c.blessed;
-        EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier) << &c - cases;
-        EXPECT_EQ(race.r_flags3, c.race) << &c - cases;
+        EXPECT_EQ(tot_dam_aux(weapon, 10, monster), 10 * c.multiplier);
+        EXPECT_EQ(RaceFlags3{race.r_flags3}, RaceFlags3{c.race}) << "what the race is known to be";
     }
 }
 
@@ -352,7 +356,7 @@ TEST_F(Melee, AConfusingTouchIsResistedByNatureOrByLevel) {
             EXPECT_EQ(monster.confused, 0) << c.what;
             EXPECT_THAT(scene.messages(), Contains("The Test beast is unaffected.")) << c.what;
         }
-        EXPECT_EQ(race_of(monster).r_flags3, c.flags3) << c.what << " is learned";
+        EXPECT_EQ(RaceFlags3{race_of(monster).r_flags3}, RaceFlags3{c.flags3}) << c.what << " is learned";
     }
 }
 
@@ -461,7 +465,7 @@ TEST_F(Melee, AurasBurnAndPoisonVisibly) {
     EXPECT_THAT(scene.messages(), ElementsAre("You feel deathly ill!"));
     EXPECT_EQ(p_ptr->poisoned, 2);
     EXPECT_THAT(scene.screen(), HasSubstr("Poisoned"));
-    EXPECT_EQ(race_of(monster).r_flags2, MON_F2_AURA_POIS);
+    EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{MON_F2_AURA_POIS});
 }
 
 TEST_F(Melee, AVampireFeedsButNeverGorges) {
@@ -500,6 +504,87 @@ TEST_F(Melee, ChaosAndIronHoovesLeaveThePoolSound) {
         ASSERT_EQ(r_info[0].r_pkills, 0);
     }
     EXPECT_GT(changes, 0);
+}
+
+// A chaotic weapon may reshape the monster that it strikes, but never a unique or a quest monster,
+// nor one that resists chaos or breathes it, and never one inside a wall.
+TEST_F(Melee, AChaoticWeaponReshapesOnlyWhatCanBeReshaped) {
+    const struct {
+        std::string_view what;
+        u32b flags1 = 0;
+        u32b flags3 = 0;
+        u32b flags4 = 0;
+        bool reshaped = false;
+        bool in_wall = false;
+    } cases[] = {
+        {"an ordinary monster", 0, 0, 0, true},
+        {"a unique", MON_F1_UNIQUE},
+        {"a quest monster", MON_F1_QUESTOR},
+        {"a monster that resists chaos", 0, MON_F3_RES_CHAO},
+        {"a breather of chaos", 0, 0, MON_F4_BR_CHAO},
+        {"an ordinary monster inside a wall", 0, 0, 0, false, true},
+    };
+    scene.make_sturdy();
+    wield_sword(OBJ_F1_CHAOTIC);
+    for (const auto& row : cases) {
+        // Of level 0, so that the touch of chaos confuses it without fail and only the reshaping says
+        // "unaffected".
+        const int race = scene.add_race({.name = "Shifter",
+                                         .level = 0,
+                                         .hit_points = 30000,
+                                         .flags1 = row.flags1 | MON_F1_NEVER_MOVE,
+                                         .flags3 = row.flags3,
+                                         .flags4 = row.flags4});
+        Scene::reseed();
+        int changed = 0;
+        int unaffected = 0;
+        for (int round = 0; round < 100; ++round) {
+            scene.draw({"#######", "#.....#", "#.@m..#", "#.....#", "#######"});
+            scene.add_monster(scene.at('m'), race);
+            if (row.in_wall) cave_at(scene.at('m')).feat = TERRAIN_GRANITE;
+            p_ptr->chp = p_ptr->mhp;
+            steady(6);
+            py_attack(scene.at('m').y, scene.at('m').x);
+            for (const std::string& line : scene.messages()) {
+                changed += line.ends_with("Shifter changes!");
+                unaffected += line.ends_with("Shifter is unaffected.");
+            }
+        }
+        if (row.reshaped) {
+            EXPECT_GT(changed, 0) << row.what << " should be reshaped now and then";
+        } else {
+            EXPECT_EQ(changed, 0) << row.what << " should never be reshaped";
+            EXPECT_EQ(unaffected > 0, !row.in_wall) << row.what << ": whether it is said to be unaffected";
+        }
+    }
+}
+
+// One chaotic effect in six that is not spent on confusion sends the victim away, and the attack ends
+// there: no blow is struck after it, nor does a body part strike.
+TEST_F(Melee, AChaoticBlowMaySendTheVictimAwayAndTheAttackEndsThere) {
+    scene.make_sturdy();
+    add_mutation(MUTA4_HORNS);
+    wield_sword(OBJ_F1_CHAOTIC);
+    const int race =
+        scene.add_race({.name = "Shifter", .level = 90, .hit_points = 30000, .flags3 = MON_F3_NO_CONF});
+    Scene::reseed();
+    int sent_away = 0;
+    for (int round = 0; round < 100; ++round) {
+        scene.draw({"##########", "#........#", "#.@m.....#", "#........#", "##########"});
+        const MonsterRef victim{scene.add_monster(scene.at('m'), race)};
+        steady(6);
+        py_attack(scene.at('m').y, scene.at('m').x);
+        const std::vector<std::string> said = scene.messages();
+        const auto away = std::ranges::find(said, "The Shifter disappears!");
+        if (away == said.end()) continue;
+        ++sent_away;
+        EXPECT_NE(grid_of(*victim), scene.at('m')) << "the victim should be somewhere else";
+        EXPECT_EQ(std::find_if(std::next(away), said.end(),
+                               [](const std::string& line) { return line.starts_with("You"); }),
+                  said.end())
+            << "no blow after the victim has gone: " << testing::PrintToString(said);
+    }
+    EXPECT_GT(sent_away, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,21 @@
 #include "rules/display/item_prompt.hpp"
 #include "rules/object/flags.hpp"
 #include "rules/object/item.hpp"
+#include "rules/object/pack.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 
 namespace tolvern {
+
+// An item as the prompt's results name it: a slot of the pack or the equipment, or an object on the floor.
+inline void PrintTo(const ItemRef& item, std::ostream* out) {
+    if (item.is_carried()) {
+        *out << "slot " << item.slot();
+    } else {
+        *out << "floor object " << item.o_idx();
+    }
+}
+
 namespace {
 
 using namespace testing;
@@ -84,6 +96,27 @@ TEST_F(ItemPrompting, WhatIsNotOnOfferRingsTheBell) {
     EXPECT_EQ(choose("", USE_ANYWHERE, TVAL_WAND), std::nullopt);
     EXPECT_THAT(scene.messages(), Contains("Nothing."));
     EXPECT_EQ(item_tester_tval, TVAL_NONE);
+}
+
+TEST_F(ItemPrompting, ARepeatTakesTheSameSlotOnlyWhileItHoldsACandidate) {
+    const auto repeat = [&](std::string_view keys) {
+        command_cmd = 'n';
+        repeat_check();
+        scene.type(keys);
+        const std::optional<ItemRef> item = get_item("Which? ", "Nothing.", USE_ANYWHERE);
+        EXPECT_FALSE(scene.terminal.has_keys()) << keys;
+        return item;
+    };
+    EXPECT_EQ(choose("b"), dagger);
+    EXPECT_EQ(repeat(""), dagger) << "a repeat asks nothing";
+
+    inven_item_increase(dagger.slot(), -1);
+    inven_item_optimize(dagger.slot());
+    EXPECT_EQ(repeat("a"), rations) << "the dagger's slot is empty, and the repeat asks again";
+
+    // Gold is never a candidate, even on the floor.
+    scene.put(player_grid(), Scene::make(TVAL_GOLD, 0));
+    EXPECT_EQ(choose("-", USE_FLOOR), arrows) << "the gold on top of the arrows is passed over";
 }
 
 TEST_F(ItemPrompting, InscriptionsTagAndGuardItems) {

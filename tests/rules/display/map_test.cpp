@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string_view>
 
 #include "model/colors.hpp"
 #include "model/game_state.hpp"
@@ -23,6 +24,7 @@ Look look_at(Grid grid) {
 
 TEST(Map, SpecialLightingShadesFloorsAndWalls) {
     const struct {
+        std::string_view what;
         int info;
         bool blind;
         int floor;
@@ -31,14 +33,16 @@ TEST(Map, SpecialLightingShadesFloorsAndWalls) {
         bool lit_before = true;  // the wall's grid toward the player is lit
         int floor_look = ATTR_WHITE;
     } cases[] = {
-        {GRID_TORCH_LIT, false, ATTR_YELLOW, ATTR_YELLOW},
-        {GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE, ATTR_WHITE},
-        {GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE},
-        {GRID_VIEW, false, ATTR_LIGHT_DARK, ATTR_SLATE},
-        {GRID_TORCH_LIT, true, ATTR_LIGHT_DARK, ATTR_LIGHT_DARK},
-        {GRID_PERMA_LIT, false, ATTR_WHITE, ATTR_WHITE, false},
-        {GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE, ATTR_SLATE, true, false},
-        {GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE, true, true, ATTR_LIGHT_SLATE},
+        {"lit by the torch", GRID_TORCH_LIT, false, ATTR_YELLOW, ATTR_YELLOW},
+        {"lit and in view", GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE, ATTR_WHITE},
+        {"lit out of view", GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE},
+        {"in view but unlit", GRID_VIEW, false, ATTR_LIGHT_DARK, ATTR_SLATE},
+        {"lit by the torch of a blind player", GRID_TORCH_LIT, true, ATTR_LIGHT_DARK, ATTR_LIGHT_DARK},
+        {"lit out of view, without bright lighting", GRID_PERMA_LIT, false, ATTR_WHITE, ATTR_WHITE, false},
+        {"lit and in view, with the wall's near side dark", GRID_PERMA_LIT | GRID_VIEW, false, ATTR_WHITE,
+         ATTR_SLATE, true, false},
+        {"lit out of view, on a floor drawn light slate", GRID_PERMA_LIT, false, ATTR_SLATE, ATTR_SLATE, true,
+         true, ATTR_LIGHT_SLATE},
     };
     Scene scene;
     view_special_lite = view_granite_lite = view_yellow_lite = true;
@@ -46,7 +50,7 @@ TEST(Map, SpecialLightingShadesFloorsAndWalls) {
     cave[3][4].feat = TERRAIN_GRANITE_OUTER;
     const Grid before_wall = step_toward({3, 4}, player_grid());
     for (const auto& row : cases) {
-        const auto which = testing::Message() << "case " << &row - cases;
+        const auto which = testing::Message() << "a grid " << row.what;
         f_info[TERRAIN_FLOOR].x_attr = static_cast<byte_hack>(row.floor_look);
         view_bright_lite = row.bright;
         cave[3][3].info = cave[3][4].info = row.info | GRID_REMEMBERED;

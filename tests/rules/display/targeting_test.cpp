@@ -25,6 +25,7 @@
 #include "rules/display/targeting.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
+#include "support/direction_names.hpp"
 #include "support/scene.hpp"
 #include "term/command.hpp"
 #include "term/keys.hpp"
@@ -132,9 +133,8 @@ TEST_F(Targeting, LookingWalksThroughAllThatIsOnAGrid) {
     scene.put(scene.at('>'), Scene::make(TVAL_SPIKE, 0, 3)).marked = true;
 
     scene.press("l    \033");
-    const auto& shown = scene.terminal.waits;
     EXPECT_THAT(
-        std::vector(shown.end() - 5, shown.end()),
+        scene.terminal.prompts(5),
         ElementsAre(StartsWith("You are on "), StartsWith("You see an Ogre (wounded)[r,q,t,p,o,+,-,<dir>]"),
                     StartsWith("He is carrying a"), StartsWith("He is on 3 "), StartsWith("They are on a")));
 }
@@ -541,22 +541,22 @@ TEST(Looking, AHallucinatingPlayerSeesOnlySomethingStrange) {
 TEST_F(Targeting, AimingUsesTheOldTargetOnlyWhileItCanBeHit) {
     monster_type& monster = scene.add_monster(scene.at('e'));
     scene.type("5*t");
-    EXPECT_EQ(get_aim_dir(), DIR_TARGET);
+    EXPECT_EQ(Direction{get_aim_dir()}, Direction{DIR_TARGET});
     EXPECT_EQ(scene.terminal.bells, 1);
 
     command_dir = 0;
-    EXPECT_EQ(get_aim_dir(), DIR_TARGET);
+    EXPECT_EQ(Direction{get_aim_dir()}, Direction{DIR_TARGET});
 
     command_dir = 0;
     monster.ml = false;
     scene.type("\033");
-    EXPECT_EQ(get_aim_dir(), std::nullopt);
+    EXPECT_EQ(Direction{get_aim_dir()}, Direction{std::nullopt});
 }
 
 TEST_F(Targeting, AMonsterTargetFollowsTheMonster) {
     scene.add_monster(scene.at('e'));
     scene.type("*t");
-    ASSERT_EQ(get_aim_dir(), DIR_TARGET);
+    ASSERT_EQ(Direction{get_aim_dir()}, Direction{DIR_TARGET});
     monster_swap(scene.at('e').y, scene.at('e').x, scene.at('n').y, scene.at('n').x);
     scene.refresh();
     ASSERT_TRUE(target_okay()) << "the monster is still in the line of fire";
@@ -566,7 +566,7 @@ TEST_F(Targeting, AMonsterTargetFollowsTheMonster) {
 TEST_F(Targeting, AHallucinatingPlayerCannotHoldATarget) {
     scene.add_monster(scene.at('e'));
     scene.type("5*t");
-    ASSERT_EQ(get_aim_dir(), DIR_TARGET);
+    ASSERT_EQ(Direction{get_aim_dir()}, Direction{DIR_TARGET});
     p_ptr->image = 10;
     EXPECT_FALSE(target_okay());
 }
@@ -604,27 +604,30 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
 
 TEST_F(Targeting, ARepeatedCommandTakesItsDirectionAgainUnasked) {
     for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        SCOPED_TRACE(prompt == get_aim_dir ? "aiming" : "asking for a step");
         command_cmd = 'z';
         repeat_check();
         command_dir = 0;
         scene.type("4");
-        ASSERT_EQ(prompt(), 4);
+        ASSERT_EQ(Direction{prompt()}, Direction{4});
         command_cmd = 'n';
         repeat_check();
         command_dir = 0;
         scene.type("6");
-        EXPECT_EQ(prompt(), 4) << "the direction of the command repeated, not the key typed";
+        EXPECT_EQ(Direction{prompt()}, Direction{4})
+            << "the direction of the command repeated, not the key typed";
         if (scene.terminal.has_keys()) inkey();
     }
 }
 
 TEST_F(Targeting, ASecondQuestionInOneCommandTakesTheFirstAnswer) {
     for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        SCOPED_TRACE(prompt == get_aim_dir ? "aiming" : "asking for a step");
         command_dir = 0;
         scene.type("4");
-        ASSERT_EQ(prompt(), 4);
+        ASSERT_EQ(Direction{prompt()}, Direction{4});
         scene.type("6");
-        EXPECT_EQ(prompt(), 4) << "the direction already given, not the key typed";
+        EXPECT_EQ(Direction{prompt()}, Direction{4}) << "the direction already given, not the key typed";
         if (scene.terminal.has_keys()) inkey();
     }
 }
@@ -635,12 +638,13 @@ TEST_F(Targeting, FiveIsNoDirectionForACommandOnAnAdjacentGrid) {
     for (auto& actions : keymap_act) actions['5'] = ";5";
     command_dir = 0;
     scene.type("5");
-    EXPECT_EQ(get_rep_dir(), std::nullopt);
+    EXPECT_EQ(Direction{get_rep_dir()}, Direction{std::nullopt});
     keymap_act = shipped;
 }
 
 TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
     for (const auto prompt : {get_aim_dir, get_rep_dir}) {
+        SCOPED_TRACE(prompt == get_aim_dir ? "aiming" : "asking for a step");
         command_cmd = 'z';
         repeat_check();
         repeat_push(17);
@@ -648,7 +652,7 @@ TEST_F(Targeting, AReplayedAnswerThatIsNoDirectionIsAskedForAgain) {
         repeat_check();
         command_dir = 0;
         scene.type("4");
-        EXPECT_EQ(prompt(), 4);
+        EXPECT_EQ(Direction{prompt()}, Direction{4});
     }
 }
 

@@ -64,7 +64,9 @@ TEST(LineOfSight, OnlyWallsThatTheLineCutsBlockItInEveryDirection) {
             for (const Grid wall : row.walls) cave_at(place(wall)).feat = TERRAIN_GRANITE;
             const Grid to = place(row.to);
             EXPECT_EQ(los(from.y, from.x, to.y, to.x), row.clear)
-                << "case " << &row - cases << ", " << symmetry;
+                << "the line to " << testing::PrintToString(row.to) << " past walls at "
+                << testing::PrintToString(row.walls) << (symmetry & 1 ? ", across the diagonal" : "")
+                << (symmetry & 2 ? ", upside down" : "") << (symmetry & 4 ? ", mirrored" : "");
             for (const Grid wall : row.walls) cave_at(place(wall)).feat = TERRAIN_FLOOR;
         }
     }

@@ -25,6 +25,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 #include "support/ways_out.hpp"
 #include "term/command.hpp"
@@ -62,7 +63,7 @@ TEST(Detection, RevealsWhatIsHiddenOnThePanelOnly) {
                             "You sense the presence of stairs!"));
     EXPECT_EQ(scene.shown_at({1, 3}).glyph, '+');
     EXPECT_EQ(scene.shown_at({1, 4}).glyph, '^');
-    EXPECT_EQ(cave[1][PANEL_WID].feat, TERRAIN_SECRET_DOOR);
+    EXPECT_EQ(Terrain{cave[1][PANEL_WID].feat}, Terrain{TERRAIN_SECRET_DOOR});
 }
 
 TEST(Detection, AMimicPassesForWhatItImitatesAndAGhostNeedsItsOwnSpell) {
@@ -242,9 +243,9 @@ TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
     destroy_area(py, px, 4);
     EXPECT_EQ(m_cnt, 1);
     EXPECT_EQ(o_cnt, 0);
-    EXPECT_EQ(cave[1][4].feat, TERRAIN_DOWN_STAIRS);
-    EXPECT_EQ(cave[0][1].feat, TERRAIN_PERMANENT_SOLID);
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{cave[1][4].feat}, Terrain{TERRAIN_DOWN_STAIRS});
+    EXPECT_EQ(Terrain{cave[0][1].feat}, Terrain{TERRAIN_PERMANENT_SOLID});
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});
     EXPECT_THAT(p_ptr->blind, AllOf(Ge(11), Le(20)));
 }
 
@@ -257,7 +258,7 @@ TEST(Destruction, LeavesItsCentreAlone) {
     destroy_area(centre.y, centre.x, 3);
     EXPECT_TRUE(at_centre.exists()) << "the monster on the centre";
     EXPECT_TRUE(in_the_corner.exists()) << "a monster 4 grids away";
-    EXPECT_EQ(cave_at(centre).feat, TERRAIN_FLOOR) << "the centre's floor";
+    EXPECT_EQ(terrain_at(centre), Terrain{TERRAIN_FLOOR}) << "the centre's floor";
     EXPECT_FALSE(beside.exists()) << "the monster beside the centre";
 }
 
@@ -302,7 +303,7 @@ TEST(Earthquake, CrushesWhoeverCannotStepAsideAndNeverBuriesThePlayer) {
         ASSERT_TRUE(spared.exists()) << who << " was crushed";
         EXPECT_EQ(spared->hp, spared->maxhp) << who << " was hurt";
     }
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});
     EXPECT_EQ(p_ptr->mhp - p_ptr->chp,
               300 * std::ranges::count(scene.messages(), "You are severely crushed!"));
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
@@ -327,7 +328,8 @@ TEST(Earthquake, SparesItsCentreClosesOpenGroundAndOpensRock) {
     for (const Grid grid : level_grids()) {
         const int feat = cave_at(grid).feat;
         if (feat != *was) {
-            EXPECT_NE(is_wall_like(feat), is_wall_like(*was)) << "(" << grid.y << ", " << grid.x << ")";
+            EXPECT_NE(is_wall_like(feat), is_wall_like(*was))
+                << Terrain{*was} << " became " << Terrain{feat} << " at " << testing::PrintToString(grid);
             EXPECT_LE(distance(home, grid), 12) << "(" << grid.y << ", " << grid.x << ") changed";
             (is_wall_like(feat) ? closed : opened) += 1;
         }
@@ -446,14 +448,14 @@ TEST(Underfoot, AGlyphNeedsCleanFloorAndTownStairsLeadDown) {
 
     dun_level = 0;
     stair_creation();
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_DOWN_STAIRS});
     EXPECT_EQ(o_cnt, 0);
 
     // Stairs cannot be made over stairs.
     cave[py][px].feat = TERRAIN_UP_STAIRS;
     scene.messages();
     stair_creation();
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_UP_STAIRS);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_UP_STAIRS});
     EXPECT_THAT(scene.messages(), ElementsAre("The object resists the spell."));
 }
 

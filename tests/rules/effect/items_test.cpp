@@ -32,6 +32,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -158,7 +160,7 @@ TEST(Amnesia, TakesFeelingsAndKnowledgeButNotFullKnowledgeOrInscriptions) {
     EXPECT_FALSE(emptied.ident & IDENT_EMPTY) << "a wand is no longer known to be empty";
     EXPECT_EQ(sensed.ident + sensed.note + inscribed.ident, 0);
     EXPECT_FALSE(cave[py][px + 1].info & GRID_REMEMBERED) << "the map is forgotten too";
-    EXPECT_EQ(inscription_of(inscribed), "good one");
+    EXPECT_EQ(inscription_of(inscribed), "good one"sv);
     EXPECT_TRUE(is_known(studied));
 }
 
@@ -170,7 +172,7 @@ TEST(Curses, EachRemovalLiftsOnlyTheCursesItIsStrongEnoughFor) {
 
     EXPECT_TRUE(remove_curse());
     EXPECT_FALSE(remove_curse());
-    EXPECT_EQ(inscription_of(light), "uncursed");
+    EXPECT_EQ(inscription_of(light), "uncursed"sv);
     EXPECT_FALSE(light.art_flags3 & OBJ_F3_CURSED) << "the curse itself is gone, not only its mark";
     EXPECT_TRUE(is_cursed(heavy));
     EXPECT_EQ(remove_curse_aux(true), 1);
@@ -288,7 +290,7 @@ TEST(Branding, TakesOnceAndKeepsAnEgoAndAnInscription) {
     EXPECT_THAT(scene.messages(), ElementsAre("The Branding failed.", HasSubstr("seems very unstable now."),
                                               "You've already Branded this item."));
     EXPECT_EQ(weapon.name2, EGO_BRAND_POIS);
-    EXPECT_EQ(inscription_of(weapon), "old !k");
+    EXPECT_EQ(inscription_of(weapon), "old !k"sv);
 
     // The new power holds although the enchantment had no room to take.
     update_stuff();
@@ -326,7 +328,7 @@ TEST(Branding, TakesOnlyASingleOrdinaryMeleeWeaponWithoutTheBrand) {
         if (row.takes) {
             EXPECT_EQ(weapon.name2, row.brand == BRAND_CHAOS ? EGO_CHAOTIC : EGO_BRAND_POIS)
                 << "a weapon without an ego takes that of its brand";
-            EXPECT_EQ(inscription_of(weapon), "!k");
+            EXPECT_EQ(inscription_of(weapon), "!k"sv);
         } else {
             EXPECT_THAT(scene.messages(), ElementsAre("The Branding failed."));
         }
@@ -460,7 +462,7 @@ TEST(Alchemy, PaysHalfTheValueForWhatWasConfirmedAndFailsOnAnArtifact) {
     stack.art_name = quark_add("'Proof'");
     scene.type("a1\ry");
     EXPECT_FALSE(alchemy());
-    EXPECT_EQ(inscription_of(stack), "special");
+    EXPECT_EQ(inscription_of(stack), "special"sv);
     EXPECT_EQ(stack.number, 2);
 }
 

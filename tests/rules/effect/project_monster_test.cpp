@@ -8,6 +8,7 @@
 #include "rules/effect/project.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/player/requests.hpp"
+#include "support/keyword_names.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
@@ -79,7 +80,7 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         strike(grid, c.type, 90);
 
         EXPECT_EQ(1000 - monster.hp, c.damage);
-        EXPECT_EQ(race_of(monster).r_flags3, c.learned ? c.flags3 : 0);
+        EXPECT_EQ(RaceFlags3{race_of(monster).r_flags3}, RaceFlags3{c.learned ? c.flags3 : 0});
         const auto said = scene.messages();
         EXPECT_EQ(said.empty() ? "" : said.front(),
                   c.note.empty() ? "" : "The " + std::string(c.name) + " " + c.note);

@@ -409,9 +409,9 @@ TEST(ProjectionOnTerrain, MeltedTreasureLeavesGoldAndDoorsAreNotMadeOverAnything
 
     scene.add_monster(scene.at('a'));
     door_creation();
-    EXPECT_EQ(cave_at(scene.at('b')).feat, TERRAIN_CLOSED_DOOR);
+    EXPECT_EQ(terrain_at(scene.at('b')), Terrain{TERRAIN_CLOSED_DOOR});
     for (const Grid grid : {scene.at('a'), player_grid(), Grid{2, 3}, Grid{2, 4}})
-        EXPECT_EQ(cave_at(grid).feat, TERRAIN_FLOOR);
+        EXPECT_EQ(terrain_at(grid), Terrain{TERRAIN_FLOOR});
 }
 
 // A monster in the dark that a beam of light reaches is seen at once, before the light strikes it; the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -92,6 +95,7 @@ TEST(MonsterDeath, FearComesByWhatIsLeftAndLastsLongerTheNearerDeath) {
         {"a tenth left, to a race that knows no fear", 100, 50, MON_F3_NO_FEAR, 0.0, 0, 0},
     };
     Scene scene;
+    const int WOUNDS = trials_to_tell(0.5, 0.6);  // enough to tell five tenths from six
     for (const auto& [wound, left, damage, flags3, share, shortest, longest] : cases) {
         wipe_m_list();
         monster_type& monster = scene.add_monster({9, 30}, {.hit_points = 1000, .flags3 = flags3});
@@ -100,7 +104,7 @@ TEST(MonsterDeath, FearComesByWhatIsLeftAndLastsLongerTheNearerDeath) {
         int afraid = 0;
         int least = std::numeric_limits<int>::max();
         int most = 0;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < WOUNDS; ++i) {
             monster.hp = left + damage;
             monster.monfear = 0;
             if (!mon_take_hit(1, damage).frightened) continue;
@@ -108,7 +112,7 @@ TEST(MonsterDeath, FearComesByWhatIsLeftAndLastsLongerTheNearerDeath) {
             least = std::min<int>(least, monster.monfear);
             most = std::max<int>(most, monster.monfear);
         }
-        EXPECT_NEAR(afraid / 200.0, share, 0.1) << "the share of monsters that panicked with " << wound;
+        EXPECT_TRUE(share_near(format("monsters that panicked with %s", wound), afraid, WOUNDS, share));
         if (afraid == 0) continue;
         EXPECT_EQ(least, shortest) << "the shortest fear with " << wound;
         EXPECT_EQ(most, longest) << "the longest fear with " << wound;
@@ -139,7 +143,8 @@ TEST(MonsterDeath, AFallenWarriorOfTheDawnIsReplacedNineteenTimesInTwenty) {
     Scene::reseed();
     int replaced = 0;
     int farthest = 0;
-    for (int i = 0; i < 200; ++i) {
+    const int DEATHS = trials_to_tell(0.95, 0.9);  // enough to tell nineteen in twenty from nine in ten
+    for (int i = 0; i < DEATHS; ++i) {
         wipe_m_list();
         kill(scene.add_monster({5, 30}, warrior));
         const auto steps_forth = std::ranges::count(scene.messages(), "A new warrior steps forth!");
@@ -150,7 +155,7 @@ TEST(MonsterDeath, AFallenWarriorOfTheDawnIsReplacedNineteenTimesInTwenty) {
             farthest = std::max(farthest, distance(py, px, newcomer.fy, newcomer.fx));
         }
     }
-    EXPECT_NEAR(replaced / 200.0, 0.95, 0.05) << "the share of fallen warriors of the Dawn replaced";
+    EXPECT_TRUE(share_near("fallen warriors of the Dawn replaced", replaced, DEATHS, 0.95));
     EXPECT_THAT(farthest, AllOf(Gt(10), Le(22)))
         << "the farthest from the player that a warrior stepped forth";
 
@@ -178,16 +183,18 @@ TEST(MonsterDeath, EachDropFlagAddsItsShareOfTreasure) {
         int least;
         int most;
         double mean;
+        double spread;  // a drop of p in 100 spreads by sqrt(p (1 - p)), a two-sided die by a half
     } cases[] = {
-        {"DROP_60", MON_F1_DROP_60, 0, 1, 0.6},
-        {"DROP_90", MON_F1_DROP_90, 0, 1, 0.9},
-        {"DROP_1D2", MON_F1_DROP_1D2, 1, 2, 1.5},
-        {"DROP_2D2", MON_F1_DROP_2D2, 2, 4, 3},
-        {"DROP_4D2", MON_F1_DROP_4D2, 4, 8, 6},
-        {"DROP_60 and DROP_2D2", MON_F1_DROP_60 | MON_F1_DROP_2D2, 2, 5, 3.6},
+        {"DROP_60", MON_F1_DROP_60, 0, 1, 0.6, std::sqrt(0.6 * 0.4)},
+        {"DROP_90", MON_F1_DROP_90, 0, 1, 0.9, std::sqrt(0.9 * 0.1)},
+        {"DROP_1D2", MON_F1_DROP_1D2, 1, 2, 1.5, 0.5},
+        {"DROP_2D2", MON_F1_DROP_2D2, 2, 4, 3, std::sqrt(2 * 0.25)},
+        {"DROP_4D2", MON_F1_DROP_4D2, 4, 8, 6, 1},
+        {"DROP_60 and DROP_2D2", MON_F1_DROP_60 | MON_F1_DROP_2D2, 2, 5, 3.6,
+         std::sqrt(0.6 * 0.4 + 2 * 0.25)},
     };
     Scene scene;
-    for (const auto& [flag, flags1, least, most, mean] : cases) {
+    for (const auto& [flag, flags1, least, most, mean, spread] : cases) {
         const int race = scene.add_race({.flags1 = flags1 | MON_F1_ONLY_GOLD});
         Scene::reseed();
         int fewest = 100;
@@ -202,7 +209,7 @@ TEST(MonsterDeath, EachDropFlagAddsItsShareOfTreasure) {
         }
         EXPECT_EQ(fewest, least) << "the fewest drops of a race of " << flag;
         EXPECT_EQ(greatest, most) << "the most drops of a race of " << flag;
-        EXPECT_NEAR(total / 100.0, mean, 0.25) << "the drops of a race of " << flag << " on average";
+        EXPECT_TRUE(mean_near(format("the drops of a race of %s", flag), total, 100, mean, spread));
     }
 }
 
@@ -225,7 +232,7 @@ TEST(MonsterDeath, TreasureIsGoldOrObjectsByHalvesUnlessTheRaceDropsOnlyOne) {
         Scene::reseed();
         int coins = 0;
         int drops = 0;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {  // six drops each, enough to tell a half from a third
             wipe_o_list();
             kill(scene.add_monster({5, 30}, r_idx));
             for (const object_type& object : live_objects()) {
@@ -233,9 +240,8 @@ TEST(MonsterDeath, TreasureIsGoldOrObjectsByHalvesUnlessTheRaceDropsOnlyOne) {
                 coins += object.tval == TVAL_GOLD;
             }
         }
-        ASSERT_GT(drops, 150);
-        EXPECT_NEAR(static_cast<double>(coins) / drops, gold, 0.08)
-            << "the share of gold in the drops of " << race;
+        ASSERT_GT(drops, 300);
+        EXPECT_TRUE(share_near(format("drops of %s that are gold", race), coins, drops, gold));
     }
 }
 
@@ -334,8 +340,8 @@ TEST(MonsterDeath, AKeepsakeFallsByItsChanceOnlyWhileItsArtifactIsUnmade) {
             kill(scene.add_monster({5, 30}, race));
             fell += o_cnt;
         }
-        EXPECT_NEAR(fell / 400.0, (chance - 1) / 99.0, 0.05)
-            << "the share of deaths of " << name << " that left it";
+        EXPECT_TRUE(
+            share_near(format("deaths of %s that left its keepsake", name), fell, 400, (chance - 1) / 99.0));
 
         wipe_o_list();
         a_info[artifact].cur_num = 1;
@@ -358,7 +364,7 @@ TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) 
 
     scene.put({5, 30}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     kill(scene.add_monster({5, 30}, quarry));
-    EXPECT_EQ(cave[5][30].feat, TERRAIN_DOWN_STAIRS);
+    EXPECT_EQ(Terrain{cave[5][30].feat}, Terrain{TERRAIN_DOWN_STAIRS});
     EXPECT_EQ(o_cnt, 1) << "objects after the stairs took the grid and the reward fell";
     EXPECT_FALSE(r_info[quarry].flags1 & MON_F1_QUESTOR);
     EXPECT_TRUE(total_winner);
@@ -437,10 +443,12 @@ TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
         int level;
         int least;
         int most;
-        int deaths;  // enough to meet both ends; the chance is counted on the largest
+        // Enough to meet both ends; the chance is counted on the largest, which is enough to tell one in
+        // ten from one in twenty even where the first thousand draws after the seed run short.
+        int deaths;
     } cases[] = {
         {1, 250, 1500, 600},
-        {10, 1500, 3750, 1000},
+        {10, 1500, 3750, 1500},
         {200, 32000, 32000, 100},
     };
     Scene scene;
@@ -460,8 +468,8 @@ TEST(MonsterDeath, ABountyComesOneTimeInTenAndPaysByTheLevel) {
             lowest = std::min<int>(lowest, p_ptr->au - purse);
             highest = std::max<int>(highest, p_ptr->au - purse);
         }
-        if (deaths == 1000) {
-            EXPECT_THAT(bounties, AllOf(Ge(50), Le(150))) << "bounties in 1000 deaths";
+        if (deaths == 1500) {
+            EXPECT_TRUE(share_near("deaths that brought a bounty", bounties, 1500, 0.1));
         }
         EXPECT_EQ(lowest, least) << "the least bounty at level " << level;
         EXPECT_EQ(highest, most) << "the greatest bounty at level " << level;

@@ -12,8 +12,10 @@
 #include "rules/monster/spell_table.hpp"
 #include "rules/monster/spells_at_monster.hpp"
 #include "support/casters.hpp"
+#include "support/keyword_names.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -121,7 +123,7 @@ TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
             // The psionic spells show the player a mind that cannot be confused.
             if (defender.flags3 == MON_F3_NO_CONF &&
                 (spell == f5_spell(MON_F5_MIND_BLAST) || spell == f5_spell(MON_F5_BRAIN_SMASH))) {
-                EXPECT_EQ(r_info[defender_race].r_flags3, MON_F3_NO_CONF)
+                EXPECT_EQ(RaceFlags3{r_info[defender_race].r_flags3}, RaceFlags3{MON_F3_NO_CONF})
                     << "what the player learnt of the target";
             }
         }
@@ -166,10 +168,10 @@ TEST(SpellsAtMonsters, ACasterAimsOnlyAtAnEnemyInItsLineOfFire) {
     seldom.spell_percent = 40;
     stage_duel(scene, scene.add_race(seldom), ox);
     Scene::reseed();
+    const int TURNS = trials_to_tell(0.4, 0.4 * 2 / 3);  // the mean told from a third of the sum
     int casts = 0;
-    for (int i = 0; i < 300; ++i) casts += monst_spell_monst(1);
-    // Four deviations of a share of 300 are 0.11.
-    EXPECT_NEAR(casts / 300.0, 0.4, 0.11) << "the share of turns in which a caster of 40 in 100 casts";
+    for (int i = 0; i < TURNS; ++i) casts += monst_spell_monst(1);
+    EXPECT_TRUE(share_near("turns in which a caster of 40 in 100 casts", casts, TURNS, 0.4));
 }
 
 // A target resists when 11 + 1d(caster's level - 10) - 1 falls below its level, and the Hand of Doom when
@@ -206,8 +208,7 @@ TEST(SpellsAtMonsters, ATargetResistsOftenerTheDeeperItStandsAboveElevenAndTheCa
             struck += target().mspeed < 110 || target().hp < target().maxhp || now != TARGET;
             if (now != TARGET) monster_swap(now.y, now.x, TARGET.y, TARGET.x);
         }
-        // Four deviations of a share of 300 are at most 0.12.
-        EXPECT_NEAR(1.0 - struck / double{CASTS}, resisted, 0.12) << "the share of casts that it resists";
+        EXPECT_TRUE(share_near("casts that it resists", CASTS - struck, CASTS, resisted));
     }
 }
 
@@ -424,7 +425,7 @@ TEST(SpellsAtMonsters, OnlyAResistanceToTeleportationKeepsATargetAndItIsLearntWh
         Scene::reseed();
         ASSERT_TRUE(monst_spell_monst(1));
         EXPECT_EQ(grid_of(target()) == TARGET, stays) << "whether the target stayed";
-        EXPECT_EQ(r_info[target_race].r_flags3, stays ? MON_F3_RES_TELE : 0U)
+        EXPECT_EQ(RaceFlags3{r_info[target_race].r_flags3}, RaceFlags3{stays ? MON_F3_RES_TELE : 0U})
             << "what the player learnt of it";
     }
 }

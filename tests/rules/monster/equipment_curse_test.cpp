@@ -23,8 +23,10 @@
 #include "rules/monster/spells_at_player.hpp"
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -41,14 +43,15 @@ TEST(EquipmentCurse, OnlyASpecialItemIsCursedHeavilyAndEachCurseIsToldOnce) {
 
     EXPECT_THAT(scene.messages(), ElementsAre("There is a malignant black aura surrounding you..."));
     EXPECT_TRUE(is_cursed(dagger));
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED);
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED});
     EXPECT_THAT(inscription_of(dagger), IsEmpty());
 
     dagger.art_name = quark_add("'Test'");
     for (int i = 0; i < 200; ++i) curse_equipment(100, 0);
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED) << "an artifact cursed without a chance of a heavy curse";
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED})
+        << "an artifact cursed without a chance of a heavy curse";
     for (int i = 0; i < 200; ++i) curse_equipment(100, 100);
-    EXPECT_EQ(dagger.art_flags3, OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE);
+    EXPECT_EQ(ObjectFlags3{dagger.art_flags3}, ObjectFlags3{OBJ_F3_CURSED | OBJ_F3_HEAVY_CURSE});
 }
 
 // The curse picks one of the twelve slots: a ring alone is struck about one time in twelve.
@@ -69,11 +72,8 @@ TEST(EquipmentCurse, FallsOnAnySlotAndABlessedItemResistsAllBut100In888) {
             scene.messages(), [](const std::string& line) { return line.ends_with("resists cursing!"); });
     }
     const int struck = resisted + cursed;
-    // A twelfth of 4800 is 400, with a deviation of 19; four of them are 76.
-    EXPECT_NEAR(struck, CURSES / 12, 76) << "the curses of 4800 that fell on the ring";
-    // 788 in 888 is 0.887, and four deviations of a share of 400 are 0.063.
-    EXPECT_NEAR(resisted / static_cast<double>(struck), 788 / 888.0, 0.063)
-        << "the share of curses that the blessing turned";
+    EXPECT_TRUE(share_near("curses that fell on the ring", struck, CURSES, 1 / 12.0));
+    EXPECT_TRUE(share_near("curses on the ring that the blessing turned", resisted, struck, 788 / 888.0));
 }
 }  // namespace
 }  // namespace tolvern

@@ -12,8 +12,10 @@
 #include "rules/monster/damage.hpp"
 #include "rules/monster/infighting.hpp"
 #include "rules/monster/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -96,16 +98,15 @@ TEST(Infighting, ABlowHitsByItsPowerAndThriceTheLevelAgainstThreeQuartersOfTheAr
         stage_fight(scene, scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}, level)),
                     scene.add_race(ox({.ac = ac, .flags3 = MON_F3_NO_FEAR})));
         Scene::reseed();
-        constexpr int BLOWS = 1000;
+        // Enough to tell thrice the level from twice, 1d(60 + 20) against 60.
+        const int BLOWS = trials_to_tell(0.05 + 0.9 * 30 / 90.0, 0.05 + 0.9 * 20 / 80.0);
         int landed = 0;
         for (int i = 0; i < BLOWS; ++i) {
             const int before = victim().hp;
             monst_attack_monst(1, 2);
             landed += victim().hp < before;
         }
-        // Within four deviations.
-        EXPECT_NEAR(landed / double{BLOWS}, hits, 4 * std::sqrt(hits * (1 - hits) / BLOWS))
-            << "the share of blows of power 60 that hit";
+        EXPECT_TRUE(share_near("blows of power 60 that hit", landed, BLOWS, hits));
     }
 
     // A blow without an effect always lands.
@@ -147,6 +148,8 @@ TEST(Infighting, AMonsterThatNeverStrikesDoesNotFight) {
 }
 
 // A thief's blow that lands sends the thief away one time in two, unless an aura is seen to strike it.
+// The theft does no harm, so the aura strikes only at the hurting blow after it, which misses one time
+// in twenty (as every blow does, whatever the armour), and the thief then flees all the same.
 TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
     const struct {
         std::string_view what;
@@ -154,9 +157,10 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
         u32b aura;
         double flees;
     } cases[] = {
-        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.5},
-        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.5},
-        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE, 0.0},
+        {"a thief of gold at a victim without an aura", BLOW_EFFECT_EAT_GOLD, 0, 0.95 * 0.5},
+        {"a thief of items at a victim without an aura", BLOW_EFFECT_EAT_ITEM, 0, 0.95 * 0.5},
+        {"a thief of gold at a victim with an aura of fire", BLOW_EFFECT_EAT_GOLD, MON_F2_AURA_FIRE,
+         0.95 * 0.5 * 0.05},
     };
     Scene scene;
     for (const auto& [what, effect, aura, flees] : cases) {
@@ -165,7 +169,7 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
             {blow_of(effect, 1, 1, BLOW_METHOD_TOUCH), blow_of(BLOW_EFFECT_HURT, 1, 1, BLOW_METHOD_TOUCH)}));
         const int victim_race = scene.add_race(ox({.flags2 = aura}));
         Scene::reseed();
-        constexpr int FIGHTS = 200;
+        const int FIGHTS = trials_to_tell(0.95 * 0.5, 0.95 / 3);  // a half told from a third
         int fled = 0;
         stage_fight(scene, thief, victim_race);
         for (int i = 0; i < FIGHTS; ++i) {
@@ -177,8 +181,7 @@ TEST(Infighting, AThiefFleesLaughingHalfTheTimeUnlessAnAuraStungIt) {
                 << "a thief that flees should be gone from its grid";
             if (now != ATTACKER) monster_swap(now.y, now.x, ATTACKER.y, ATTACKER.x);
         }
-        // Four deviations of a share of 200 are 0.14.
-        EXPECT_NEAR(fled / double{FIGHTS}, flees, 0.14) << "the share of fights in which the thief fled";
+        EXPECT_TRUE(share_near("fights in which the thief fled", fled, FIGHTS, flees));
     }
 }
 
@@ -212,6 +215,20 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
          0,
          BLOW_METHOD_HIT,
          "The Brute gets zapped!"},
+        {"lightning at a hitter proof against lightning",
+         {.level = 52, .flags2 = MON_F2_AURA_ELEC},
+         0,
+         MON_F3_IM_ELEC},
+        {"poison at a hitter",
+         {.level = 52, .flags2 = MON_F2_AURA_POIS},
+         0,
+         0,
+         BLOW_METHOD_HIT,
+         "The Brute is suddenly very sick!"},
+        {"poison at a hitter proof against poison",
+         {.level = 52, .flags2 = MON_F2_AURA_POIS},
+         0,
+         MON_F3_IM_POIS},
         {"spines at a hitter",
          {.level = 52, .flags2 = MON_F2_SPINES},
          0,
@@ -241,27 +258,84 @@ TEST(Infighting, AnAuraStrikesBackAtAToucherThatIsNotProofAgainstIt) {
         const int taken = attacker().maxhp - attacker().hp;
         if (told.empty()) {
             EXPECT_EQ(taken, 0) << "the damage of the aura";
-            EXPECT_EQ(r_info[victim_race].r_flags2, 0U) << "what the player learnt of the victim";
+            EXPECT_EQ(RaceFlags2{r_info[victim_race].r_flags2}, RaceFlags2{0U})
+                << "what the player learnt of the victim";
         } else {
             // 1 + 52 / 26 dice of 1 + 52 / 17 sides
             EXPECT_THAT(taken, AllOf(Ge(3), Le(12))) << "the damage of the aura of a victim of level 52";
             EXPECT_THAT(messages, Contains(told));
-            EXPECT_EQ(r_info[victim_race].r_flags2, defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2)
+            EXPECT_EQ(RaceFlags2{r_info[victim_race].r_flags2},
+                      RaceFlags2{defender.flags2 & MON_F2_INVISIBLE ? 0U : defender.flags2})
                 << "what the player learnt of the victim";
         }
     }
 
-    // 3d4 averages 7.5, with a deviation of 1.9: four deviations of the mean of 40 are 1.2.
+    // 3d4 averages 7.5, with a deviation of 1.94; enough fights to tell it from 3d3.
     const int victim_race = scene.add_race(ox({.level = 52, .flags2 = MON_F2_AURA_FIRE}));
     const int striker = scene.add_race(brute({blow_of(BLOW_EFFECT_HURT)}));
     Scene::reseed();
     int burnt = 0;
-    for (int fight = 0; fight < 40; ++fight) {
+    constexpr int FIGHTS = 60;
+    for (int fight = 0; fight < FIGHTS; ++fight) {
         stage_fight(scene, striker, victim_race);
         for (int i = 0; i < 20 && victim().hp == victim().maxhp; ++i) monst_attack_monst(1, 2);
         burnt += attacker().maxhp - attacker().hp;
     }
-    EXPECT_NEAR(burnt / 40.0, 7.5, 1.2) << "the mean damage of the aura of a victim of level 52";
+    EXPECT_TRUE(mean_near("the damage of the aura of a victim of level 52", burnt, FIGHTS, 7.5,
+                          std::sqrt(3 * 15 / 12.0)));
+}
+
+// A blow strikes a monster with the element of its effect, which what resists it takes a third of, or
+// nothing at all; what only afflicts does no harm, and a thief's blow, a slicing blow or a paralysing one
+// none either.
+TEST(Infighting, EachBlowStrikesWithItsElementAndSparesWhatResistsIt) {
+    const struct {
+        std::string_view what;
+        int effect;
+        TestRace victim;
+        int taken;  // of a blow of 30
+    } cases[] = {
+        {"poison on a victim that is not immune to it", BLOW_EFFECT_POISON, {}, 30},
+        {"poison on a victim immune to poison", BLOW_EFFECT_POISON, {.flags3 = MON_F3_IM_POIS}, 10},
+        {"disenchantment on a victim that resists it", BLOW_EFFECT_UN_BONUS, {.flags3 = MON_F3_RES_DISE}, 10},
+        {"a drain of charges on a victim that resists disenchantment",
+         BLOW_EFFECT_UN_POWER,
+         {.flags3 = MON_F3_RES_DISE},
+         10},
+        {"acid on a victim immune to acid", BLOW_EFFECT_ACID, {.flags3 = MON_F3_IM_ACID}, 10},
+        {"lightning on a victim immune to lightning", BLOW_EFFECT_ELEC, {.flags3 = MON_F3_IM_ELEC}, 10},
+        {"fire on a victim immune to fire", BLOW_EFFECT_FIRE, {.flags3 = MON_F3_IM_FIRE}, 10},
+        {"frost on a victim immune to cold", BLOW_EFFECT_COLD, {.flags3 = MON_F3_IM_COLD}, 10},
+        {"confusion on a victim that breathes it", BLOW_EFFECT_CONFUSE, {.flags4 = MON_F4_BR_CONF}, 10},
+        {"hallucination on a victim that breathes confusion",
+         BLOW_EFFECT_HALLU,
+         {.flags4 = MON_F4_BR_CONF},
+         10},
+        {"a drain of 10d6 on an undead victim", BLOW_EFFECT_EXP_10, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 20d6 on an undead victim", BLOW_EFFECT_EXP_20, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 40d6 on an undead victim", BLOW_EFFECT_EXP_40, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of 80d6 on an undead victim", BLOW_EFFECT_EXP_80, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"a drain of life on an undead victim", BLOW_EFFECT_VAMP, {.flags3 = MON_F3_UNDEAD}, 0},
+        {"terror", BLOW_EFFECT_TERRIFY, {}, 0},
+        {"paralysis", BLOW_EFFECT_PARALYZE, {}, 0},
+        {"a slicing blow", BLOW_EFFECT_VORPAL, {}, 0},
+        {"a theft of gold", BLOW_EFFECT_EAT_GOLD, {}, 0},
+        {"a theft of items", BLOW_EFFECT_EAT_ITEM, {}, 0},
+        {"an eating of food", BLOW_EFFECT_EAT_FOOD, {}, 0},
+        {"an absorbing of light", BLOW_EFFECT_EAT_LITE, {}, 0},
+    };
+    Scene scene;
+    for (const auto& [what, effect, defender, taken] : cases) {
+        SCOPED_TRACE(what);
+        stage_fight(scene, scene.add_race(brute({blow_of(effect, 10, 1)})), scene.add_race(ox(defender)));
+        const MonsterRef striker{attacker()};
+        const MonsterRef struck{victim()};
+        Scene::reseed();
+        for (int i = 0; i < 10 && struck->hp == struck->maxhp && striker.exists(); ++i) {
+            monst_attack_monst(striker.index(), struck.index());
+        }
+        EXPECT_EQ(struck->maxhp - struck->hp, taken) << "the harm that the first blow to land did";
+    }
 }
 
 TEST(Infighting, EachBlowDoesWhatItsEffectAndMethodSay) {
@@ -402,7 +476,7 @@ TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutwe
         SCOPED_TRACE(what);
         const int race = scene.add_race({.name = "Ox", .flags3 = flags3});
         Scene::reseed();
-        constexpr int WOUNDS = 200;
+        const int WOUNDS = trials_to_tell(0.8, 0.9);
         int afraid = 0;
         for (int i = 0; i < WOUNDS; ++i) {
             monster_type& ox = scene.add_monster(VICTIM, race);
@@ -415,8 +489,7 @@ TEST(Infighting, DirectDamageFrightensTheGravelyWoundedAndEndsAFearThatPainOutwe
             }
             delete_monster_idx(monster_index(ox));
         }
-        // Four deviations of a share of 200 are at most 0.12.
-        EXPECT_NEAR(afraid / double{WOUNDS}, frightened, 0.12) << "the share of wounds that frightened";
+        EXPECT_TRUE(share_near("wounds that frightened", afraid, WOUNDS, frightened));
     }
 
     // A wound of 1000 ends a fear of 10 turns, unless 1d1000 falls below 10.

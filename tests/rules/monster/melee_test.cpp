@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -21,8 +22,10 @@
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -57,7 +60,8 @@ void suffer(Scene& scene, const TestRace& race) {
 TEST(MonsterBlows, EveryMethodAndEffectCanStrikeThePlayerAndAMonster) {
     Scene scene;
     for (int effect = 0; effect < MAX_BLOW_EFFECTS; ++effect) {
-        SCOPED_TRACE(effect);
+        SCOPED_TRACE(testing::Message() << static_cast<BlowEffect>(effect) << " by "
+                                        << static_cast<BlowMethod>(effect % BLOW_METHOD_CHAOTIC + 1));
         scene.draw({"#######", "#.....#", "#.@ab.#", "#######"});
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
         scene.make_sturdy();
@@ -93,6 +97,8 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
         {"poisoning", BLOW_EFFECT_POISON, 30, 20, 0, 0.05 + 0.9 * 80 / 95},
         {"effectless", BLOW_EFFECT_NONE, 1, 1000, 0, 1.0},
     };
+    // Four blows each, enough to tell thrice the level from twice at level 10.
+    const int ATTACKS = trials_to_tell(0.05 + 0.9 * 45 / 90, 0.05 + 0.9 * 35 / 80) / 4;
     Scene scene;
     scene.make_sturdy();
     for (const auto& [blow, effect, level, ac, to_a, share] : cases) {
@@ -106,7 +112,7 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
         Scene::reseed();
         int landed = 0;
         int missed = 0;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < ATTACKS; ++i) {
             make_attack_normal(1);
             p_ptr->chp = p_ptr->mhp;
             p_ptr->poisoned = 0;
@@ -115,10 +121,10 @@ TEST(MonsterBlows, AHitMustBeatThreeQuartersOfTheArmour) {
                 missed += message == "The Brute misses you.";
             }
         }
-        ASSERT_EQ(landed + missed, 1200);
-        EXPECT_NEAR(landed / 1200.0, share, 0.05)
-            << "the share of " << blow << " blows"
-            << " from level " << level << " that beat armour " << ac << " + " << to_a;
+        ASSERT_EQ(landed + missed, 4 * ATTACKS);
+        EXPECT_TRUE(
+            share_near(format("%s blows from level %d that beat armour %d + %d", blow, level, ac, to_a),
+                       landed, 4 * ATTACKS, share));
     }
 }
 
@@ -149,9 +155,8 @@ TEST(MonsterBlows, ACriticalBlowIsRareAndGradedByItsDamage) {
             least = std::min(least, got);
             higher += got > grade;
         }
-        const double sd = std::sqrt(chance * (1 - chance) / DRAWS);
-        EXPECT_NEAR(static_cast<double>(critical) / DRAWS, chance, 4 * sd)
-            << "the share of critical blows of " << damage << " on " << dice << "d" << sides;
+        EXPECT_TRUE(share_near(format("critical blows of %d on %dd%d", damage, dice, sides), critical, DRAWS,
+                               chance));
         EXPECT_EQ(least, grade) << "the grade of a critical blow of " << damage << " on " << dice << "d"
                                 << sides;
         EXPECT_LE(higher, damage >= 20 ? critical / 10 : 0)
@@ -238,8 +243,9 @@ TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
             for (const std::string& message : scene.messages())
                 repelled += message == "The Brute is repelled.";
         }
-        EXPECT_NEAR(repelled / 400.0, share, 0.08)
-            << "the share of the blows of " << attacker << " repelled for a player of level " << player_level;
+        EXPECT_TRUE(
+            share_near(format("blows of %s repelled for a player of level %d", attacker, player_level),
+                       repelled, 400, share));
         EXPECT_EQ((r_info[r_idx].r_flags3 & MON_F3_EVIL) != 0, share > 0)
             << "whether the player learned that " << attacker << " is evil";
     }
@@ -312,7 +318,7 @@ TEST(MonsterBlows, AnAttackerFrightenedByAnAuraFleesInTerror) {
 
 // An affliction lasts its least turns and up to the attacker's level less one more, on top of what is left
 // of it; poison adds twice the player's level as well. A paralyzing blow hurts a paralyzed player by 1 at
-// least.
+// least, and one who moves freely not at all when it has no dice.
 TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWhatIsLeft) {
     const struct {
         std::string_view affliction;
@@ -320,18 +326,19 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         PlayerNumber counter;
         int least;
         int damage;
+        int left = 100;  // turns of it before the blow
     } cases[] = {
         {"poison", BLOW_EFFECT_POISON, &player_type::poisoned, 2 * 10 + 11, 0},
         {"blindness", BLOW_EFFECT_BLIND, &player_type::blind, 11, 0},
         {"confusion", BLOW_EFFECT_CONFUSE, &player_type::confused, 4, 0},
         {"fear", BLOW_EFFECT_TERRIFY, &player_type::afraid, 4, 0},
         {"paralysis", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 1},
+        {"paralysis of a player who moved freely", BLOW_EFFECT_PARALYZE, &player_type::paralyzed, 4, 0, 0},
         {"hallucination", BLOW_EFFECT_HALLU, &player_type::image, 26, 0},
     };
     constexpr int ATTACKER_LEVEL = 10;
-    constexpr int LEFT = 100;
     Scene scene;
-    for (const auto& [affliction, effect, counter, least, damage] : cases) {
+    for (const auto& [affliction, effect, counter, least, damage, left] : cases) {
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_MAGE, 10);
         scene.make_sturdy();
@@ -344,14 +351,14 @@ TEST(MonsterBlows, EachAfflictionLastsItsLeastTurnsAndUpToTheLevelMoreOnTopOfWha
         int longest = 0;
         int landed = 0;
         for (int i = 0; i < 60; ++i) {
-            p_ptr->*counter = LEFT;
+            p_ptr->*counter = left;
             p_ptr->chp = p_ptr->mhp;
             p_ptr->skill_sav = 0;  // which the bonuses set anew after each blow
             make_attack_normal(1);
-            if (p_ptr->*counter == LEFT) continue;
+            if (p_ptr->*counter == left) continue;
             ++landed;
-            shortest = std::min(shortest, p_ptr->*counter - LEFT);
-            longest = std::max(longest, p_ptr->*counter - LEFT);
+            shortest = std::min(shortest, p_ptr->*counter - left);
+            longest = std::max(longest, p_ptr->*counter - left);
             EXPECT_EQ(p_ptr->mhp - p_ptr->chp, damage)
                 << "the harm of a blow of " << affliction << " without dice";
         }
@@ -368,20 +375,23 @@ TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldO
     const struct {
         std::string_view blow;
         int effect;
+        int dice;
         bool hold_life;
         double kept;
-        int least;
-        int most;
     } cases[] = {
-        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, false, 0, 10 + 200, 60 + 200},
-        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, false, 0, 80 + 200, 480 + 200},
-        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, true, 0.95, (10 + 200) / 10, (60 + 200) / 10},
-        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, true, 0.75, (40 + 200) / 10, (240 + 200) / 10},
-        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, true, 0.5, (80 + 200) / 10, (480 + 200) / 10},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, 10, false, 0},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, 80, false, 0},
+        {"a blow that drains 10d6", BLOW_EFFECT_EXP_10, 10, true, 0.95},
+        {"a blow that drains 40d6", BLOW_EFFECT_EXP_40, 40, true, 0.75},
+        {"a blow that drains 80d6", BLOW_EFFECT_EXP_80, 80, true, 0.5},
     };
     Scene scene;
-    for (const auto& [blow, effect, hold_life, kept, least, most] : cases) {
+    for (const auto& [blow, effect, dice, hold_life, kept] : cases) {
         SCOPED_TRACE(testing::Message() << blow << (hold_life ? ", to one who holds his life" : ""));
+        // The experience of 10000 adds 200 to the dice; holding one's life keeps a tenth, rounded down.
+        const int divisor = hold_life ? 10 : 1;
+        const int least = (dice + 200) / divisor;
+        const int most = (6 * dice + 200) / divisor;
         wipe_m_list();
         scene.make_sturdy();
         TestRace race = striker(effect, 0, 0);
@@ -414,12 +424,14 @@ TEST(MonsterBlows, DrainingBlowsTakeTheirDiceAndAShareOfTheExperienceUnlessHeldO
             total += lost;
         }
         ASSERT_GT(landed, 150);
-        EXPECT_NEAR(static_cast<double>(held) / landed, kept, 0.1) << "the share of drains held off";
+        EXPECT_TRUE(share_near("drains held off", held, landed, kept));
         if (held == landed) continue;
         EXPECT_GE(smallest, least) << "the least experience drained";
         EXPECT_LE(largest, most) << "the most experience drained";
-        EXPECT_NEAR(total / (landed - held), (least + most) / 2.0, (most - least) / 6.0 + 1)
-            << "the experience drained on average";
+        // A tenth rounded down loses 0.45 on average, and spreads by the tenths that it drops.
+        const double spread = std::sqrt(dice * 35 / 12.0 / (divisor * divisor) + (hold_life ? 0.0825 : 0));
+        EXPECT_TRUE(mean_near("experience drained", total, landed - held,
+                              (3.5 * dice + 200) / divisor - (hold_life ? 0.45 : 0), spread));
     }
 }
 
@@ -441,7 +453,8 @@ TEST(MonsterBlows, AVampiricBlowFeedsOnAllButGolemsVampiresAndHalflings) {
         scene.become(race, CLASS_WARRIOR, 20);
         scene.make_sturdy();
         p_ptr->exp = 10000;
-        TestRace vampire = striker(BLOW_EFFECT_VAMP, 10, 1);
+        // Forty points through the skin feed the attacker even when the player keeps hold of his life.
+        TestRace vampire = striker(BLOW_EFFECT_VAMP, 40, 1);
         vampire.blows.resize(1);
         monster_type& attacker = scene.add_monster(BESIDE_PLAYER, vampire);
         attacker.hp = 10;
@@ -553,7 +566,8 @@ TEST(MonsterBlows, EachAuraBurnsWhatTouchesThePlayerUnlessItIsImmune) {
             EXPECT_EQ(burns, 50) << "burns by an aura of " << aura;
             EXPECT_THAT(greatest, AllOf(Gt(least_most), Le(most)))
                 << "the greatest burn by an aura of " << aura;
-            EXPECT_EQ(r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE, flags3 & MON_F3_HURT_FIRE)
+            EXPECT_EQ(RaceFlags3{r_info[r_idx].r_flags3 & MON_F3_HURT_FIRE},
+                      RaceFlags3{flags3 & MON_F3_HURT_FIRE})
                 << "whether the player learned that fire hurts the attacker, after an aura of " << aura;
         }
     }
@@ -612,7 +626,7 @@ TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
         scene.make_sturdy();
         int landed = 0;
         int foiled = 0;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 300; ++i) {  // enough to tell the whole level from half of it
             wipe_m_list();
             scene.add_monster(BESIDE_PLAYER, thief);
             p_ptr->au = 1000;
@@ -627,15 +641,12 @@ TEST(MonsterBlows, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
             fled_all += std::ranges::count(messages, "The thief flees laughing!");
         }
         foiled_all += foiled;
-        EXPECT_NEAR(static_cast<double>(foiled) / landed, chance / 100.0, 0.08)
-            << "the share of thefts foiled by a " << (paralyzed ? "paralyzed " : "") << "player of level "
-            << level;
+        EXPECT_TRUE(share_near(
+            format("thefts foiled by a %splayer of level %d", paralyzed ? "paralyzed " : "", level), foiled,
+            landed, chance / 100.0));
     }
     ASSERT_GT(foiled_all, 100);
-    // Two in three; draws made at a steady stride through the stream stray further from it than chance
-    // alone would, so the bounds only keep the share clear of none, a third and all.
-    EXPECT_THAT(static_cast<double>(fled_all) / foiled_all, AllOf(Ge(0.45), Le(0.88)))
-        << "the share of foiled thieves that fled";
+    EXPECT_TRUE(share_near("foiled thieves that fled", fled_all, foiled_all, 2 / 3.0));
 }
 
 // A thief tries ten random slots of the pack's 23, and takes neither an artifact nor a cursed thing. One
@@ -674,7 +685,7 @@ TEST(MonsterBlows, AThiefRummagesTenSlotsAndLeavesArtifactsAndCursedThings) {
             stolen += inventory[0].k_idx == 0;
             fled += std::ranges::count(messages, "The thief flees laughing!");
         }
-        EXPECT_NEAR(stolen / 300.0, share, 0.08) << "the share of thefts from a pack of " << pack;
+        EXPECT_TRUE(share_near(format("thefts from a pack of %s", pack), stolen, 300, share));
         EXPECT_EQ(fled, stolen) << "thieves that fled from a pack of " << pack;
     }
 }
@@ -758,23 +769,33 @@ TEST(MonsterBlows, AGrabbingBlowNamesTheLimbByTheAttacker) {
 
 TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
     const struct {
+        std::string_view blow;
         int effect;
         PlayerNumber counter;
         PlayerAbility resistance;
         u32b lesson;
     } cases[] = {
-        {BLOW_EFFECT_POISON, &player_type::poisoned, &player_type::resist_pois, SMART_RES_POIS},
-        {BLOW_EFFECT_BLIND, &player_type::blind, &player_type::resist_blind, SMART_RES_BLIND},
-        {BLOW_EFFECT_CONFUSE, &player_type::confused, &player_type::resist_conf, SMART_RES_CONF},
-        {BLOW_EFFECT_TERRIFY, &player_type::afraid, &player_type::resist_fear, SMART_RES_FEAR},
-        {BLOW_EFFECT_PARALYZE, &player_type::paralyzed, &player_type::free_act, SMART_FREE_ACT},
-        {BLOW_EFFECT_HALLU, &player_type::image, &player_type::resist_chaos, SMART_RES_CHAOS},
-        {BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::resist_shard, SMART_RES_SHARD},
+        {"poison against resistance to poison", BLOW_EFFECT_POISON, &player_type::poisoned,
+         &player_type::resist_pois, SMART_RES_POIS},
+        {"blindness against resistance to blindness", BLOW_EFFECT_BLIND, &player_type::blind,
+         &player_type::resist_blind, SMART_RES_BLIND},
+        {"confusion against resistance to confusion", BLOW_EFFECT_CONFUSE, &player_type::confused,
+         &player_type::resist_conf, SMART_RES_CONF},
+        {"terror against resistance to fear", BLOW_EFFECT_TERRIFY, &player_type::afraid,
+         &player_type::resist_fear, SMART_RES_FEAR},
+        {"paralysis against free action", BLOW_EFFECT_PARALYZE, &player_type::paralyzed,
+         &player_type::free_act, SMART_FREE_ACT},
+        {"hallucination against resistance to chaos", BLOW_EFFECT_HALLU, &player_type::image,
+         &player_type::resist_chaos, SMART_RES_CHAOS},
+        {"a cut against resistance to shards", BLOW_EFFECT_VORPAL, &player_type::cut,
+         &player_type::resist_shard, SMART_RES_SHARD},
+        {"a cut against reflection", BLOW_EFFECT_VORPAL, &player_type::cut, &player_type::reflect,
+         SMART_REFLECT},
     };
     Scene scene;
     smart_learn = true;
-    for (const auto& [effect, counter, resistance, lesson] : cases) {
-        SCOPED_TRACE(effect);
+    for (const auto& [blow, effect, counter, resistance, lesson] : cases) {
+        SCOPED_TRACE(blow);
         wipe_m_list();
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
         TestRace race = striker(effect);
@@ -783,12 +804,36 @@ TEST(MonsterBlows, AfflictionsTakeHoldUnlessResisted) {
 
         p_ptr->*resistance = true;
         make_attack_normal(1);
-        EXPECT_EQ(p_ptr->*counter, 0);
-        EXPECT_EQ(attacker.smart, lesson);
+        EXPECT_EQ(p_ptr->*counter, 0) << "the turns that blows of a resisted affliction left";
+        EXPECT_EQ(SmartFlags{attacker.smart}, SmartFlags{lesson}) << "what the attacker learnt";
 
         p_ptr->*resistance = false;
         make_attack_normal(1);
-        EXPECT_GT(p_ptr->*counter, 0);
+        EXPECT_GT(p_ptr->*counter, 0) << "the turns that blows of an affliction left";
+    }
+}
+
+// A disenchanting blow takes the bonuses of what the player wears, unless he resists disenchantment.
+TEST(MonsterBlows, ADisenchantingBlowSparesTheGearOfAPlayerWhoResistsIt) {
+    Scene scene;
+    smart_learn = true;
+    for (const bool resists : {true, false}) {
+        SCOPED_TRACE(resists ? "a player who resists disenchantment" : "a player who does not");
+        wipe_m_list();
+        take_everything_away();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 5);
+        const object_type& armour = scene.wear(make_gear({.tval = TVAL_SOFT_ARMOR, .to_a = 20}));
+        scene.make_sturdy();
+        TestRace race = striker(BLOW_EFFECT_UN_BONUS);
+        race.flags2 = MON_F2_SMART;
+        const monster_type& attacker = scene.add_monster(BESIDE_PLAYER, race);
+        // Each blow that lands falls on one of eight slots, the armour's one time in eight.
+        for (int i = 0; i < 40 && armour.to_a == 20; ++i) {
+            p_ptr->resist_disen = resists;
+            make_attack_normal(monster_index(attacker));
+        }
+        EXPECT_EQ(armour.to_a == 20, resists) << "the armour's bonus after the blows: " << armour.to_a;
+        EXPECT_EQ(attacker.smart, resists ? SMART_RES_DISEN : 0U);
     }
 }
 
@@ -806,7 +851,8 @@ TEST(MonsterBlows, ArmourTurnsAShareOfAHurtingBlowThatStopsGrowingAt150) {
     };
     Scene scene;
     for (const auto& [effect, ac, to_a, taken] : cases) {
-        SCOPED_TRACE(testing::Message() << "effect " << effect << ", armour " << ac << " + " << to_a);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<BlowEffect>(effect) << ", armour " << ac << " + " << to_a);
         take_everything_away();
         scene.become(RACE_HUMAN, CLASS_MAGE, 20);
         set_all_stats(10);  // which gives no armour of its own
@@ -858,9 +904,74 @@ TEST(MonsterBlows, TheSavingThrowStopsItsShareOfAfflictingBlows) {
             }
         }
         ASSERT_GT(landed, 1000);
-        EXPECT_NEAR(static_cast<double>(stopped) / landed, static_cast<double>(saving_throw) / out_of, 0.06)
-            << "the share of landed blows that a saving throw of " << saving_throw << " stopped";
+        EXPECT_TRUE(share_near(format("landed blows that a saving throw of %d stopped", saving_throw),
+                               stopped, landed, static_cast<double>(saving_throw) / out_of));
         delete_monster_idx(attacker.index());
+    }
+}
+
+// Only the methods that strike home may cut or stun the player, each as its kind allows, and only the
+// touching ones meet his aura of fire.
+TEST(MonsterBlows, EachMethodTouchesCutsOrStunsAsItsKindAllows) {
+    enum : int { TOUCHES = 1, CUTS = 2, STUNS = 4 };
+    const struct {
+        std::string_view method_name;
+        int method;
+        int marks;
+    } cases[] = {
+        {"hit", BLOW_METHOD_HIT, TOUCHES | CUTS | STUNS},
+        {"touch", BLOW_METHOD_TOUCH, TOUCHES},
+        {"punch", BLOW_METHOD_PUNCH, TOUCHES | STUNS},
+        {"kick", BLOW_METHOD_KICK, TOUCHES | STUNS},
+        {"claw", BLOW_METHOD_CLAW, TOUCHES | CUTS},
+        {"bite", BLOW_METHOD_BITE, TOUCHES | CUTS},
+        {"sting", BLOW_METHOD_STING, TOUCHES},
+        {"tongue", BLOW_METHOD_TONGUE, TOUCHES},
+        {"butt", BLOW_METHOD_BUTT, TOUCHES | STUNS},
+        {"crush", BLOW_METHOD_CRUSH, TOUCHES | STUNS},
+        {"engulf", BLOW_METHOD_ENGULF, TOUCHES},
+        {"charge", BLOW_METHOD_CHARGE, TOUCHES},
+        {"crawl", BLOW_METHOD_CRAWL, TOUCHES},
+        {"drool", BLOW_METHOD_DROOL, 0},
+        {"spit", BLOW_METHOD_SPIT, 0},
+        {"lie", BLOW_METHOD_LIE, 0},
+        {"gaze", BLOW_METHOD_GAZE, 0},
+        {"wail", BLOW_METHOD_WAIL, 0},
+        {"spores", BLOW_METHOD_SPORE, 0},
+        {"tentacles", BLOW_METHOD_TENTACLE, TOUCHES},
+        {"beg", BLOW_METHOD_BEG, 0},
+        {"insult", BLOW_METHOD_INSULT, 0},
+        {"offer", BLOW_METHOD_OFFER, 0},
+        {"sing", BLOW_METHOD_SHOW, 0},
+    };
+    Scene scene;
+    for (const auto& [method_name, method, marks] : cases) {
+        SCOPED_TRACE(testing::Message() << "blows by the method " << method_name);
+        wipe_m_list();
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 1);
+        scene.make_sturdy();
+        TestRace toucher = striker(BLOW_EFFECT_NONE, 0, 0, method);
+        toucher.flags3 = MON_F3_NO_FEAR;
+        const monster_type& burnt = scene.add_monster(BESIDE_PLAYER, toucher);
+        p_ptr->sh_fire = true;
+        make_attack_normal(monster_index(burnt));
+        p_ptr->sh_fire = false;
+        EXPECT_EQ(burnt.hp < burnt.maxhp, (marks & TOUCHES) != 0)
+            << "whether the aura of fire burnt the attacker";
+
+        // One blow in twenty is critical, and one of 30 always cuts or stuns then.
+        wipe_m_list();
+        const monster_type& hitter =
+            scene.add_monster(BESIDE_PLAYER, striker(BLOW_EFFECT_HURT, 30, 1, method));
+        Scene::reseed();
+        for (int i = 0; i < 100; ++i) {
+            p_ptr->chp = p_ptr->mhp;
+            make_attack_normal(monster_index(hitter));
+        }
+        EXPECT_EQ(p_ptr->cut > 0, (marks & CUTS) != 0)
+            << "whether 400 blows cut, leaving a cut of " << p_ptr->cut;
+        EXPECT_EQ(p_ptr->stun > 0, (marks & STUNS) != 0)
+            << "whether 400 blows stunned, leaving a stun of " << p_ptr->stun;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/direction_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
 
@@ -173,7 +174,7 @@ TEST(MonsterMovement, OutOfSightAMonsterFollowsTheFreshestAndNearestSound) {
         }
         const std::optional<Directions> directions = get_moves(monster);
         ASSERT_TRUE(directions);
-        EXPECT_EQ((*directions)[0], first) << "the first direction of " << case_name;
+        EXPECT_EQ(Direction{(*directions)[0]}, Direction{first}) << "the first direction of " << case_name;
     }
 }
 
@@ -188,7 +189,7 @@ TEST(MonsterMovement, AnAfraidMonsterMakesForCoverUnlessMonstersAreStupid) {
         stupid_monsters = stupid;
         const std::optional<Directions> directions = get_moves(coward);
         ASSERT_TRUE(directions);
-        EXPECT_EQ((*directions)[0], first)
+        EXPECT_EQ(Direction{(*directions)[0]}, Direction{first})
             << "the first direction of an afraid monster, with stupid monsters " << (stupid ? "on" : "off");
     }
 }
@@ -243,7 +244,7 @@ TEST(MonsterMovement, AFleeingMonsterTakesTheQuietWayToARefugeTheSoundReachesSho
         cave_at(start + Grid{1, -1}).cost = next_cost;
         const std::optional<Directions> directions = get_moves(coward);
         ASSERT_TRUE(directions) << case_name;
-        EXPECT_EQ((*directions)[0], first) << "the first direction of " << case_name;
+        EXPECT_EQ(Direction{(*directions)[0]}, Direction{first}) << "the first direction of " << case_name;
     }
 }
 
@@ -279,7 +280,8 @@ TEST(MonsterMovement, APackAnimalLurksOutOfSightAtAPrudentDistanceAlongAClearLin
         const std::optional<Directions> directions = get_moves(hound);
         for (const Grid grid : walls) cave_at(start + grid).feat = TERRAIN_FLOOR;
         ASSERT_TRUE(directions) << case_name;
-        EXPECT_EQ((*directions)[0], first) << "the first direction of a hound with " << case_name;
+        EXPECT_EQ(Direction{(*directions)[0]}, Direction{first})
+            << "the first direction of a hound with " << case_name;
     }
 }
 
@@ -341,7 +343,8 @@ TEST(MonsterMovement, APackMemberMakesForTheFreeSideOfThePlayerThatItsSlotPoints
         scene.add_monster(blocked ? player_grid() + Grid{1, 1} : Grid{1, 5});
         const monster_type& hunter = scene.add_monster(player_grid() + Grid{0, 3}, pack);
         ASSERT_EQ(monster_index(hunter), 4);
-        EXPECT_EQ(get_moves(hunter), std::optional{tried}) << "the directions toward " << side;
+        EXPECT_EQ(as_directions(get_moves(hunter)), as_directions(std::optional{tried}))
+            << "the directions toward " << side;
     }
 }
 
@@ -374,7 +377,8 @@ TEST(MonsterMovement, APetHuntsTheFirstEnemyItCanReachAlongTheWayToIt) {
         monster_type& pet = scene.add_monster(den, {.flags2 = flags2});
         pet.smart = SMART_PET;
         scene.add_monster(den + offset);
-        EXPECT_EQ(get_enemy_dir(pet), tried) << "the hunt of an enemy " << enemy;
+        EXPECT_EQ(as_directions(get_enemy_dir(pet)), as_directions(tried))
+            << "the hunt of an enemy " << enemy;
     }
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "model/energy.hpp"
 #include "model/grid.hpp"
 #include "model/quest.hpp"
@@ -13,7 +14,9 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/race_choice.hpp"
 #include "rules/monster/summoning.hpp"
+#include "support/keyword_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -89,9 +92,7 @@ TEST(RaceChoice, ReachesDeeperNowAndThenAndFavoursTheDeeperOfSeveralDraws) {
         Scene::reseed();
         int drawn = 0;
         for (int i = 0; i < draws; ++i) drawn += get_mon_num(depth) == deeper;
-        const double four_deviations = 4 * std::sqrt(share * (1 - share) / draws);
-        EXPECT_NEAR(drawn / double(draws), share, four_deviations)
-            << "the share of " << what << " at depth " << depth;
+        EXPECT_TRUE(share_near(format("draws of %s at depth %d", what, depth), drawn, draws, share));
     }
 }
 
@@ -289,16 +290,17 @@ TEST(Placement, ARandomMonsterAppearsFartherThanAskedAndNowAndThenAsAHorde) {
     scene.forget_shipped_races();
     scene.add_race({});
 
-    // One in 5000 for each level of depth.
+    // One in 5000 for each level of depth; enough monsters to tell it from one in 5000 at any depth.
     dun_level = 40;
     Scene::reseed();
     int hordes = 0;
-    for (int i = 0; i < 500; ++i) {
+    constexpr int MONSTERS = 5000;  // a rare count needs more than its deviation says
+    for (int i = 0; i < MONSTERS; ++i) {
         wipe_m_list();
         ASSERT_TRUE(alloc_monster(0, false));
         hordes += m_cnt > 1;
     }
-    EXPECT_THAT(hordes, AllOf(Ge(1), Le(10))) << "hordes in 500 monsters at depth 40";
+    EXPECT_TRUE(share_near("monsters at depth 40 that came as a horde", hordes, MONSTERS, 40 / 5000.0));
 
     dun_level = 1;
     scene.draw({"######", "#@...#", "######"});
@@ -428,7 +430,7 @@ TEST(Summoning, ABreederHemmedInFindsItsOneFreeNeighbourMostTimes) {
 TEST(Summoning, ACloneIsMarkedAndAUniqueHasNone) {
     Scene scene;
     ASSERT_TRUE(multiply_monster(monster_index(scene.add_monster({5, 5})), false, true));
-    EXPECT_EQ(m_list[2].smart, SMART_CLONE);
+    EXPECT_EQ(SmartFlags{m_list[2].smart}, SmartFlags{SMART_CLONE});
     EXPECT_FALSE(
         multiply_monster(monster_index(scene.add_monster({5, 15}, {.flags1 = MON_F1_UNIQUE})), false, true));
 }

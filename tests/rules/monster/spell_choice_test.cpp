@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 #include <vector>
+#include "base/format.hpp"
 #include "base/quark.hpp"
 
 #include "model/game_state.hpp"
@@ -26,6 +27,7 @@
 #include "support/casters.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -110,8 +112,27 @@ TEST(SpellChoice, AMonsterDropsWhatItKnowsUselessAsOftenAsItsWitsAllow) {
         {"resistance to nexus, against a trip downward", SMART_RES_NEXUS, MON_F2_SMART,
          f6_spell(MON_F6_TELE_LEVEL), 0.5},
         {"free action, against slowing", SMART_FREE_ACT, MON_F2_SMART, f5_spell(MON_F5_SLOW), 0.0},
+        {"free action, against holding", SMART_FREE_ACT, MON_F2_SMART, f5_spell(MON_F5_HOLD), 0.0},
+        {"immunity to acid", SMART_IMM_ACID, MON_F2_SMART, f4_spell(MON_F4_BR_ACID), 0.0},
+        {"immunity to lightning", SMART_IMM_ELEC, MON_F2_SMART, f5_spell(MON_F5_BO_ELEC), 0.0},
+        {"immunity to cold, against an ice bolt", SMART_IMM_COLD, MON_F2_SMART, f5_spell(MON_F5_BO_ICEE),
+         0.0},
+        {"resistance to poison alone, against a nuclear ball", SMART_RES_POIS, MON_F2_SMART,
+         f4_spell(MON_F4_BA_NUKE), 1.0},
+        {"resistance to light", SMART_RES_LITE, MON_F2_SMART, f4_spell(MON_F4_BR_LITE), 0.5},
+        {"resistance to darkness, against its storm", SMART_RES_DARK, MON_F2_SMART, f5_spell(MON_F5_BA_DARK),
+         0.5},
+        {"resistance to confusion, against confusion", SMART_RES_CONF, MON_F2_SMART, f5_spell(MON_F5_CONF),
+         0.0},
+        {"resistance to disenchantment", SMART_RES_DISEN, MON_F2_SMART, f4_spell(MON_F4_BR_DISE), 0.0},
+        {"resistance to blindness", SMART_RES_BLIND, MON_F2_SMART, f5_spell(MON_F5_BLIND), 0.0},
+        {"resistance to sound", SMART_RES_SOUND, MON_F2_SMART, f4_spell(MON_F4_BR_SOUN), 0.5},
+        {"resistance to shards, against their breath", SMART_RES_SHARD, MON_F2_SMART,
+         f4_spell(MON_F4_BR_SHAR), 0.5},
+        {"reflection, against a mana bolt", SMART_REFLECT, MON_F2_SMART, f5_spell(MON_F5_BO_MANA), 0.0},
+        {"no mana", SMART_NO_MANA, MON_F2_SMART, f5_spell(MON_F5_DRAIN_MANA), 0.0},
     };
-    constexpr int CASTS = 1000;
+    constexpr int CASTS = 1000;  // enough to tell a half from two fifths
     Scene scene;
     smart_learn = true;
     for (const auto& [known, smart, flags2, spell, kept] : cases) {
@@ -123,20 +144,21 @@ TEST(SpellChoice, AMonsterDropsWhatItKnowsUselessAsOftenAsItsWitsAllow) {
             monster.smart = smart;
             still += !remove_bad_spells(monster, SpellSet::of(spell)).empty();
         }
-        EXPECT_NEAR(static_cast<double>(still) / CASTS, kept, 0.06)
-            << "the share of casts that keep spell " << spell << " despite " << known;
+        // One cast in a hundred it has forgotten first, and keeps all.
+        EXPECT_TRUE(share_near(format("casts that keep spell %d despite %s", spell, known), still, CASTS,
+                               0.01 + 0.99 * kept));
     }
 
-    constexpr int TIMES = 3000;
+    const int TIMES = trials_to_tell(0.01, 0.02);
     monster_type& monster = m_list[1];  // of the last, smart race
+    Scene::reseed();
     int forgotten = 0;
     for (int i = 0; i < TIMES; ++i) {
         monster.smart = SMART_RES_NETH;
         remove_bad_spells(monster, {});
         forgotten += monster.smart == 0;
     }
-    EXPECT_THAT(forgotten, AllOf(Ge(15), Le(50)))
-        << "casts of " << TIMES << " after which the monster forgot";
+    EXPECT_TRUE(share_near("casts after which the monster forgot", forgotten, TIMES, 0.01));
 
     // It knows only what it learned, or with cheating what the player has.
     const SpellSet fire = SpellSet::of(f4_spell(MON_F4_BR_FIRE));
@@ -182,7 +204,7 @@ TEST(SpellChoice, AMonsterOfFewSpellsOftenLeavesItsInnateAttacksAside) {
         bool stupid;
         double share;
     } cases[] = {{false, 0.3 * 0.6}, {true, 0.3}};
-    constexpr int TRIES = 2000;
+    const int TRIES = trials_to_tell(0.3 * 0.6, 0.3 * 0.3);  // twice the chance to cast told from once
     Scene scene;
     scene.make_sturdy();
     TestRace archer = caster_of(f4_spell(MON_F4_ARROW_1));
@@ -193,9 +215,9 @@ TEST(SpellChoice, AMonsterOfFewSpellsOftenLeavesItsInnateAttacksAside) {
         Scene::reseed();
         int cast = 0;
         for (int i = 0; i < TRIES; ++i) cast += make_attack_spell(1);
-        EXPECT_NEAR(static_cast<double>(cast) / TRIES, share, 0.03)
-            << "the share of turns that an archer of chance 30 shoots, with stupid monsters "
-            << (stupid ? "on" : "off");
+        EXPECT_TRUE(share_near(format("turns that an archer of chance 30 shoots, with stupid monsters %s",
+                                      stupid ? "on" : "off"),
+                               cast, TRIES, share));
     }
 }
 
@@ -243,8 +265,7 @@ TEST(SpellChoice, ALowlyCasterFumblesAQuarterOfItsSpellsButNeverAnInnateAttack) 
             }
         }
         ASSERT_GT(cast, TRIES / 2) << caster << " should cast";
-        EXPECT_NEAR(static_cast<double>(fumbled) / cast, share, 0.04)
-            << "the share of spells that " << caster << " fumbles";
+        EXPECT_TRUE(share_near(format("spells that %s fumbles", caster), fumbled, cast, share));
     }
 }
 
@@ -291,8 +312,8 @@ TEST(SpellChoice, TheChoiceFollowsThePlightAndTheSpellsAtHand) {
         Scene::reseed();
         int chosen = 0;
         for (int i = 0; i < TRIES; ++i) chosen += choose_attack_spell(witch, spells) == picked;
-        EXPECT_NEAR(static_cast<double>(chosen) / TRIES, share, 0.04)
-            << "the share of choices of spell " << picked << " by a caster " << plight;
+        EXPECT_TRUE(
+            share_near(format("choices of spell %d by a caster %s", picked, plight), chosen, TRIES, share));
     }
 }
 
@@ -309,7 +330,7 @@ TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
         {"a smart caster at a sixth of its health", MON_F2_SMART, 10, 0.85},
         {"a caster of common wits at a twentieth of its health", 0, 3, 0.85},
     };
-    constexpr int TRIES = 2000;
+    const int TRIES = trials_to_tell(0.85 / 2, 0.85 * 2 / 3);  // despair half the time told from a third
     Scene scene;
     scene.make_sturdy();
     stupid_monsters = false;
@@ -325,8 +346,7 @@ TEST(SpellChoice, ASmartCasterInDespairCastsOnlyItsLastResorts) {
             p_ptr->chp = p_ptr->mhp;
             cast += make_attack_spell(1);
         }
-        EXPECT_NEAR(static_cast<double>(cast) / TRIES, share, 0.04)
-            << "the share of turns that " << caster << " casts an arrow or a doom";
+        EXPECT_TRUE(share_near(format("turns that %s casts an arrow or a doom", caster), cast, TRIES, share));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/casters.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -165,7 +168,7 @@ TEST(MonsterSpells, ACasterKilledByItsOwnBoltLeavesACleanSlot) {
     }
 
     ASSERT_FALSE(witch.exists());
-    EXPECT_EQ(m_list[1].smart, 0U);
+    EXPECT_EQ(SmartFlags{m_list[1].smart}, SmartFlags{0U});
     EXPECT_EQ(m_cnt, 0);
 }
 
@@ -720,7 +723,7 @@ TEST(MonsterSpells, AMindBlastBringsHallucinationsOneTimeInThree) {
     Scene scene;
     stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_MIND_BLAST))));
     Scene::reseed();
-    constexpr int CASTS = 300;
+    constexpr int CASTS = 900;  // a third of them, enough to tell a mean of 274.5 from 249.5
     int seeing_things = 0;
     std::vector<int> lengths;
     for (int i = 0; i < CASTS; ++i) {
@@ -731,15 +734,14 @@ TEST(MonsterSpells, AMindBlastBringsHallucinationsOneTimeInThree) {
         seeing_things += p_ptr->image > 0;
         if (p_ptr->image > 0) lengths.push_back(p_ptr->image);
     }
-    // Four deviations of a share of 300 are 0.11.
-    EXPECT_NEAR(seeing_things / double{CASTS}, 1 / 3.0, 0.11)
-        << "the share of mind blasts that brought hallucinations";
-    // A hallucination lasts 150 to 399 turns; four deviations of the mean of 60 or more are 38.
-    ASSERT_GE(lengths.size(), 60U) << "the hallucinations brought";
+    EXPECT_TRUE(share_near("mind blasts that brought hallucinations", seeing_things, CASTS, 1 / 3.0));
+    // A hallucination lasts 150 to 399 turns, evenly.
+    ASSERT_GE(lengths.size(), 200U) << "the hallucinations brought";
     EXPECT_GE(std::ranges::min(lengths), 150) << "the shortest hallucination";
     EXPECT_LE(std::ranges::max(lengths), 399) << "the longest hallucination";
-    EXPECT_NEAR(std::accumulate(lengths.begin(), lengths.end(), 0.0) / lengths.size(), 274.5, 38)
-        << "the mean length of a hallucination";
+    EXPECT_TRUE(mean_near("the length of a hallucination",
+                          std::accumulate(lengths.begin(), lengths.end(), 0.0),
+                          static_cast<int>(lengths.size()), 274.5, std::sqrt((250 * 250 - 1) / 12.0)));
 }
 
 // What the player reads of a cast, by sight and when blind.
@@ -816,7 +818,7 @@ TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
     stage_for_spell(scene, race);
     Scene::reseed();
     int drained = 0;
-    constexpr int CASTS = 400;
+    constexpr int CASTS = 700;  // enough to tell the one point added from none
     for (int i = 0; i < CASTS; ++i) {
         p_ptr->msp = p_ptr->csp = 1000;
         monster_at(CASTER).hp = 100;
@@ -825,8 +827,8 @@ TEST(MonsterSpells, DrainingManaFeedsOnlyAWoundedCasterSixPointsForEach) {
         EXPECT_EQ(monster_at(CASTER).hp, 100 + 6 * points) << "the hit points that a wounded caster gains";
         drained += points;
     }
-    // 1 + 1d30 / 2 averages 8.5, with a deviation of 4.3: four deviations of the mean of 400 are 0.9.
-    EXPECT_NEAR(drained / double{CASTS}, 8.5, 0.9) << "the mean mana drained by a caster of level 30";
+    // 1 + 1d30 / 2 averages 8.5, with a deviation of 4.35.
+    EXPECT_TRUE(mean_near("mana drained by a caster of level 30", drained, CASTS, 8.5, 4.35));
     EXPECT_THAT(scene.messages(), Contains("The Witch appears healthier."));
 
     // A caster at full health gains nothing, and the last point of mana takes its fraction with it.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
@@ -24,8 +25,11 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/monster_turns.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -37,11 +41,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
-
-// A terrain as a failure reads it: its name, then its number.
-std::string terrain_named(int feat) {
-    return std::string{feature_name(f_info[feat])} + " (" + std::to_string(feat) + ")";
-}
 
 TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
     constexpr int LOCKED = TERRAIN_LOCKED_DOOR_FIRST;
@@ -79,9 +78,10 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
         let_monsters_act();
 
         const int left = feat == TERRAIN_BROKEN_DOOR ? int{TERRAIN_OPEN_DOOR} : feat;
-        EXPECT_EQ(terrain_named(left), terrain_named(after)) << "the terrain that the monster leaves behind";
+        EXPECT_EQ(Terrain{left}, Terrain{after}) << "the terrain that the monster leaves behind";
         EXPECT_EQ(grid_of(monster) == scene.at('b'), enters) << "whether the monster steps in";
-        EXPECT_EQ(race_of(monster).r_flags2, learned ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned ? ability : 0})
+            << "the ability that the player learns";
         if (feat != before && feat != TERRAIN_CLOSED_DOOR) {
             EXPECT_TRUE(p_ptr->update & UPDATE_VIEW) << "the view should be recomputed once the way opens";
         }
@@ -94,8 +94,9 @@ TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
     const monster_type& unseen =
         scene.add_monster(scene.at('a'), {.flags2 = MON_F2_KILL_WALL | MON_F2_INVISIBLE});
     let_monsters_act();
-    ASSERT_EQ(cave_at(scene.at('b')).feat, TERRAIN_FLOOR) << "the invisible monster should bore";
-    EXPECT_EQ(race_of(unseen).r_flags2, 0U) << "the ability that the player learns of an invisible borer";
+    ASSERT_EQ(terrain_at(scene.at('b')), Terrain{TERRAIN_FLOOR}) << "the invisible monster should bore";
+    EXPECT_EQ(RaceFlags2{race_of(unseen).r_flags2}, RaceFlags2{0U})
+        << "the ability that the player learns of an invisible borer";
 }
 
 TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
@@ -138,7 +139,8 @@ TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
 
         EXPECT_EQ(grid_of(strong) == scene.at('b'), passes) << "whether the strong one gets by";
         EXPECT_EQ(m_cnt, left) << "the monsters left";
-        EXPECT_EQ(race_of(strong).r_flags2, passes ? ability : 0) << "the ability that the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(strong).r_flags2}, RaceFlags2{passes ? ability : 0})
+            << "the ability that the player learns";
         EXPECT_TRUE(left == 1 || cave_at(grid_of(weak)).m_idx == 2);
     }
 
@@ -190,7 +192,7 @@ TEST(MonsterStep, AMonsterKilledByTheRuneUnderThePlayerStrikesNoBlow) {
     const auto messages = scene.messages();
     EXPECT_THAT(messages, Contains("The rune explodes!"));
     EXPECT_THAT(messages, Each(Not(HasSubstr(" you."))));
-    EXPECT_EQ(cave[py][px].feat, TERRAIN_FLOOR);
+    EXPECT_EQ(Terrain{cave[py][px].feat}, Terrain{TERRAIN_FLOOR});
     EXPECT_EQ(m_cnt, 0);
 }
 
@@ -222,7 +224,7 @@ TEST(MonsterStep, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
         {"a closed door, to a pet that may open doors", MON_F2_OPEN_DOOR, 100, TERRAIN_CLOSED_DOOR, 1.0, true,
          true},
     };
-    constexpr int TURNS = 400;
+    const int TURNS = trials_to_tell(0.2, 0.3);  // enough to tell a lock beaten from one only met
     Scene scene{"######", "#@.ba#", "######"};
     const Grid door = scene.at('b');
     disturb_minor = true;
@@ -252,12 +254,10 @@ TEST(MonsterStep, ADoorGivesWayByTheMonstersHitPointsAgainstTheStrengthOfItsLock
                 EXPECT_EQ(resting, 0) << "a door bursting open should disturb";
             }
         }
-        EXPECT_NEAR(static_cast<double>(gave_way) / TURNS, share, 0.07)
-            << "the share of turns in which " << what << " gives way";
+        EXPECT_TRUE(share_near(format("turns in which %s gives way", what), gave_way, TURNS, share));
         EXPECT_EQ(unseen_openings, 0) << "openings of " << what << " that left the view as it was";
         if (ability == MON_F2_BASH_DOOR && gave_way > 0) {
-            EXPECT_NEAR(static_cast<double>(broken) / gave_way, 0.5, 0.1)
-                << "the share of " << what << " broken as it burst open";
+            EXPECT_TRUE(share_near(format("bursts of %s that broke it", what), broken, gave_way, 0.5));
         }
     }
 }
@@ -330,15 +330,15 @@ TEST(MonsterStep, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
             let_monsters_act();
             if (grid_of(monster) != rune) continue;
             ++passed;
-            EXPECT_EQ(cave_at(rune).feat, flags1 ? feat : int{TERRAIN_FLOOR}) << "what is left of " << what;
+            EXPECT_EQ(terrain_at(rune), Terrain{flags1 ? feat : int{TERRAIN_FLOOR}})
+                << "what is left of " << what;
             const std::vector<std::string> messages = scene.messages();
             tellings += !told.empty() && messages == std::vector<std::string>{std::string{told}};
             if (told.empty()) {
                 EXPECT_THAT(messages, IsEmpty()) << what;
             }
         }
-        EXPECT_NEAR(static_cast<double>(passed) / TURNS, share, 0.06)
-            << "the share of turns in which a monster gets past " << what;
+        EXPECT_TRUE(share_near(format("turns in which a monster gets past %s", what), passed, TURNS, share));
         if (!told.empty()) {
             EXPECT_EQ(tellings, passed) << "the monsters getting past " << what << " told of";
         }
@@ -420,7 +420,8 @@ TEST(MonsterStep, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBan
                                                     : Fate::destroyed;
         EXPECT_STREQ(fates[static_cast<int>(seen)], fates[static_cast<int>(fate)]) << "what became of it";
         const bool touched = !(pet && !pet_pickup) && !(fate == Fate::left && flags2 == MON_F2_KILL_ITEM);
-        EXPECT_EQ(race_of(monster).r_flags2, touched ? flags2 : 0) << "what the player learns";
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{touched ? flags2 : 0})
+            << "what the player learns";
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
@@ -24,8 +26,10 @@
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 #include "rules/object/pool.hpp"
+#include "support/keyword_names.hpp"
 #include "support/monster_turns.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -75,16 +79,13 @@ int turns_stirred(monster_type& sleeper, int stealth, int turns) {
 TEST(MonsterTurn, ASleeperStirsEightTimesAsOftenBesideACharacterNinePointsLessStealthy) {
     Scene scene;
     monster_type& sleeper = scene.add_monster({py, px + 1});
-    constexpr int TURNS = 20000;
-    const auto share_stirred = [&](int stealth) {
-        return static_cast<double>(turns_stirred(sleeper, stealth, TURNS)) / TURNS;
-    };
-    const double noisy = share_stirred(3);
-    const double quiet = share_stirred(12);
-    EXPECT_THAT(noisy, AllOf(Ge(0.47), Le(0.53)))
-        << "a sleeper beside a character of stealth 3 should stir on about half of its turns";
-    EXPECT_THAT(noisy / quiet, AllOf(Ge(6.5), Le(10)))
-        << "a sleeper should stir about eight times as often beside stealth 3 as beside stealth 12";
+    // The rolls of 1024 whose cube is at most 2 to the 27th, beside stealth 3, and the 18th, beside 12:
+    // 0 to 512 and 0 to 64. Enough turns to tell stealth 12 from 13.
+    const int TURNS = trials_to_tell(65 / 1024.0, 51 / 1024.0);
+    EXPECT_TRUE(share_near("turns that a sleeper stirs beside stealth 3", turns_stirred(sleeper, 3, TURNS),
+                           TURNS, 513 / 1024.0));
+    EXPECT_TRUE(share_near("turns that a sleeper stirs beside stealth 12", turns_stirred(sleeper, 12, TURNS),
+                           TURNS, 65 / 1024.0));
 }
 
 TEST(MonsterTurn, SpeedSetsThePaceEvenOffTheTable) {
@@ -199,15 +200,11 @@ bool struck_at_player(const std::vector<std::string>& messages) {
 // Until a stun wears off the monster loses its turns; it shakes the stun off at once when
 // randint0(5000) <= its level squared.
 TEST(MonsterTurn, AStunnedMonsterLosesItsTurnsUntilItsLevelShakesTheStunOff) {
-    const struct {
-        int level;
-        int least;
-        int most;
-    } cases[] = {{1, 0, 5}, {50, 160, 240}};
+    constexpr int levels[] = {1, 50};
     constexpr int TURNS = 400;
     Scene scene;
     scene.make_sturdy();
-    for (const auto& [level, least, most] : cases) {
+    for (const int level : levels) {
         wipe_m_list();
         monster_type& brute =
             scene.add_monster({py, px + 1}, {.name = "Brute", .level = level, .blows = {BITE}});
@@ -219,8 +216,8 @@ TEST(MonsterTurn, AStunnedMonsterLosesItsTurnsUntilItsLevelShakesTheStunOff) {
             let_monsters_act();
             struck += struck_at_player(scene.messages());
         }
-        EXPECT_THAT(struck, AllOf(Ge(least), Le(most)))
-            << "turns of " << TURNS << " in which a stunned monster of level " << level << " struck";
+        EXPECT_TRUE(share_near(format("turns in which a stunned monster of level %d struck", level), struck,
+                               TURNS, (level * level + 1) / 5000.0));
     }
 }
 
@@ -230,15 +227,15 @@ TEST(MonsterTurn, ConfusionAndFearWearOffFasterInAHigherMonster) {
         std::string_view state;
         byte_hack monster_type::*counter;
         int level;
-        double mean;
+        int sides;
     } cases[] = {
-        {"confusion", &monster_type::confused, 5, 1.0},
-        {"confusion", &monster_type::confused, 95, 5.5},
-        {"fear", &monster_type::monfear, 95, 5.5},
+        {"confusion", &monster_type::confused, 5, 1},
+        {"confusion", &monster_type::confused, 95, 10},
+        {"fear", &monster_type::monfear, 95, 10},
     };
-    constexpr int TURNS = 400;
+    constexpr int TURNS = 1200;  // enough to tell a die of ten sides from one of nine
     Scene scene;
-    for (const auto& [state, counter, level, mean] : cases) {
+    for (const auto& [state, counter, level, sides] : cases) {
         wipe_m_list();
         const Grid start{py, px + 10};
         monster_type& monster = scene.add_monster(start, {.level = level});
@@ -250,8 +247,8 @@ TEST(MonsterTurn, ConfusionAndFearWearOffFasterInAHigherMonster) {
             let_monsters_act();
             worn += 50 - monster.*counter;
         }
-        EXPECT_NEAR(static_cast<double>(worn) / TURNS, mean, 0.5)
-            << "the " << state << " that a monster of level " << level << " shakes off in a turn";
+        EXPECT_TRUE(mean_near(format("the %s that a monster of level %d shakes off in a turn", state, level),
+                              worn, TURNS, (sides + 1) / 2.0, std::sqrt((sides * sides - 1) / 12.0)));
     }
 }
 
@@ -261,9 +258,8 @@ TEST(MonsterTurn, ConfusionAndFearWearOffFasterInAHigherMonster) {
 TEST(MonsterTurn, ABreederBreedsLessTheMoreCrowdedItIsAndDoesNothingElseThatTurn) {
     const struct {
         int neighbours;
-        int least;
-        int most;
-    } cases[] = {{0, 250, 350}, {2, 70, 130}, {3, 0, 0}};
+        double share;
+    } cases[] = {{0, 1 / 8.0}, {2, 1 / 24.0}, {3, 0}};
     constexpr int TURNS = 2400;
     Scene scene;
     scene.make_sturdy();
@@ -271,7 +267,7 @@ TEST(MonsterTurn, ABreederBreedsLessTheMoreCrowdedItIsAndDoesNothingElseThatTurn
         {.name = "Louse", .flags1 = MON_F1_NEVER_MOVE, .flags2 = MON_F2_MULTIPLY, .blows = {BITE}});
     const int post = scene.add_race({.flags1 = MON_F1_NEVER_MOVE});
     const Grid home{py + 1, px};
-    for (const auto& [neighbours, least, most] : cases) {
+    for (const auto& [neighbours, share] : cases) {
         wipe_m_list();
         monster_type& breeder = scene.add_monster(home, louse);
         for (int i = 0; i < neighbours; ++i) scene.add_monster(home + Grid{1, i - 1}, post);
@@ -290,8 +286,8 @@ TEST(MonsterTurn, ABreederBreedsLessTheMoreCrowdedItIsAndDoesNothingElseThatTurn
             blows_with_birth += struck && !young.empty();
             for (const int m_idx : young) delete_monster_idx(m_idx);
         }
-        EXPECT_THAT(births, AllOf(Ge(least), Le(most)))
-            << "young born in " << TURNS << " turns to a breeder beside " << neighbours << " monsters";
+        EXPECT_TRUE(share_near(format("turns in which a breeder beside %d monsters bred", neighbours), births,
+                               TURNS, share));
         EXPECT_EQ(blows_with_birth, 0) << "blows struck in the turns that a breeder bred";
     }
 
@@ -318,7 +314,7 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
          (1 - 0.25 * 0.5 * 0.75) * 7 / 8},
         {"a confused monster", 0, true, 7.0 / 8},
     };
-    constexpr int TURNS = 2000;
+    const int TURNS = trials_to_tell(0.25 * 7 / 8, 0.2 * 7 / 8);  // a quarter told from a fifth
     Scene scene;
     const Grid start{py, px + 5};
     for (const auto& [mover, flags1, confused, share] : cases) {
@@ -332,9 +328,10 @@ TEST(MonsterTurn, AnErraticOrConfusedMonsterStaggersAsOftenAsItsFlagsSay) {
             let_monsters_act();
             staggered += grid_of(monster) != start + Grid{0, -1};
         }
-        EXPECT_NEAR(static_cast<double>(staggered) / TURNS, share, 0.04)
-            << "the share of the steps of " << mover << " that leave the way to the player";
-        EXPECT_EQ(race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25), flags1)
+        EXPECT_TRUE(share_near(format("steps of %s that leave the way to the player", mover), staggered,
+                               TURNS, share));
+        EXPECT_EQ(RaceFlags1{race_of(monster).r_flags1 & (MON_F1_RAND_50 | MON_F1_RAND_25)},
+                  RaceFlags1{flags1})
             << "what the recall learned of " << mover;
     }
 }
@@ -379,7 +376,7 @@ TEST(MonsterTurn, AMonsterWithNowhereToGoTriesASpellASecondTime) {
         bool stupid;
         double share;
     } cases[] = {{false, 0.75}, {true, 0.5}};
-    constexpr int TURNS = 2000;
+    const int TURNS = trials_to_tell(0.75, 0.875);  // enough to tell a second try from a third
     Scene scene;
     scene.make_sturdy();
     for (const auto& [stupid, share] : cases) {
@@ -397,9 +394,10 @@ TEST(MonsterTurn, AMonsterWithNowhereToGoTriesASpellASecondTime) {
             hit += p_ptr->chp < before;
             p_ptr->chp = p_ptr->mhp;
         }
-        EXPECT_NEAR(static_cast<double>(hit) / TURNS, share, 0.04)
-            << "the share of turns that a fixed caster of one chance in two cast, with stupid monsters "
-            << (stupid ? "on" : "off");
+        EXPECT_TRUE(
+            share_near(format("turns that a fixed caster of one chance in two cast, with stupid monsters %s",
+                              stupid ? "on" : "off"),
+                       hit, TURNS, share));
     }
 }
 
@@ -524,9 +522,9 @@ TEST(MonsterTurn, AnAggravatingPlayerWakesASleeperAtOnceAndOnlyASeenOneTeachesIt
 TEST(MonsterTurn, BesideTheStealthiestCharacterASleeperStirsTwoTimesIn1024) {
     Scene scene;
     monster_type& sleeper = scene.add_monster({py, px + 1});
-    constexpr int TURNS = 100000;
-    EXPECT_THAT(turns_stirred(sleeper, 30, TURNS), AllOf(Ge(150), Le(240)))
-        << "turns of " << TURNS << " that a sleeper stirred";
+    const int TURNS = trials_to_tell(2 / 1024.0, 1 / 1024.0);
+    EXPECT_TRUE(share_near("turns that a sleeper stirred beside stealth 30",
+                           turns_stirred(sleeper, 30, TURNS), TURNS, 2 / 1024.0));
 }
 
 // A spell takes up the turn; a monster whose spells cannot reach the player may cast at a pet.

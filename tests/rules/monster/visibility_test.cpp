@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
@@ -18,7 +19,10 @@
 #include "rules/monster/learning.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/visibility.hpp"
+#include "support/keyword_names.hpp"
+#include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -97,9 +101,7 @@ TEST(MonsterVisibility, EachSenseHasItsLimitsAndTeachesThem) {
                      senses_named(senses));
         EXPECT_EQ(monster.ml, seen) << "whether the monster is seen";
         EXPECT_EQ(race_of(monster).r_sights, seen ? 1 : 0) << "the sightings that the recall counts";
-        EXPECT_EQ(race_of(monster).r_flags2, learned)
-            << "the recall learns " << nature_named(race_of(monster).r_flags2) << " in place of "
-            << nature_named(learned);
+        EXPECT_EQ(RaceFlags2{race_of(monster).r_flags2}, RaceFlags2{learned}) << "what the recall learns";
         wipe_m_list();
         p_ptr->see_infra = p_ptr->telepathy = false;
     }
@@ -152,7 +154,7 @@ TEST(MonsterVisibility, AWeirdMindShowsToTelepathyOneTimeInTen) {
         update_mon(monster_index(monster), false);
         seen += monster.ml;
     }
-    EXPECT_THAT(seen, AllOf(Ge(70), Le(130))) << "updates of 1000 that showed a weird mind";
+    EXPECT_TRUE(share_near("updates that showed a weird mind", seen, 1000, 0.1));
 }
 
 TEST(MonsterVisibility, ComingIntoSightDisturbsAsTheOptionsSay) {
@@ -253,10 +255,8 @@ TEST(MonsterVisibility, AHorrorsPowerIsItsLevelAndTenDoubledForAUniqueHalvedForA
             for (const std::string& message : scene.messages())
                 beheld += message.find(" visage of ") != std::string::npos;
         }
-        const double deviations = 4 * std::sqrt(share * (1 - share) / SIGHTINGS);
         EXPECT_TRUE(race_of(horror).r_flags2 & MON_F2_ELDRITCH_HORROR) << "the recall of " << what;
-        EXPECT_NEAR(beheld / double{SIGHTINGS}, share, deviations)
-            << "the share of sightings of " << what << " beheld";
+        EXPECT_TRUE(share_near(format("sightings of %s beheld", what), beheld, SIGHTINGS, share));
     }
 }
 
@@ -272,10 +272,22 @@ TEST(MonsterVisibility, AHorrorOnlyFeedsAHallucinationAndStrikesNobodyWhileALeve
     scene.messages();
 
     Scene::reseed();
-    p_ptr->image = 10;
-    for (int i = 0; i < 30; ++i) behold_again();
-    EXPECT_GT(p_ptr->image, 10 + 30) << "the hallucination after 30 blasts, one in three feeding it";
-    EXPECT_EQ(race_of(horror).r_flags2, 0u) << "what a hallucinating player learns of the horror";
+    constexpr int BLASTS = 900;
+    int fed = 0;
+    int turns_gained = 0;
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->image = 1;  // the last turn of it
+        behold_again();
+        if (p_ptr->image == 1) continue;
+        ++fed;
+        turns_gained += p_ptr->image - 1;
+    }
+    EXPECT_TRUE(share_near("blasts that fed a hallucination", fed, BLASTS, 1 / 3.0));
+    // Each feeds it 1 to the horror's level of 50 turns more.
+    EXPECT_TRUE(mean_near("the turns that a blast fed a hallucination", turns_gained, fed, 25.5,
+                          std::sqrt((50.0 * 50 - 1) / 12)));
+    EXPECT_EQ(RaceFlags2{race_of(horror).r_flags2}, RaceFlags2{0u})
+        << "what a hallucinating player learns of the horror";
     EXPECT_EQ(p_ptr->stat_cur, p_ptr->stat_max) << "stats after blasts on a hallucinating player";
 
     p_ptr->image = 0;
@@ -291,7 +303,7 @@ TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
     monster_type& horror =
         scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
     Scene::reseed();
-    constexpr int BLASTS = 400;
+    const int BLASTS = trials_to_tell(0.25, 0.2);  // a quarter told from a fifth
     int shrugged = 0;
     for (int i = 0; i < BLASTS; ++i) {
         p_ptr->skill_sav = 0;  // so that every other blast runs on to a madness
@@ -300,33 +312,91 @@ TEST(MonsterVisibility, AVampireShrugsOffAHorrorOneTimeInFourAtLevelOne) {
         update_mon(monster_index(horror), true);
         shrugged += p_ptr->muta2 == 0 && p_ptr->muta3 == 0;
     }
-    EXPECT_THAT(shrugged, AllOf(Ge(70), Le(130))) << "blasts of 400 that a level-1 vampire shrugged off";
+    EXPECT_TRUE(share_near("blasts that a level-1 vampire shrugged off", shrugged, BLASTS, 0.25));
+}
+
+// Each harm of a blast, from the mildest on, is escaped only by a saving throw of its own, and the first
+// that is made is the harm done. A save of 51 against the book's power of 100 is made half the time, so
+// each harm befalls half as many readers as the one before: a brief confusion, the mind dulled, the mind
+// smashed (paralysis among it), and the mind scarred for good.
+TEST(MonsterVisibility, ABlastHarmsAsTheFirstSavingThrowThatIsMadeSays) {
+    Scene scene;
+    scene.make_sturdy();
+    const auto stats = p_ptr->stat_max;
+    constexpr int BLASTS = 1600;
+    int confused = 0;
+    int dulled = 0;
+    int smashed = 0;
+    int scarred = 0;
+    Scene::reseed();
+    for (int i = 0; i < BLASTS; ++i) {
+        p_ptr->stat_max = p_ptr->stat_cur = stats;
+        p_ptr->confused = p_ptr->paralyzed = p_ptr->image = 0;
+        p_ptr->muta2 = p_ptr->muta3 = 0;
+        p_ptr->skill_sav = 51;
+        sanity_blast_from_book();
+        if (p_ptr->paralyzed) {
+            ++smashed;
+        } else if (p_ptr->confused) {
+            ++confused;
+        } else if (p_ptr->stat_max[STAT_INT] < stats[STAT_INT]) {
+            ++scarred;
+        } else if (p_ptr->stat_cur[STAT_INT] < stats[STAT_INT]) {
+            ++dulled;
+        }
+    }
+    EXPECT_TRUE(share_near("blasts that only confused the reader", confused, BLASTS, 1 / 2.0));
+    EXPECT_TRUE(share_near("blasts that dulled the reader's mind", dulled, BLASTS, 1 / 4.0));
+    EXPECT_TRUE(share_near("blasts that smashed the reader's mind", smashed, BLASTS, 1 / 8.0));
+    EXPECT_TRUE(share_near("blasts that scarred the reader's mind for good", scarred, BLASTS, 1 / 16.0));
 }
 
 TEST(MonsterVisibility, AMindThatFailsEverySaveGoesMadUntilNoMadnessIsLeft) {
     Scene scene;
-    p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
-    for (int i = 0; i < 6; ++i) {
-        p_ptr->skill_sav = 0;
-        sanity_blast_from_book();
+    Scene::reseed();
+    // Only the madness that makes a moron takes a living computer away.
+    for (int round = 0; round < 8; ++round) {
+        p_ptr->muta2 = 0;
+        p_ptr->muta3 = MUTA3_EFFICIENT_BRAIN;
+        for (int i = 0; i < 6; ++i) {
+            p_ptr->skill_sav = 0;
+            sanity_blast_from_book();
+            EXPECT_EQ((p_ptr->muta3 & MUTA3_EFFICIENT_BRAIN) != 0, (p_ptr->muta3 & MUTA3_MORONIC) == 0)
+                << "whether the brain is still a living computer after the madnesses 0x" << std::hex
+                << p_ptr->muta2 << " and 0x" << p_ptr->muta3;
+        }
+        EXPECT_EQ(p_ptr->muta2, MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
+        EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
     }
-    EXPECT_EQ(p_ptr->muta2, MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
-    EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
-// A fearless mind is spared paranoia, and the madness falls on the others instead.
-TEST(MonsterVisibility, AFearlessMindThatFailsEverySaveIsNeverMadeParanoid) {
-    Scene scene;
-    p_ptr->hero = 10000;
-    scene.refresh();
-    ASSERT_TRUE(p_ptr->resist_fear) << "heroism should make the player fearless";
-    for (int i = 0; i < 6; ++i) {
-        p_ptr->skill_sav = 0;
-        sanity_blast_from_book();
+// A mind warded against fear is spared paranoia, and one warded against chaos delusional visions; the
+// madness falls on the others instead.
+TEST(MonsterVisibility, AWardedMindThatFailsEverySaveIsSparedTheMadnessOfItsWard) {
+    const struct {
+        std::string_view ward;
+        u32b flags2;  // of a ring that the player wears
+        int heroism;
+        u32b spared;
+    } cases[] = {
+        {"heroism", 0, 10000, MUTA2_COWARDICE},
+        {"a ring of resistance to chaos", OBJ_F2_RES_CHAOS, 0, MUTA2_HALLUCINATION},
+    };
+    for (const auto& [ward, flags2, heroism, spared] : cases) {
+        SCOPED_TRACE(ward);
+        Scene scene;
+        if (flags2) scene.wear(make_gear({.flags = {.flags2 = flags2}}));
+        p_ptr->hero = heroism;
+        scene.refresh();
+        ASSERT_TRUE(heroism ? p_ptr->resist_fear : p_ptr->resist_chaos) << "the ward of " << ward;
+        for (int i = 0; i < 6; ++i) {
+            p_ptr->skill_sav = 0;
+            sanity_blast_from_book();
+        }
+        EXPECT_EQ(p_ptr->muta2 & spared, 0U) << "a warded player should never be struck by that madness";
+        EXPECT_EQ(p_ptr->muta2, (MUTA2_COWARDICE | MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE) & ~spared);
+        EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
     }
-    EXPECT_EQ(p_ptr->muta2 & MUTA2_COWARDICE, 0U) << "a fearless player should never become paranoid";
-    EXPECT_EQ(p_ptr->muta2, MUTA2_HALLUCINATION | MUTA2_BERSERK_RAGE);
-    EXPECT_EQ(p_ptr->muta3, MUTA3_MORONIC);
 }
 
 TEST(MonsterNames, FollowTheModeAndWhatIsSeen) {
@@ -401,7 +471,7 @@ TEST(LearnedDefences, AMonsterLearnsWhatThePlayerShowsUnlessItIsStupid) {
         monster_type& monster = scene.add_monster({9, 30}, {.flags2 = mind});
         show();
         update_smart_learn(MonsterRef{monster}, lesson);
-        EXPECT_EQ(monster.smart, learned) << "what a monster learns of " << what;
+        EXPECT_EQ(SmartFlags{monster.smart}, SmartFlags{learned}) << "what a monster learns of " << what;
     }
 }
 

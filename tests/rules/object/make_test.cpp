@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/quark.hpp"
+#include "base/scoped.hpp"
 #include "model/activation.hpp"
 #include "model/allocation.hpp"
 #include "model/artifact.hpp"
@@ -34,6 +36,7 @@
 #include "support/outfit.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -105,6 +108,34 @@ TEST(Making, KindsComeNowAndThenFromFarBelowAndGoodOnesAreGood) {
                 << object_name(*object) << ": a good weapon is of a kind without penalties";
         }
     }
+}
+
+TEST(Making, AKindIsTheDeepestOfOneTwoOrThreeDrawsAndNowAndThenFromFarBelow) {
+    Scene scene;
+    // Two kinds as likely as each other, a shallow one and one deeper down.
+    const auto share_of_deep = [](int level, int deep_level, int draws) {
+        const Scoped kinds{alloc_kind_table, std::vector<alloc_entry>{{1, 0, 100, 100, 100}}};
+        alloc_kind_table.push_back({2, static_cast<byte_hack>(deep_level), 100, 100, 100});
+        Scene::reseed();
+        int deep = 0;
+        for (int i = 0; i < draws; ++i) deep += get_obj_num(level) == 2;
+        return deep;
+    };
+    // The deeper of a second draw in six of ten, and of a third in one of ten.
+    const double deepest_of_draws = 1 - (0.4 * 0.5 + 0.5 * 0.25 + 0.1 * 0.125);
+
+    constexpr int WITHIN_REACH = 50000;
+    EXPECT_TRUE(share_near("deep kinds drawn at their own level", share_of_deep(20, 20, WITHIN_REACH),
+                           WITHIN_REACH, deepest_of_draws));
+
+    // One time in twelve the level becomes 1 + 10 x 128 / (1..128), which reaches 20 for 1..67.
+    int reaching = 0;
+    for (int roll = 1; roll <= DUN_LEVEL_MAX + 1; ++roll)
+        reaching += 1 + 10 * (DUN_LEVEL_MAX + 1) / roll >= 20;
+    constexpr int BELOW = 10000;
+    EXPECT_TRUE(share_near("kinds of level 20 drawn at level 10", share_of_deep(10, 20, BELOW), BELOW,
+                           deepest_of_draws * reaching / (DUN_LEVEL_MAX + 1) / 12));
+    EXPECT_EQ(share_of_deep(0, 1, 2000), 0) << "at level 0 a kind of level 1 is never drawn";
 }
 
 TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
@@ -488,6 +519,76 @@ TEST(RandomArtifacts, ThePlayersOwnAreNeverCursedByChance) {
     }
 }
 
+TEST(RandomArtifacts, OneInFourOfAReadersOwnLeansHisClassWayOrNowAndThenToWar) {
+    Scene scene;
+    // A cursed kind, so that an artifact from a scroll differs from a found one in its bias alone. A bias
+    // once set holds to the end; without one, the powers may set one as they are drawn.
+    const object_type blade = dagger();
+    kind_of(blade).flags3 |= OBJ_F3_CURSED;
+    const auto bias_of = [&](bool a_scroll) {
+        object_type object = blade;
+        create_artifact(object, a_scroll);
+        return artifact_bias;
+    };
+    scene.terminal.key_source = [&] {
+        return scene.row(0).starts_with("What do you want to call") ? "\033" : " ";
+    };
+
+    // How often the powers themselves set each bias.
+    scene.become(RACE_HUMAN, CLASS_WARRIOR);
+    Scene::reseed();
+    constexpr int FOUND = 2000;
+    std::map<int, int> found;
+    for (int i = 0; i < FOUND; ++i) ++found[bias_of(false)];
+    const auto set_by_powers = [&](int bias) { return double(found[bias]) / FOUND; };
+
+    struct Case {
+        int player_class;
+        int bias;
+        double chance;          // of leaning his way
+        double warrior_chance;  // of leaning to war instead
+        int trials;
+    };
+    constexpr double ONE_IN_FOUR = 0.25;
+    const Case cases[] = {
+        {CLASS_WARRIOR, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_WEAPONMASTER, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_ARCHER, ARTIFACT_BIAS_WARRIOR, ONE_IN_FOUR, 0, 200},
+        {CLASS_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0, 700},
+        {CLASS_HIGH_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0, 200},
+        {CLASS_PRIEST, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0, 200},
+        {CLASS_MONK, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0, 200},
+        {CLASS_ROGUE, ARTIFACT_BIAS_ROGUE, ONE_IN_FOUR, 0.25, 200},
+        {CLASS_RANGER, ARTIFACT_BIAS_RANGER, ONE_IN_FOUR, 0.3, 200},
+        {CLASS_BEASTMASTER, ARTIFACT_BIAS_RANGER, ONE_IN_FOUR, 0.3, 200},
+        {CLASS_PALADIN, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR, 0.4, 800},
+        {CLASS_WARRIOR_MAGE, ARTIFACT_BIAS_MAGE, ONE_IN_FOUR, 0.4, 200},
+        {CLASS_CHAOS_WARRIOR, ARTIFACT_BIAS_CHAOS, ONE_IN_FOUR, 0.4, 200},
+        {CLASS_MINDCRAFTER, ARTIFACT_BIAS_PRIESTLY, ONE_IN_FOUR * 3 / 5, 0, 200},
+    };
+    for (const Case& row : cases) {
+        scene.become(RACE_HUMAN, row.player_class);
+        Scene::reseed();
+        int own = 0;
+        int war = 0;
+        for (int i = 0; i < row.trials; ++i) {
+            const int bias = bias_of(true);
+            own += bias == row.bias;
+            war += bias == ARTIFACT_BIAS_WARRIOR;
+        }
+        const double leaning = row.chance * (1 - row.warrior_chance);
+        const double to_war = row.chance * row.warrior_chance;
+        const double unbiased = 1 - leaning - to_war;
+        const std::string reader{class_info[row.player_class].title};
+        EXPECT_TRUE(share_near(reader + "'s artifacts of his own bias", own, row.trials,
+                               leaning + unbiased * set_by_powers(row.bias)));
+        if (row.bias != ARTIFACT_BIAS_WARRIOR) {
+            EXPECT_TRUE(share_near(reader + "'s artifacts of the warrior's bias", war, row.trials,
+                                   to_war + unbiased * set_by_powers(ARTIFACT_BIAS_WARRIOR)));
+        }
+    }
+}
+
 TEST(RandomArtifacts, NamesComeFromTheListOfTheirWorthAndCurse) {
     Scene scene;
     for (const std::string list : {"w_cursed", "w_low", "w_med", "w_high"}) {
@@ -541,6 +642,20 @@ TEST(RandomArtifacts, SomeFixedArtifactsGetAPowerOfTheirOwn) {
     const object_type blade = made(ART_HOBBIT_BLADE);
     EXPECT_EQ(blade.xtra1, XTRA1_NONE);
     EXPECT_NE(blade.art_flags2, 0U) << "the blade gets a resistance alone";
+
+    // The first of those that get one of the two, by the toss of a coin.
+    constexpr int EITHER = 33;
+    Scene::reseed();
+    constexpr int TRIALS = 300;
+    int abilities = 0;
+    for (int i = 0; i < TRIALS; ++i) {
+        const object_type either = made(EITHER);
+        const bool ability = either.xtra1 == XTRA1_ABILITY;
+        ASSERT_NE(ability, either.art_flags2 != 0U)
+            << "artifact " << EITHER << " gets an ability or a resistance";
+        abilities += ability;
+    }
+    EXPECT_TRUE(share_near("abilities of artifact 33", abilities, TRIALS, 0.5));
 }
 
 TEST(RandomArtifacts, TheScrollKeepsOneOfAStackAndRefusesAnArtifact) {

@@ -26,6 +26,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using namespace testing;
 
 object_type rations(int number = 1) {
@@ -134,7 +136,7 @@ TEST(Stacking, HiddenDifferencesAndTheOptionsKeepStacksApart) {
     object_absorb(found, bought);
     EXPECT_FALSE(found.ident & IDENT_STORE) << "a stack with something found is no longer all from a store";
     EXPECT_TRUE(found.ident & IDENT_FULLY);
-    EXPECT_EQ(inscription_of(found), "lunch");
+    EXPECT_EQ(inscription_of(found), "lunch"sv);
     EXPECT_EQ(found.discount, 10);
 
     object_type from_store = rations();
@@ -248,13 +250,13 @@ TEST(Pack, AWeaponTooHeavyToWieldIsOnlyLifted) {
     scene.refresh();
     scene.wear(make_gear({.tval = TVAL_SWORD, .weight = 5000}));
     scene.wear(make_gear({.tval = TVAL_BOW, .weight = 5000}));
-    EXPECT_EQ(mention_use(INVEN_WIELD), "Just lifting");
-    EXPECT_EQ(describe_use(INVEN_WIELD), "just lifting");
-    EXPECT_EQ(mention_use(INVEN_BOW), "Just holding");
+    EXPECT_EQ(mention_use(INVEN_WIELD), "Just lifting"sv);
+    EXPECT_EQ(describe_use(INVEN_WIELD), "just lifting"sv);
+    EXPECT_EQ(mention_use(INVEN_BOW), "Just holding"sv);
 
     take_everything_away();
     scene.wear(make_gear({.tval = TVAL_SWORD, .weight = 10}));
-    EXPECT_EQ(mention_use(INVEN_WIELD), "Wielding");
+    EXPECT_EQ(mention_use(INVEN_WIELD), "Wielding"sv);
 }
 
 TEST(TrackedItem, ItIsFoundAfterSortingAndMergingButNotAfterItsEnd) {

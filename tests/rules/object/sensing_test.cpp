@@ -18,6 +18,8 @@
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -64,8 +66,8 @@ TEST(Sensing, AClearHeadFeelsEachPieceOfGearOnceAndKeepsInscriptions) {
     EXPECT_THAT(sense_for_long(), ElementsAre(EndsWith("(k) you are wearing on your hands is good...")));
     heavy_pseudo = true;
     EXPECT_THAT(sense_for_long(), ElementsAre(EndsWith("in your pack are average...")));
-    EXPECT_EQ(inscription_of(gloves), "good");
-    EXPECT_EQ(inscription_of(inventory[slot + 1]), "mine");
+    EXPECT_EQ(inscription_of(gloves), "good"sv);
+    EXPECT_EQ(inscription_of(inventory[slot + 1]), "mine"sv);
 }
 
 // How often worn gloves with a bonus, or a pack's item, are felt in so many chances.

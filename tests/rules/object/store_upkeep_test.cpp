@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/quark.hpp"
+#include "base/scoped.hpp"
+#include "model/allocation.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/object.hpp"
@@ -18,11 +23,19 @@
 #include "rules/object/store_upkeep.hpp"
 #include "rules/object/value.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
 
+using namespace std::string_view_literals;
+
 using namespace testing;
+
+constexpr std::string_view store_words[MAX_STORES] = {
+    "the general store", "the armoury",      "the weaponsmith", "the temple",     "the alchemist",
+    "the magic shop",    "the black market", "the home",        "the book store", "the antiques store",
+};
 
 object_type priced(object_type object) {
     kind_of(object).cost = 100;
@@ -34,6 +47,11 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
     Scene scene;
     rating = 3;
     for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    // A stash at home, of weapons that do not stack while unknown.
+    constexpr int STASH = 20;
+    select_store(STORE_HOME);
+    for (int i = 0; i < STASH; ++i) home_carry(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+    ASSERT_EQ(st_ptr->stock_num, STASH);
     int torches = 0;
 
     for (int round = 0; round < 40; ++round) {
@@ -66,9 +84,238 @@ TEST(StoreUpkeep, EveryStoreStaysStockedWithItsOwnWares) {
             }
         }
     }
-    EXPECT_EQ(store[STORE_HOME].stock_num, 0);
+    EXPECT_EQ(store[STORE_HOME].stock_num, STASH) << "the home's stash is never sold off nor added to";
     EXPECT_EQ(rating, 3);
     EXPECT_GT(torches, 0);
+}
+
+// Plain copies of a kind in the unused records, each worth `cost`: wares of one sort that never stack
+// with each other, so that each stack that a store makes of them is one ware as it was made.
+std::vector<s16b> copies_of(int tval, int sval, int cost) {
+    object_kind plain = kind_of(Scene::make(tval, sval));
+    plain.cost = cost;
+    plain.aware = true;
+    plain.pval = plain.to_h = plain.to_d = plain.to_a = 0;
+    plain.flags1 = plain.flags2 = plain.flags3 = 0;
+    std::vector<s16b> copies;
+    for (int k_idx = 1; k_idx < MAX_K_IDX; ++k_idx) {
+        if (k_info[k_idx].name != 0) continue;
+        k_info[k_idx] = plain;
+        copies.push_back(static_cast<s16b>(k_idx));
+    }
+    return copies;
+}
+
+// A store with six stacks of something else, which upkeep leaves alone, and the copies to make new
+// stock of. Returns the new stacks of one round of upkeep.
+std::vector<object_type> new_wares(const std::vector<s16b>& copies, int which = STORE_GENERAL) {
+    store_init(which);
+    for (int i = 0; i < 6; ++i) {
+        object_type flask = priced(Scene::make(TVAL_FLASK, 0));
+        flask.discount = static_cast<byte_hack>(i + 1);
+        store_carry(flask);
+    }
+    st_ptr->table = copies;
+    store_maint(which);
+    std::vector<object_type> made;
+    for (const object_type& stack : stock_of(*st_ptr)) {
+        if (std::ranges::find(copies, stack.k_idx) != copies.end()) made.push_back(stack);
+    }
+    return made;
+}
+
+TEST(StoreUpkeep, CheapWaresComeInNumbersByTheirSortAndWorth) {
+    Scene scene;
+    struct Case {
+        std::string_view sort;
+        int tval;
+        int sval;
+        int cost;
+        double mean;    // of the number of a ware made at that worth, without a discount
+        double spread;  // of one ware's number
+    };
+    // One roll of 0..4 has the spread sqrt(2), one of 0..2 sqrt(2 / 3).
+    const Case cases[] = {
+        {"flasks", TVAL_FLASK, 0, 5, 13, std::sqrt(12.0)},
+        {"flasks", TVAL_FLASK, 0, 6, 7, std::sqrt(6.0)},
+        {"flasks", TVAL_FLASK, 0, 20, 7, std::sqrt(6.0)},
+        {"flasks", TVAL_FLASK, 0, 21, 1, 0},
+        {"torches", TVAL_LITE, SVAL_LITE_TORCH, 20, 7, std::sqrt(6.0)},
+        {"food", TVAL_FOOD, SVAL_FOOD_RATION, 20, 7, std::sqrt(6.0)},
+        {"spikes", TVAL_SPIKE, 0, 5, 31, std::sqrt(30.0)},
+        {"spikes", TVAL_SPIKE, 0, 6, 21, std::sqrt(20.0)},
+        {"spikes", TVAL_SPIKE, 0, 50, 21, std::sqrt(20.0)},
+        {"spikes", TVAL_SPIKE, 0, 51, 11, std::sqrt(10.0)},
+        {"spikes", TVAL_SPIKE, 0, 500, 11, std::sqrt(10.0)},
+        {"spikes", TVAL_SPIKE, 0, 501, 1, 0},
+        {"arrows", TVAL_ARROW, 0, 500, 11, std::sqrt(10.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 10, 13, std::sqrt(12.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 11, 7, std::sqrt(6.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 100, 7, std::sqrt(6.0)},
+        {"robes", TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE, 101, 1, 0},
+        {"daggers", TVAL_SWORD, SVAL_SWORD_DAGGER, 100, 7, std::sqrt(6.0)},
+        {"bows", TVAL_BOW, SVAL_BOW_ARROWS_X3, 100, 7, std::sqrt(6.0)},
+        {"hard armour", TVAL_HARD_ARMOR, 1, 100, 7, std::sqrt(6.0)},
+        {"dragon scale mail", TVAL_DRAGON_SCALE_MAIL, 1, 10, 1, 0},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 60, 9, std::sqrt(8.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 61, 3, std::sqrt(2.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 240, 3, std::sqrt(2.0)},
+        {"potions", TVAL_POTION, SVAL_POTION_SPEED, 241, 1, 0},
+        {"scrolls", TVAL_SCROLL, 0, 240, 3, std::sqrt(2.0)},
+        {"books", TVAL_LIFE_BOOK, 0, 50, 4, std::sqrt(2.0)},
+        {"books", TVAL_LIFE_BOOK, 0, 51, 2, std::sqrt(2.0 / 3)},
+        {"books", TVAL_LIFE_BOOK, 0, 500, 2, std::sqrt(2.0 / 3)},
+        {"books", TVAL_LIFE_BOOK, 0, 501, 1, 0},
+    };
+    const auto shipped = k_info;
+    const Scoped kept_kinds{k_info, k_info};
+    for (const Case& row : cases) {
+        k_info = shipped;
+        const std::vector<s16b> copies = copies_of(row.tval, row.sval, row.cost);
+        ASSERT_GE(copies.size(), 40U) << "unused kind records to copy into";
+        Scene::reseed();
+        constexpr int WARES = 40;
+        int wares = 0;
+        int total = 0;
+        for (int round = 0; wares < WARES; ++round) {
+            ASSERT_LT(round, 100) << row.sort << " worth " << row.cost << ": too few plain wares made";
+            for (const object_type& ware : new_wares(copies)) {
+                object_type undiscounted = ware;
+                undiscounted.discount = 0;
+                // Only wares that the making left at the kind's worth and without a sale.
+                if (ware.discount != 0 || object_value(undiscounted) != row.cost || wares == WARES) continue;
+                ++wares;
+                total += ware.number;
+            }
+        }
+        // A ware that comes alone has no spread of its own; the bound allows for the odd two of one
+        // copy that stack after all.
+        EXPECT_TRUE(mean_near(std::string{row.sort} + " worth " + std::to_string(row.cost), total, wares,
+                              row.mean, std::max(row.spread, 1.0)));
+    }
+}
+
+TEST(StoreUpkeep, ASaleThinsANewWareAndWhatIsWorthLessThanFiveHasNone) {
+    Scene scene;
+    const auto shipped = k_info;
+    const Scoped kept_kinds{k_info, k_info};
+    Scene::reseed();
+
+    // Spikes worth 5 come 1 + 15 rolls of 0..4 to a ware; a quarter off leaves three quarters of
+    // them, rounded up.
+    const std::vector<s16b> copies = copies_of(TVAL_SPIKE, 0, 5);
+    constexpr int SALES = 40;
+    int sales = 0;
+    int total = 0;
+    for (int round = 0; sales < SALES; ++round) {
+        ASSERT_LT(round, 2000) << "too few wares on sale";
+        for (const object_type& ware : new_wares(copies)) {
+            if (ware.discount != 25 || sales == SALES) continue;
+            ++sales;
+            total += ware.number;
+        }
+    }
+    EXPECT_TRUE(mean_near("spikes a quarter off", total, sales, 0.75 * 31 + 0.375, 0.75 * std::sqrt(30.0)));
+
+    k_info = shipped;
+    const std::vector<s16b> cheaper = copies_of(TVAL_SPIKE, 0, 4);
+    int wares = 0;
+    int on_sale = 0;
+    for (int round = 0; round < 100; ++round) {
+        for (const object_type& ware : new_wares(cheaper)) {
+            ++wares;
+            on_sale += ware.discount != 0;
+        }
+    }
+    ASSERT_GT(wares, 400);
+    EXPECT_EQ(on_sale, 0) << "of " << wares << " wares worth 4, which are never on sale";
+}
+
+TEST(StoreUpkeep, SellingOffTakesAWholeStackHalfOfOneOrASingleItem) {
+    Scene scene;
+    Scene::reseed();
+    constexpr int TRIALS = 300;
+    constexpr int NUMBER = 41;
+    int at_one_go = 0;
+    int halved = 0;
+    int half_rounded_down = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        // Seven stacks, of which upkeep sells off one, and nothing to restock with.
+        store_init(STORE_GENERAL);
+        st_ptr->table.clear();
+        for (int i = 0; i < 7; ++i) {
+            object_type flasks = part_of(priced(Scene::make(TVAL_FLASK, 0)), NUMBER);
+            flasks.discount = static_cast<byte_hack>(i + 1);
+            store_carry(flasks);
+        }
+        store_maint(STORE_GENERAL);
+        ASSERT_EQ(st_ptr->stock_num, 6);
+        const std::span stock = stock_of(*st_ptr);
+        at_one_go +=
+            std::ranges::all_of(stock, [](const object_type& stack) { return stack.number == NUMBER; });
+        halved += std::ranges::count(stock, NUMBER / 2, &object_type::number);
+        half_rounded_down += std::ranges::count(stock, NUMBER - NUMBER / 2, &object_type::number);
+    }
+    // Half of the time a sale takes half of the stack, rounded up, and then half of the time only one.
+    EXPECT_TRUE(share_near("first sales that took a whole stack", at_one_go, TRIALS, 0.25));
+    EXPECT_GT(halved, 0) << "stacks of " << NUMBER << " that lost half, and kept " << NUMBER / 2;
+    EXPECT_EQ(half_rounded_down, 0) << "stacks of " << NUMBER << " that kept " << NUMBER - NUMBER / 2;
+}
+
+// The share of weapons made magical, among those that a store keeps, when their level is drawn evenly
+// from `lowest` to `highest`: a good one is kept, a bad one is cursed and worthless, and a plain one is
+// what is neither good nor, at a second chance, bad.
+double share_of_magic(int lowest, int highest) {
+    double good = 0;
+    double kept = 0;
+    for (int level = lowest; level <= highest; ++level) {
+        const double chance = std::min(level + 10, 95) / 100.0;
+        good += chance;
+        kept += chance + (1 - chance) * (1 - chance);
+    }
+    return good / kept;
+}
+
+TEST(StoreUpkeep, TheBlackMarketDealsInDeeperWaresThanTheOthersAndBothGoDeeperWithThePlayer) {
+    Scene scene;
+    for (int which = 0; which < MAX_STORES; ++which) store_init(which);
+    const Scoped kept_kinds{k_info, k_info};
+    // Dear daggers, the only kinds that the black market can draw.
+    const std::vector<s16b> copies = copies_of(TVAL_SWORD, SVAL_SWORD_DAGGER, 10000);
+    const Scoped kinds{alloc_kind_table, std::vector<alloc_entry>{}};
+    for (const s16b k_idx : copies) alloc_kind_table.push_back({k_idx, 0, 100, 100, 100});
+
+    struct Case {
+        int which;
+        int player_level;
+        int lowest;  // level of the making
+        int highest;
+        int trials;  // wares enough to tell the share from that of the level without the player's part
+    };
+    const Case cases[] = {
+        {STORE_WEAPONSMITH, 1, 1, 5, 2000},
+        {STORE_WEAPONSMITH, 50, 1, 15, 2000},
+        {STORE_BLACK_MARKET, 1, 25, 49, 300},
+        {STORE_BLACK_MARKET, 50, 50, 74, 300},
+    };
+    for (const Case& row : cases) {
+        p_ptr->lev = row.player_level;
+        Scene::reseed();
+        int wares = 0;
+        int magical = 0;
+        for (int round = 0; wares < row.trials; ++round) {
+            ASSERT_LT(round, row.trials) << "too few wares made";
+            for (const object_type& ware : new_wares(copies, row.which)) {
+                if (wares == row.trials) break;
+                ++wares;
+                magical += ware.to_h > 0 || ware.to_d > 0;
+            }
+        }
+        EXPECT_TRUE(share_near(std::string{store_words[row.which]} +
+                                   "'s magical daggers for a player of level " +
+                                   std::to_string(row.player_level),
+                               magical, wares, share_of_magic(row.lowest, row.highest)));
+    }
 }
 
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
@@ -100,7 +347,7 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     EXPECT_EQ(st_ptr->good_buy + st_ptr->bad_buy, 0) << "a new owner remembers no bargains";
     for (const object_type& stack : stock_of(*st_ptr)) {
         EXPECT_EQ(stack.discount, stack.art_name != 0 ? 10 : 35) << object_full_name(stack);
-        EXPECT_EQ(inscription_of(stack), "on sale");
+        EXPECT_EQ(inscription_of(stack), "on sale"sv);
         EXPECT_FALSE(stack.ident & IDENT_FIXED)
             << "a new owner haggles anew over " << object_full_name(stack);
     }
@@ -110,7 +357,7 @@ TEST(StoreUpkeep, ANewOwnerOpensTheDoorsAndHoldsASale) {
     home_carry(named);
     store_shuffle(STORE_HOME);
     EXPECT_EQ(store[STORE_HOME].stock[0].discount, 10) << "the home has no owner to hold a sale";
-    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), "");
+    EXPECT_EQ(inscription_of(store[STORE_HOME].stock[0]), ""sv);
 }
 
 TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
@@ -147,7 +394,7 @@ TEST(StoreStock, AStoreStacksOnlyWhatIsAlikeInEveryWay) {
     named.note = quark_add("mine");
     store_init(STORE_GENERAL);
     store_carry(named);
-    EXPECT_EQ(inscription_of(st_ptr->stock[0]), "") << "a store rubs off the inscription of what it takes";
+    EXPECT_EQ(inscription_of(st_ptr->stock[0]), ""sv) << "a store rubs off the inscription of what it takes";
 }
 
 TEST(StoreStock, AFullStoreTakesOnlyWhatStacks) {

@@ -20,28 +20,92 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
+// Each gift of a race or a class, at the level where it comes; one level short of it the character lacks
+// it, and a gift of birth is the race's alone: a Human of the same class lacks it.
 TEST(Bonuses, GiftsOfRaceAndClassComeAtTheirLevel) {
     struct Case {
         int race;
         int player_class;
         int level;
         PlayerAbility ability;
+        std::string_view name;
     };
+    using P = player_type;
+    constexpr int H = RACE_HUMAN;
+    constexpr int M = CLASS_MAGE;
     constexpr Case cases[] = {
-        {RACE_DRACONIAN, CLASS_MAGE, 25, &player_type::resist_lite},
-        {RACE_HALF_TROLL, CLASS_MAGE, 15, &player_type::regenerate},
-        {RACE_VAMPIRE, CLASS_MAGE, 10, &player_type::ffall},
-        {RACE_HUMAN, CLASS_WARRIOR, 30, &player_type::resist_fear},
-        {RACE_HUMAN, CLASS_MONK, 25, &player_type::free_act},
-        {RACE_HUMAN, CLASS_MINDCRAFTER, 40, &player_type::telepathy},
+        {H, CLASS_WARRIOR, 30, &P::resist_fear, "resists fear"},
+        {H, CLASS_WEAPONMASTER, 30, &P::resist_fear, "resists fear"},
+        {H, CLASS_PALADIN, 35, &P::resist_fear, "resists fear"},
+        {H, CLASS_ARCHER, 35, &P::resist_fear, "resists fear"},
+        {H, CLASS_CHAOS_WARRIOR, 35, &P::resist_fear, "resists fear"},
+        {H, CLASS_CHAOS_WARRIOR, 40, &P::resist_chaos, "resists chaos"},
+        {H, CLASS_MONK, 25, &P::free_act, "has free action"},
+        {H, CLASS_MINDCRAFTER, 10, &P::resist_fear, "resists fear"},
+        {H, CLASS_MINDCRAFTER, 20, &P::sustain_wis, "sustains wisdom"},
+        {H, CLASS_MINDCRAFTER, 30, &P::resist_conf, "resists confusion"},
+        {H, CLASS_MINDCRAFTER, 40, &P::telepathy, "has telepathy"},
+        {RACE_ELDREN, M, 1, &P::sustain_chr, "sustains charisma"},
+        {RACE_OAGER_UV, M, 1, &P::sustain_con, "sustains constitution"},
+        {RACE_OAGER_UV, M, 1, &P::regenerate, "regenerates"},
+        {RACE_GNOME, M, 1, &P::free_act, "has free action"},
+        {RACE_DWARF, M, 1, &P::resist_blind, "resists blindness"},
+        {RACE_NHADRAGH, M, 1, &P::sustain_con, "sustains constitution"},
+        {RACE_HALF_TROLL, M, 1, &P::sustain_str, "sustains strength"},
+        {RACE_HALF_TROLL, M, 15, &P::regenerate, "regenerates"},
+        {RACE_HALF_TROLL, M, 15, &P::slow_digest, "digests slowly"},
+        {RACE_GAMBOLT, M, 1, &P::sustain_dex, "sustains dexterity"},
+        {RACE_GAMBOLT, M, 1, &P::sustain_chr, "sustains charisma"},
+        {RACE_HIGH_ELF, M, 1, &P::resist_lite, "resists light"},
+        {RACE_HIGH_ELF, M, 1, &P::see_inv, "sees the invisible"},
+        {RACE_BARBARIAN, M, 1, &P::resist_fear, "resists fear"},
+        {RACE_HALF_GIANT, M, 1, &P::sustain_str, "sustains strength"},
+        {RACE_KLACKON, M, 1, &P::resist_conf, "resists confusion"},
+        {RACE_KLACKON, M, 1, &P::resist_acid, "resists acid"},
+        {RACE_KOBOLD, M, 1, &P::resist_pois, "resists poison"},
+        {RACE_DRACONIAN, M, 1, &P::ffall, "falls like a feather"},
+        {RACE_DRACONIAN, M, 5, &P::resist_fire, "resists fire"},
+        {RACE_DRACONIAN, M, 10, &P::resist_cold, "resists cold"},
+        {RACE_DRACONIAN, M, 15, &P::resist_acid, "resists acid"},
+        {RACE_DRACONIAN, M, 20, &P::resist_elec, "resists lightning"},
+        {RACE_DRACONIAN, M, 25, &P::resist_lite, "resists light"},
+        {RACE_DRACONIAN, M, 30, &P::resist_dark, "resists darkness"},
+        {RACE_DRACONIAN, M, 35, &P::resist_pois, "resists poison"},
+        {RACE_MINDFLAYER, M, 1, &P::sustain_int, "sustains intelligence"},
+        {RACE_MINDFLAYER, M, 1, &P::sustain_wis, "sustains wisdom"},
+        {RACE_MINDFLAYER, M, 15, &P::see_inv, "sees the invisible"},
+        {RACE_MINDFLAYER, M, 30, &P::telepathy, "has telepathy"},
+        {RACE_GOLEM, M, 1, &P::slow_digest, "digests slowly"},
+        {RACE_GOLEM, M, 1, &P::resist_fire, "resists fire"},
+        {RACE_GOLEM, M, 1, &P::resist_pois, "resists poison"},
+        {RACE_GOLEM, M, 1, &P::resist_shard, "resists shards"},
+        {RACE_VAMPIRE, M, 1, &P::resist_dark, "resists darkness"},
+        {RACE_VAMPIRE, M, 1, &P::hold_life, "holds its life"},
+        {RACE_VAMPIRE, M, 1, &P::resist_neth, "resists nether"},
+        {RACE_VAMPIRE, M, 1, &P::resist_cold, "resists cold"},
+        {RACE_VAMPIRE, M, 1, &P::resist_pois, "resists poison"},
+        {RACE_VAMPIRE, M, 1, &P::lite, "shines"},
+        {RACE_VAMPIRE, M, 10, &P::ffall, "falls like a feather"},
+        {RACE_HALFLING, M, 1, &P::resist_nexus, "resists nexus"},
+        {RACE_HALFLING, M, 1, &P::see_inv, "sees the invisible"},
+        {RACE_BEASTMAN, M, 1, &P::resist_conf, "resists confusion"},
+        {RACE_BEASTMAN, M, 1, &P::resist_sound, "resists sound"},
+        {RACE_VADHAGH, M, 1, &P::resist_chaos, "resists chaos"},
     };
     Scene scene;
     for (const Case& c : cases) {
         scene.become(c.race, c.player_class, c.level);
-        EXPECT_TRUE(p_ptr->*c.ability) << rp_ptr->title << ' ' << cp_ptr->title;
-        --p_ptr->lev;
+        const std::string who = std::string(rp_ptr->title) + " " + std::string(cp_ptr->title);
+        EXPECT_TRUE(p_ptr->*c.ability) << who << " at level " << c.level << ' ' << c.name;
+        if (c.level > 1) {
+            --p_ptr->lev;
+        } else {
+            scene.become(RACE_HUMAN, c.player_class, c.level);
+        }
         scene.refresh();
-        EXPECT_FALSE(p_ptr->*c.ability) << rp_ptr->title << ' ' << cp_ptr->title;
+        EXPECT_FALSE(p_ptr->*c.ability)
+            << rp_ptr->title << ' ' << cp_ptr->title << " at level " << p_ptr->lev << " already " << c.name
+            << ", as the " << who << " at level " << c.level << " does";
     }
 }
 
@@ -358,6 +422,38 @@ TEST(Bonuses, StatsFarOffTheScaleStayWithinTheTables) {
     EXPECT_EQ(p_ptr->stat_ind[STAT_STR], 37);
     EXPECT_EQ(p_ptr->stat_ind[STAT_DEX], 0);
     EXPECT_EQ(p_ptr->skill_stl, 0);
+}
+
+TEST(Bonuses, EachMutationThatGivesAnAbilityGivesIt) {
+    const struct {
+        Mutation mutation;
+        std::string_view mutation_name;
+        PlayerAbility ability;
+        std::string_view ability_name;
+    } cases[] = {
+        {MUTA3_GLOWING_EYES, "glowing eyes", &player_type::see_inv, "see the invisible"},
+        {MUTA3_ELECTRICITY, "electricity", &player_type::resist_elec, "resist lightning"},
+        {MUTA3_ELECTRICITY, "electricity", &player_type::sh_elec, "shock who strikes"},
+        {MUTA3_FLAMES, "flames", &player_type::resist_fire, "resist fire"},
+        {MUTA3_FLAMES, "flames", &player_type::sh_fire, "burn who strikes"},
+        {MUTA3_FUR, "fur", &player_type::resist_cold, "resist cold"},
+        {MUTA3_REGENERATING, "regeneration", &player_type::regenerate, "regenerate"},
+        {MUTA3_TELEPATHIC, "telepathy", &player_type::telepathy, "sense minds"},
+        {MUTA3_EXTRA_EYELID, "an extra eyelid", &player_type::resist_blind, "resist blindness"},
+        {MUTA3_SPINES, "spines", &player_type::sh_spine, "prick who strikes"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::resist_dark, "resist darkness"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::resist_lite, "resist light"},
+        {MUTA3_GLOWING_BODY, "a glowing body", &player_type::lite, "shine"},
+        {MUTA4_WINGS, "wings", &player_type::ffall, "fall like a feather"},
+    };
+    Scene scene;
+    for (const auto& [mutation, mutation_name, ability, ability_name] : cases) {
+        scene.become(RACE_HUMAN, CLASS_WARRIOR);
+        ASSERT_FALSE(p_ptr->*ability) << "a Human Warrior born to " << ability_name;
+        add_mutation(mutation);
+        scene.refresh();
+        EXPECT_TRUE(p_ptr->*ability) << "a character with " << mutation_name << " should " << ability_name;
+    }
 }
 
 TEST(Bonuses, RotStopsOnlyInbornRegeneration) {

@@ -7,18 +7,21 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "base/format.hpp"
 #include "base/text.hpp"
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "rules/player/mutation_effects.hpp"
 #include "rules/player/mutation_table.hpp"
 #include "rules/player/patron.hpp"
 #include "rules/player/patron_table.hpp"
 #include "rules/player/polymorph.hpp"
 #include "support/item_stage.hpp"
+#include "support/reward_names.hpp"
 #include "support/world_check.hpp"
 #include "term/message_log.hpp"
 
@@ -40,24 +43,33 @@ int sum_of(const auto& stats) {
 
 TEST(Patrons, EveryRewardHasItsEffect) {
     using Check = bool (*)(const player_type& before);
-    const Check gift = [](const player_type&) { return o_cnt > 0; };
-    const Check company = [](const player_type&) { return m_cnt > 1; };
-    const Check solitude = [](const player_type&) { return m_cnt == 0; };
-    const Check stronger = [](const player_type& before) {
-        return sum_of(p_ptr->stat_cur) > sum_of(before.stat_cur);
+    // What a reward should have done, as a failure tells it, and the check that it did.
+    struct Effect {
+        std::string_view what;
+        Check done;
     };
-    const Check weaker = [](const player_type& before) {
-        return sum_of(p_ptr->stat_cur) < sum_of(before.stat_cur);
-    };
-    const std::map<int, Check> effects = {
+    const Effect gift{"leave an object on the floor", [](const player_type&) { return o_cnt > 0; }};
+    const Effect company{"bring a monster beside the one there was",
+                         [](const player_type&) { return m_cnt > 1; }};
+    const Effect solitude{"leave no monster on the level", [](const player_type&) { return m_cnt == 0; }};
+    const Effect stronger{"raise the sum of the stats", [](const player_type& before) {
+                              return sum_of(p_ptr->stat_cur) > sum_of(before.stat_cur);
+                          }};
+    const Effect weaker{"lower the sum of the stats", [](const player_type& before) {
+                            return sum_of(p_ptr->stat_cur) < sum_of(before.stat_cur);
+                        }};
+    const std::map<int, Effect> effects = {
         {CHAOS_REWARD_GAIN_EXP,
-         [](const player_type& before) { return p_ptr->exp == before.exp + before.exp / 2 + 10; }},
+         {"add half the experience and ten",
+          [](const player_type& before) { return p_ptr->exp == before.exp + before.exp / 2 + 10; }}},
         {CHAOS_REWARD_LOSE_EXP,
-         [](const player_type& before) { return p_ptr->exp == before.exp - before.exp / 6; }},
+         {"take a sixth of the experience",
+          [](const player_type& before) { return p_ptr->exp == before.exp - before.exp / 6; }}},
         {CHAOS_REWARD_GOOD_OBJECT, gift},
         {CHAOS_REWARD_GREAT_OBJECT, gift},
         {CHAOS_REWARD_BLADE,
-         [](const player_type&) { return o_list[1].tval == TVAL_SWORD && o_list[1].name2 == EGO_CHAOTIC; }},
+         {"leave a chaotic sword on the floor",
+          [](const player_type&) { return o_list[1].tval == TVAL_SWORD && o_list[1].name2 == EGO_CHAOTIC; }}},
         {CHAOS_REWARD_GOOD_OBJECTS, gift},
         {CHAOS_REWARD_GREAT_OBJECTS, gift},
         {CHAOS_REWARD_SUMMON, company},
@@ -65,18 +77,23 @@ TEST(Patrons, EveryRewardHasItsEffect) {
         {CHAOS_REWARD_GAIN_STAT, stronger},
         {CHAOS_REWARD_LOSE_STAT, weaker},
         {CHAOS_REWARD_LOSE_ALL_STATS,
-         [](const player_type& before) { return sum_of(p_ptr->stat_max) < sum_of(before.stat_max); }},
+         {"lower the sum of the highest stats",
+          [](const player_type& before) { return sum_of(p_ptr->stat_max) < sum_of(before.stat_max); }}},
         {CHAOS_REWARD_GAIN_ALL_STATS, stronger},
-        {CHAOS_REWARD_RESTORE, [](const player_type& before) { return p_ptr->chp == before.chp + 5000; }},
+        {CHAOS_REWARD_RESTORE,
+         {"heal 5000 hit points", [](const player_type& before) { return p_ptr->chp == before.chp + 5000; }}},
         {CHAOS_REWARD_WRATH,
-         [](const player_type& before) { return p_ptr->chp == before.chp - 4 * before.lev; }},
+         {"take four hit points a level",
+          [](const player_type& before) { return p_ptr->chp == before.chp - 4 * before.lev; }}},
         {CHAOS_REWARD_CURSE_WEAPON,
-         [](const player_type&) { return inventory[INVEN_WIELD].name2 == EGO_SHATTERED; }},
+         {"shatter the weapon wielded",
+          [](const player_type&) { return inventory[INVEN_WIELD].name2 == EGO_SHATTERED; }}},
         {CHAOS_REWARD_DIE, weaker},
         {CHAOS_REWARD_DESTRUCTION, solitude},
         {CHAOS_REWARD_MASS_GENOCIDE, solitude},
         {CHAOS_REWARD_DISPEL,
-         [](const player_type& before) { return m_list[1].maxhp - m_list[1].hp == 4 * before.lev; }},
+         {"take four hit points a level from the monster beside the player",
+          [](const player_type& before) { return m_list[1].maxhp - m_list[1].hp == 4 * before.lev; }}},
         {CHAOS_REWARD_SWEETEST, gift},
         {CHAOS_REWARD_UNDEAD_SERVANT, company},
         {CHAOS_REWARD_DEMONIC_SERVANT, company},
@@ -84,7 +101,7 @@ TEST(Patrons, EveryRewardHasItsEffect) {
     };
     ItemStage stage;
     for (int code = CHAOS_REWARD_GAIN_EXP; code <= CHAOS_REWARD_SERVANT; code++) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(testing::Message() << ChaosReward{code});
         stage.set();
         stage.wear(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         stage.messages();
@@ -93,9 +110,10 @@ TEST(Patrons, EveryRewardHasItsEffect) {
         gain_level_reward(code);
         const std::string herald = stage.messages().at(0);
         EXPECT_THAT(herald, HasSubstr("Slortar"));
-        EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE);
+        EXPECT_EQ(contains(herald, "stammers"), code >= CHAOS_REWARD_STAMMER && code < CHAOS_REWARD_IGNORE)
+            << "whether the patron stammers: " << herald;
         if (effects.contains(code)) {
-            EXPECT_TRUE(effects.at(code)(before));
+            EXPECT_TRUE(effects.at(code).done(before)) << "the reward should " << effects.at(code).what;
         }
         EXPECT_THAT(world_faults(), IsEmpty());
     }
@@ -137,7 +155,8 @@ TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
             const auto [place, code] = stammered_draw(stage);
             ASSERT_THAT(place, testing::AllOf(testing::Ge(0), testing::Lt(REWARDS_PER_PATRON)))
                 << "the place in the row that a stammer names";
-            ASSERT_EQ(code, chaos_rewards[p_ptr->chaos_patron][place]) << "the code at place " << place;
+            ASSERT_EQ(ChaosReward{code}, chaos_rewards[p_ptr->chaos_patron][place])
+                << "the code at place " << place;
             harsh += place < HARSH_REWARDS;
         }
         // A nasty draw lands on one of the harsh places one time in four; four deviations either way.
@@ -374,6 +393,93 @@ TEST(RandomMutations, AFitGoesNoFurtherThanTheCharacterAllows) {
         ASSERT_THAT(await_fit(stage), Not(IsEmpty())) << "the fit never came";
         row.check();
     }
+}
+
+// A boring fit stops a rest only when the player asked to be told of boring things; some fits always do.
+TEST(RandomMutations, AMinorFitStopsARestOnlyWhenAskedToAndAMajorOneAlways) {
+    const struct {
+        Muta2 mutation;
+        bool minor_disturbs;
+        bool stops;
+    } cases[] = {
+        {MUTA2_BORE, false, false},
+        {MUTA2_BORE, true, true},
+        {MUTA2_FLASHES_OF_INSIGHT, false, true},
+    };
+    ItemStage stage;
+    for (const auto& [mutation, minor_disturbs, stops] : cases) {
+        stage.set();
+        add_mutation(mutation);
+        disturb_minor = minor_disturbs;
+        resting = 100;
+        ASSERT_THAT(await_fit(stage), Not(IsEmpty())) << "the fit never came";
+        EXPECT_EQ(resting == 0, stops) << "whether a fit of " << described(mutation) << " stops a rest, with "
+                                       << "boring things " << (minor_disturbs ? "" : "not ") << "disturbing";
+    }
+    disturb_minor = false;
+    resting = 0;
+}
+
+TEST(RandomMutations, ResistingChaosKeepsADrunksEyesClear) {
+    // A drunk is misled by his blurry vision one time in three, unless he resists chaos.
+    constexpr int FITS = 30;
+    constexpr std::string_view BLURRED = "Your blurry vision misleads you.";
+    ItemStage stage;
+    for (const bool resists : {false, true}) {
+        Scene::reseed();
+        int blurred = 0;
+        for (int fit = 0; fit < FITS; ++fit) {
+            stage.set();
+            add_mutation(MUTA2_ALCOHOL);
+            p_ptr->resist_chaos = resists;
+            blurred += static_cast<int>(std::ranges::count(await_fit(stage), BLURRED));
+        }
+        if (resists) {
+            EXPECT_EQ(blurred, 0) << "drunken fits of " << FITS
+                                  << " that blurred the eyes of one who resists chaos";
+        } else {
+            EXPECT_GT(blurred, 0) << "drunken fits of " << FITS
+                                  << " that blurred the eyes, of about 10 expected";
+        }
+    }
+}
+
+TEST(RandomMutations, AShroudOfEvilSendsAShopkeeperRunningOnlyFromTheTown) {
+    constexpr std::string_view RUNNING = "You see one of the shopkeepers running for the hills!";
+    ItemStage stage;
+    for (const int depth : {30, 0}) {
+        stage.set();
+        dun_level = depth;
+        add_mutation(MUTA2_SHROUDED_IN_EVIL);
+        const std::vector<std::string> said = await_fit(stage);
+        ASSERT_THAT(said, Contains("You feel a dark power take hold of you."));
+        EXPECT_EQ(std::ranges::count(said, RUNNING), depth == 0 ? 1 : 0)
+            << "at depth " << depth << ": " << RUNNING;
+    }
+}
+
+// The musk rouses and enrages the animals of the level, but never the monster in the pool's first slot:
+// the one that came to the level first.
+TEST(RandomMutations, TheMuskMaddensEveryAnimalButTheFirstMonsterOfTheLevel) {
+    Scene scene;
+    const int animal = scene.add_race({.flags3 = MON_F3_ANIMAL});
+    const int beast = scene.add_race({.name = "Unnatural beast"});
+    // Far beyond the reach of the musk's confusing cloud.
+    monster_type& first = scene.add_monster({1, 1}, animal);
+    monster_type& second = scene.add_monster({1, 60}, animal);
+    monster_type& other = scene.add_monster({20, 1}, beast);
+    ASSERT_EQ(monster_index(first), 1) << "the slot of the level's first monster";
+    for (monster_type* monster : {&first, &second, &other}) monster->csleep = 100;
+    add_mutation(MUTA2_STRANGE_MUSK);
+    scene.messages();
+    for (int step = 0; step < 100'000 && first.csleep + second.csleep + other.csleep == 300; step++) {
+        process_mutations();
+    }
+    ASSERT_THAT(scene.messages(), Contains("Your musk fills the air.")) << "the fit never came";
+    EXPECT_EQ(second.csleep, 0) << "the sleep of an animal that smelt the musk";
+    EXPECT_GE(second.mspeed, r_info[animal].speed + 10) << "the speed of an animal that smelt the musk";
+    EXPECT_EQ(first.csleep, 100) << "the sleep of the animal in the pool's first slot";
+    EXPECT_EQ(other.csleep, 100) << "the sleep of a monster that is no animal";
 }
 
 TEST(Polymorph, ANewRaceIsWholeAtOnce) {

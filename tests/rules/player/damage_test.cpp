@@ -126,6 +126,19 @@ TEST(Damage, HealingStopsAtTheMaximum) {
 }
 
 TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
+    const struct {
+        std::string_view element;
+        void (*strike)(int, std::string_view);
+        bool_hack player_type::*immunity;
+        bool_hack player_type::*resistance;
+        PlayerNumber opposition;
+    } elements[] = {
+        {"acid", acid_dam, &player_type::immune_acid, &player_type::resist_acid, &player_type::oppose_acid},
+        {"lightning", elec_dam, &player_type::immune_elec, &player_type::resist_elec,
+         &player_type::oppose_elec},
+        {"fire", fire_dam, &player_type::immune_fire, &player_type::resist_fire, &player_type::oppose_fire},
+        {"cold", cold_dam, &player_type::immune_cold, &player_type::resist_cold, &player_type::oppose_cold},
+    };
     struct Case {
         bool immune;
         bool resists;
@@ -136,17 +149,25 @@ TEST(Elements, ResistancesStackAndVulnerabilityComesFirst) {
     constexpr Case cases[] = {
         {false, false, false, false, 100}, {false, true, false, false, 34}, {false, false, true, false, 34},
         {false, true, true, false, 12},    {false, true, false, true, 67},  {true, false, false, true, 0},
+        {true, false, false, false, 0},
     };
     Scene scene;
     scene.make_sturdy();
-    for (const Case& c : cases) {
-        p_ptr->immune_cold = c.immune;
-        p_ptr->resist_cold = c.resists;
-        p_ptr->oppose_cold = c.opposes;
-        p_ptr->muta4 = c.vulnerable ? u32b{MUTA4_VULNERABLE_ELEMENTS} : 0;
-        p_ptr->chp = p_ptr->mhp;
-        cold_dam(100, "frost");
-        EXPECT_EQ(p_ptr->mhp - p_ptr->chp, c.taken);
+    for (const auto& [element, strike, immunity, resistance, opposition] : elements) {
+        for (const Case& c : cases) {
+            p_ptr->*immunity = c.immune;
+            p_ptr->*resistance = c.resists;
+            p_ptr->*opposition = c.opposes;
+            p_ptr->muta4 = c.vulnerable ? u32b{MUTA4_VULNERABLE_ELEMENTS} : 0;
+            p_ptr->chp = p_ptr->mhp;
+            strike(100, "a test");
+            EXPECT_EQ(p_ptr->mhp - p_ptr->chp, c.taken)
+                << "hit points that 100 of " << element << " takes from a body" << (c.immune ? " immune" : "")
+                << (c.resists ? " resisting" : "") << (c.opposes ? " resisting for a while" : "")
+                << (c.vulnerable ? " vulnerable to the elements" : "");
+            p_ptr->*immunity = p_ptr->*resistance = false;
+            p_ptr->*opposition = 0;
+        }
     }
 }
 
