@@ -30,13 +30,14 @@ using testing::HasSubstr;
 using testing::Not;
 
 // A thief is foiled by the player's dexterity and level in 100, unless he is paralyzed; two foiled thieves
-// in three flee all the same. A dexterity of 18/50 counts for 25.
+// in three flee all the same. A Warrior's dexterity of 18/50 is 18/70 with his class's bonus, and counts
+// for 35.
 TEST(MonsterThefts, ADeftOrSeasonedPlayerGuardsHisPurseUnlessParalyzed) {
     const struct {
         int level;
         bool paralyzed;
         int chance;  // in 100, that a theft is foiled
-    } cases[] = {{1, false, 26}, {40, false, 65}, {40, true, 0}};
+    } cases[] = {{1, false, 36}, {40, false, 75}, {40, true, 0}};
     Scene scene;
     TestRace race = striker(BLOW_EFFECT_EAT_GOLD, 0, 0);
     race.blows.resize(1);
