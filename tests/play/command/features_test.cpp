@@ -311,7 +311,7 @@ TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
         east() = TERRAIN_OPEN_DOOR;
         EXPECT_EQ(scene.press(keys), 100);
         EXPECT_EQ(scene.terminal.has_shown("Lock the door?"), asked) << "whether he was asked to lock it";
-        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not terrain " << int{east()};
+        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not " << Terrain{east()};
         EXPECT_EQ(east() - TERRAIN_CLOSED_DOOR, lock_power) << "the power of its lock (0: none)";
     }
 }
@@ -439,6 +439,7 @@ TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
     const std::pair<int, int> cases[] = {
         {37, 46}, {47, 47}, {32, 41}, {TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST + 1}};
     for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(testing::PrintToString(Terrain{before}));
         east() = before;
         scene.press("j6");
         EXPECT_EQ(Terrain{east()}, Terrain{after});

@@ -19,6 +19,7 @@
 #include "play/magic/item_use.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/between.hpp"
 #include "support/item_stage.hpp"
 #include "support/outfit.hpp"
 #include "support/spread.hpp"
@@ -37,10 +38,6 @@ using testing::Le;
 using testing::Not;
 using P = player_type;
 using Step = std::function<void(ItemStage&)>;
-
-auto between(int low, int high) {
-    return AllOf(Ge(low), Le(high));
-}
 
 // The counters that the tables read, by their fields' names, so that a failure says which one it was.
 std::string_view counter_name(PlayerNumber number) {

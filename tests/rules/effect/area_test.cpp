@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster_flags.hpp"
@@ -27,6 +29,7 @@
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "support/ways_out.hpp"
 #include "term/command.hpp"
 
@@ -203,14 +206,17 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
     }
 }
 
-TEST(Detection, AStupidMindIsReadByTwiceTheLevelInAHundred) {
-    Scene scene{"#####", "#@#a#", "#####"};
-    scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
-    scene.add_monster(scene.at('a'), {.flags2 = MON_F2_STUPID});
-    Scene::reseed();
-    int read = 0;
-    for (int i = 0; i < 400; ++i) read += detect_monsters_mental();
-    EXPECT_THAT(read, AllOf(Ge(160), Le(240))) << "minds read in 400 tries at level 25, about 200";
+TEST(Detection, AStupidOrWeirdMindIsReadByTwiceTheLevelInAHundred) {
+    constexpr int TRIES = 400;  // enough to tell a half from a third
+    for (const auto& [what, flags2] : {std::pair{"stupid", MON_F2_STUPID}, {"weird", MON_F2_WEIRD_MIND}}) {
+        Scene scene{"#####", "#@#a#", "#####"};
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
+        scene.add_monster(scene.at('a'), {.flags2 = flags2});
+        Scene::reseed();
+        int read = 0;
+        for (int i = 0; i < TRIES; ++i) read += detect_monsters_mental();
+        EXPECT_TRUE(share_near(format("%s minds read at level 25", what), read, TRIES, 0.5));
+    }
 }
 
 TEST(Detection, AGlimpseOfRandomThingsShowsEachMoreOftenAtAHigherLevel) {
