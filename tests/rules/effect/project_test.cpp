@@ -502,10 +502,26 @@ TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItF
         << "darkness on a lit grid in view";
 }
 
+// Darkness makes the player forget the floor that it falls on, all but what his own light still shows him.
+TEST(ProjectionOnTerrain, DarknessLeavesThePlayerTheFloorThatHisOwnLightShows) {
+    Scene scene{"#########", "#@......#", "#########"};
+    object_type torch = Scene::make(TVAL_LITE, SVAL_LITE_TORCH);
+    torch.pval = 1000;
+    scene.wear(torch);
+    ASSERT_GT(p_ptr->cur_lite, 0);
+    const Grid near{py, px + p_ptr->cur_lite};
+    const Grid far{py, px + p_ptr->cur_lite + 2};
+    ASSERT_TRUE(cave_at(near).info & cave_at(far).info & GRID_REMEMBERED);
+
+    project(SOURCE_PLAYER, false, 9, py, px, 0, PT_DARK_WEAK, PROJECT_GRID, false);
+    EXPECT_TRUE(cave_at(near).info & GRID_REMEMBERED) << "the floor at the edge of the player's own light";
+    EXPECT_FALSE(cave_at(far).info & GRID_REMEMBERED) << "the floor beyond the player's own light";
+}
+
 // Stone to mud finds something buried in one heap of rubble in ten.
 TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
     constexpr int HEAPS = 200;
-    Scene scene{"####", "#@.#", "####"};
+    Scene scene{"######", "#@.#.#", "######"};
     const Grid heap{py, px + 1};
     scene.reseed();
     int found = 0;
@@ -519,6 +535,25 @@ TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
     }
     EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
     EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
+
+    // Out of view, what is found is found unseen.
+    const Grid hidden{py, px + 3};
+    ASSERT_FALSE(in_view(hidden.y, hidden.x));
+    found = 0;
+    int noticed = 0;
+    for (int heaps = 0; heaps < HEAPS; ++heaps) {
+        cave_at(hidden).feat = TERRAIN_RUBBLE;
+        noticed += project(SOURCE_PLAYER, false, 0, hidden.y, hidden.x, 0, PT_WALL_TO_MUD,
+                           PROJECT_JUMP | PROJECT_GRID, false);
+        if (const int o_idx = cave_at(hidden).o_idx) {
+            ++found;
+            delete_object_idx(o_idx);
+        }
+    }
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(noticed, 0) << "heaps of rubble out of view of " << HEAPS << " noticed as they turned to mud, "
+                          << found << " of them holding an object";
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "of rubble out of view";
 }
 
 TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
