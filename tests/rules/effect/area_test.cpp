@@ -27,6 +27,7 @@
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "support/ways_out.hpp"
 #include "term/command.hpp"
 
@@ -397,6 +398,33 @@ TEST(Earthquake, APlayerWhoDodgesIsUnhurtAndOneWhoIsBashedIsBruisedButBothStepAs
         }
     }
     EXPECT_TRUE(dodged && bruised);
+}
+
+// A grid that the quake hits is no way out: a player whose only open neighbour is hit too is crushed
+// where he stands, as often as that neighbour is hit.
+TEST(Earthquake, AGridThatIsHitItselfIsNoWayOut) {
+    Scene scene{"XXXXX", "X@.cX", "XXXXX"};
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    const Grid way_out = home + Grid{0, 1};
+    const Grid centre = scene.at('c');
+    const int enough = trials_to_tell(0.15, 0.05);  // hits, to tell it from a third as often
+    int hit = 0;
+    int crushed = 0;
+    Scene::reseed();
+    while (hit < enough) {
+        cave_at(home).feat = cave_at(way_out).feat = TERRAIN_FLOOR;
+        scene.move_player_to(home);
+        p_ptr->chp = p_ptr->mhp;
+        scene.messages();
+        earthquake(centre.y, centre.x, 2);
+        const bool stayed = player_grid() == home;
+        const bool was_crushed = std::ranges::count(scene.messages(), "You are severely crushed!") > 0;
+        ASSERT_TRUE(!was_crushed || stayed) << "a player crushed where he stood moved";
+        hit += !stayed || was_crushed;
+        crushed += was_crushed;
+    }
+    EXPECT_TRUE(share_near("quakes that crushed the player, of those that hit him", crushed, hit, 0.15));
 }
 
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
