@@ -767,6 +767,60 @@ TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
         << "curses of " << CURSES << " that drained a life twice";
 }
 
+// However often the curse comes to drain every stat, it does so once. Each stat is sustained, so that each
+// drain of it is told; a drain of every stat goes from the first stat to the last, and only it tells of
+// the last two in a row. An anti-magic shell and free action ward off the statue that would end the curse.
+TEST(AncientCurse, DrainsEveryStatOnceAtMost) {
+    constexpr int CURSES = 3000;  // in one curse of about 250 the drain of every stat comes twice
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    scene.wear(
+        make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT | OBJ_F2_ALL_SUSTAINS, .flags3 = OBJ_F3_NO_MAGIC}}));
+    const std::string last_but_one = "You feel sickly for a moment, but the feeling passes.";
+    const std::string last = "You feel ugly for a moment, but the feeling passes.";
+    Scene::reseed();
+    int drained = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        int drains = 0;
+        for (std::size_t at = 1; at < said.size(); ++at)
+            drains += said[at - 1] == last_but_one && said[at] == last;
+        ASSERT_LE(drains, 1) << "drains of every stat in one curse: " << testing::PrintToString(said);
+        drained += drains;
+    }
+    EXPECT_GT(drained, 0) << "curses of " << CURSES << " that drained every stat";
+}
+
+// Forgetting leads on to nothing, though a new round may begin with the worst of the curse: below level 65
+// one time in 81 (one in three, and one draw in 27).
+TEST(AncientCurse, ForgettingLeadsOnToNothing) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    dun_level = 70;
+    const int enough = trials_to_tell(1.0 / 81, 1.0 / 6);
+    const std::string forgot = "Huh? Who am I? What am I doing here?";
+    Scene::reseed();
+    int forgotten = 0;
+    int worst_next = 0;
+    while (forgotten < enough) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        for (std::size_t at = 0; at < said.size(); ++at) {
+            if (said[at] != forgot) continue;
+            ++forgotten;
+            worst_next +=
+                at + 1 < said.size() &&
+                said[at + 1] == "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!";
+        }
+    }
+    EXPECT_TRUE(share_near("curses that forgot and then sent their worst", worst_next, forgotten, 1.0 / 81));
+}
+
 // Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
 // or three times in ten melts every wall around.
 TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
