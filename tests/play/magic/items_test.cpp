@@ -17,6 +17,7 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "play/magic/item_use.hpp"
+#include "play/magic/magic_effect.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/between.hpp"
@@ -854,6 +855,38 @@ TEST(Scrolls, ASummonsCallsOneToThreeAndAStaffOneToFour) {
         }
         EXPECT_EQ(largest, most) << "the most that came at one use in 40";
     }
+}
+
+// Before each summons a fresh bound of one to four is drawn, so that a staff of summoning calls 1 + 3/4 +
+// 3/8 + 3/32 on the average, spread 0.93, where a single bound would call 2.5, spread 1.12. The caster
+// stands in the open, with room for all.
+TEST(Devices, AStaffOfSummoningDrawsItsBoundAgainBeforeEachSummons) {
+    constexpr int USES = 450;  // so that the two means lie four of the one spread and two of the other apart
+    Scene scene;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Summoned beast"});
+    Scene::reseed();
+    int summoned = 0;
+    for (int use = 0; use < USES; ++use) {
+        wipe_m_list();
+        summon_company(SUMMON_MONSTER, 4);
+        summoned += m_cnt;
+    }
+    EXPECT_TRUE(mean_near("monsters that a staff of summoning called", summoned, USES, 71.0 / 32, 0.93));
+}
+
+// A summons that brings nobody is used up, but teaches nothing of the scroll.
+TEST(Scrolls, ASummonsThatBringsNobodyTeachesNothing) {
+    ItemStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Living beast"});
+    const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_SUMMON_UNDEAD);
+    kind_of(scroll).aware = false;
+    stage.give(scroll);
+    EXPECT_EQ(stage.use("ra"), 100);
+    EXPECT_EQ(m_cnt, 1) << "monsters after a summons of the undead where there are none";
+    EXPECT_EQ(inven_cnt, 0) << "scrolls left of the one read";
+    EXPECT_FALSE(is_aware(scroll)) << "a summons of the undead that brought nobody";
 }
 
 TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {
