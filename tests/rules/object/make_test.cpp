@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -136,6 +137,84 @@ TEST(Making, AKindIsTheDeepestOfOneTwoOrThreeDrawsAndNowAndThenFromFarBelow) {
     EXPECT_TRUE(share_near("kinds of level 20 drawn at level 10", share_of_deep(10, 20, BELOW), BELOW,
                            deepest_of_draws * reaching / (DUN_LEVEL_MAX + 1) / 12));
     EXPECT_EQ(share_of_deep(0, 1, 2000), 0) << "at level 0 a kind of level 1 is never drawn";
+}
+
+// A kind of its own, in an unused record, which no shipped artifact is made of.
+int kind_of_its_own(int sval, int level) {
+    int k_idx = 1;
+    while (k_info[k_idx].name != 0) ++k_idx;
+    k_info[k_idx] = kind_of(dagger());
+    k_info[k_idx].sval = static_cast<byte_hack>(sval);
+    k_info[k_idx].level = static_cast<byte_hack>(level);
+    return k_idx;
+}
+
+// An artifact of that kind, at `a_idx`.
+void artifact_of(int a_idx, int k_idx, int level, int rarity) {
+    a_info[a_idx] = {.name = 1,
+                     .tval = k_info[k_idx].tval,
+                     .sval = k_info[k_idx].sval,
+                     .cost = 1000,
+                     .level = static_cast<byte_hack>(level),
+                     .rarity = static_cast<byte_hack>(rarity)};
+}
+
+TEST(Making, AnArtifactTurnsUpByItsRarityAndSeldomerTheDeeperItLies) {
+    Scene scene;
+    const Scoped artifacts{a_info, a_info};
+    const Scoped kinds{k_info, k_info};
+    dun_level = object_level = 10;
+    const int k_idx = kind_of_its_own(200, 1);
+
+    // A great object gets four tries at an ordinary artifact of its kind.
+    struct Case {
+        std::string_view artifact;
+        int level;
+        int rarity;
+        int made_before;
+        double chance;  // of each try
+    };
+    const Case cases[] = {
+        {"of the level, one in 2", 10, 2, 0, 1.0 / 2},
+        {"2 levels deeper, one in 1", 12, 1, 0, 1.0 / (2 * 2)},
+        {"5 levels deeper, one in 2", 15, 2, 0, 1.0 / (2 * 5) / 2},
+        {"of the level, one in 1, made before", 10, 1, 1, 0},
+    };
+    for (const Case& row : cases) {
+        Scene::reseed();
+        constexpr int TRIALS = 600;
+        int made = 0;
+        for (int i = 0; i < TRIALS; ++i) {
+            artifact_of(ART_FIRST_NORMAL, k_idx, row.level, row.rarity);
+            a_info[ART_FIRST_NORMAL].cur_num = static_cast<byte_hack>(row.made_before);
+            object_type object = object_prep(k_idx);
+            apply_magic(object, dun_level, FixedArtifacts::allowed, QUALITY_GREAT);
+            made += object.name1 == ART_FIRST_NORMAL;
+        }
+        EXPECT_TRUE(share_near("artifacts " + std::string{row.artifact} + " of 600 great objects", made,
+                               TRIALS, 1 - std::pow(1 - row.chance, 4)));
+    }
+
+    // One good object in ten first tries 2 x level + 100 times at an artifact that is no ordinary object's: at
+    // each try, one of a kind 40 levels down turns up one time in 5 x 40.
+    for (const int level : {0, 100}) {
+        dun_level = object_level = level;
+        const int deep_kind = kind_of_its_own(201 + level / 100, level + 40);
+        const auto share_in_tries = [](int tries) { return 0.1 * (1 - std::pow(1 - 1.0 / (5 * 40), tries)); };
+        const double expected = share_in_tries(2 * level + 100);
+        // Told from as many tries as at the other level, or from a kind that is never too deep.
+        const int GOOD = trials_to_tell(expected, level == 0 ? 0.1 : share_in_tries(100));
+        int special = 0;
+        Scene::reseed();
+        for (int i = 0; i < GOOD; ++i) {
+            for (int a_idx = 1; a_idx < ART_FIRST_NORMAL; ++a_idx) artifact_of(a_idx, deep_kind, 1, 1);
+            const std::optional<object_type> object = make_object(QUALITY_GOOD);
+            special += object && object->name1 > 0 && object->name1 < ART_FIRST_NORMAL;
+        }
+        EXPECT_TRUE(share_near("special artifacts of a kind 40 levels down among good objects at level " +
+                                   std::to_string(level),
+                               special, GOOD, expected));
+    }
 }
 
 TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
