@@ -312,7 +312,8 @@ TEST(Powers, MushroomsFeedAMortalWellAVampireOrAGolemHardly) {
                 add_mutation(MUTA1_EAT_FUNGUS);
             },
             std::string{'U', magic_menu_label(1)});
-        EXPECT_EQ(p_ptr->food - stage.before.food, food) << "the food that mushrooms give a " << race_info[race].title;
+        EXPECT_EQ(p_ptr->food - stage.before.food, food)
+            << "the food that mushrooms give a " << race_info[race].title;
     }
 }
 

@@ -195,8 +195,8 @@ TEST(Making, AnArtifactTurnsUpByItsRarityAndSeldomerTheDeeperItLies) {
                                TRIALS, 1 - std::pow(1 - row.chance, 4)));
     }
 
-    // One good object in ten first tries 2 x level + 100 times at an artifact that is no ordinary object's: at
-    // each try, one of a kind 40 levels down turns up one time in 5 x 40.
+    // One good object in ten first tries 2 x level + 100 times at an artifact that is no ordinary object's:
+    // at each try, one of a kind 40 levels down turns up one time in 5 x 40.
     for (const int level : {0, 100}) {
         dun_level = object_level = level;
         const int deep_kind = kind_of_its_own(201 + level / 100, level + 40);
@@ -211,9 +211,9 @@ TEST(Making, AnArtifactTurnsUpByItsRarityAndSeldomerTheDeeperItLies) {
             const std::optional<object_type> object = make_object(QUALITY_GOOD);
             special += object && object->name1 > 0 && object->name1 < ART_FIRST_NORMAL;
         }
-        EXPECT_TRUE(share_near("special artifacts of a kind 40 levels down among good objects at level " +
-                                   std::to_string(level),
-                               special, GOOD, expected));
+        EXPECT_TRUE(share_near(
+            "special artifacts of a kind 40 levels down among good objects at level " + std::to_string(level),
+            special, GOOD, expected));
     }
 }
 
