@@ -289,6 +289,70 @@ TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
     EXPECT_GT(plain, 0);
 }
 
+TEST(Making, WhatIsRemarkableRaisesTheLevelsRating) {
+    Scene scene;
+    const Scoped artifacts{a_info, a_info};
+    const Scoped kinds{k_info, k_info};
+    dun_level = object_level = 10;
+
+    // A fixed artifact by its worth.
+    const int blade = kind_of_its_own(200, 1);
+    for (const auto& [cost, raised] : {std::pair{100000, 25}, {99999, 15}, {50001, 15}, {50000, 10}}) {
+        artifact_of(ART_FIRST_NORMAL, blade, 1, 1);
+        a_info[ART_FIRST_NORMAL].cost = cost;
+        object_type object = object_prep(blade);
+        rating = 0;
+        apply_magic(object, dun_level, FixedArtifacts::allowed, QUALITY_GREAT);
+        ASSERT_EQ(object.name1, ART_FIRST_NORMAL);
+        EXPECT_EQ(rating, raised) << "the rating that an artifact worth " << cost << " adds";
+    }
+
+    // An artifact of the object's own, by none of its powers.
+    a_info[ART_FIRST_NORMAL].name = 0;
+    Scene::reseed();
+    int random_artifacts = 0;
+    for (int i = 0; i < 300 && random_artifacts < 3; ++i) {
+        object_type object = dagger();
+        rating = 0;
+        apply_magic(object, dun_level, FixedArtifacts::barred, QUALITY_GREAT);
+        if (object.art_name == 0) continue;
+        ++random_artifacts;
+        EXPECT_EQ(rating, 40) << "the rating that an artifact of its own adds";
+    }
+    EXPECT_EQ(random_artifacts, 3) << "artifacts of their own among 300 great daggers";
+
+    // A kind from deeper down by its depth, unless it is cursed or broken.
+    const object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION);
+    const struct {
+        std::string_view kind;
+        int level;
+        u32b flaws;
+        bool worthless;
+        int raised;
+    } kinds_made[] = {
+        {"of the level", 10, 0, false, 0},
+        {"from 20 levels deeper", 30, 0, false, 20},
+        {"from 20 levels deeper, cursed", 30, OBJ_F3_CURSED, false, 0},
+        {"from 20 levels deeper, worthless and so broken", 30, 0, true, 0},
+    };
+    int sval = 202;
+    for (const auto& row : kinds_made) {
+        // A kind that no magic touches: a ration's, under a sval of its own.
+        const int k_idx = kind_of_its_own(sval, row.level);
+        k_info[k_idx] = kind_of(ration);
+        k_info[k_idx].sval = static_cast<byte_hack>(sval++);
+        k_info[k_idx].level = static_cast<byte_hack>(row.level);
+        k_info[k_idx].flags3 |= row.flaws;
+        if (row.worthless) k_info[k_idx].cost = 0;
+        const Scoped only{alloc_kind_table,
+                          std::vector<alloc_entry>{{static_cast<s16b>(k_idx), 0, 100, 100, 100}}};
+        rating = 0;
+        const std::optional<object_type> object = make_object(QUALITY_ANY);
+        ASSERT_TRUE(object && object->k_idx == k_idx);
+        EXPECT_EQ(rating, row.raised) << "the rating that a kind " << row.kind << " adds";
+    }
+}
+
 TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {
     Scene scene;
     Scene::reseed();
