@@ -329,6 +329,36 @@ TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
     EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
 }
 
+TEST(Generation, AnAstralBeingBeginsOnAStaircaseOnItsFirstLevelAlone) {
+    const struct {
+        std::string_view who;
+        bool astral;
+        bool starting;
+        int depth;
+        bool on_stairs;
+    } cases[] = {
+        {"an astral being at the start", true, true, ASTRAL_START_LEVEL, true},
+        {"an astral being who has begun", true, false, ASTRAL_START_LEVEL, false},
+        {"an astral being at the start, a level higher", true, true, ASTRAL_START_LEVEL - 1, false},
+        {"one no longer astral", false, true, ASTRAL_START_LEVEL, false},
+    };
+    Scene scene;
+    for (const auto& row : cases) {
+        Scene::reseed();
+        for (int level = 0; level < 3; ++level) {
+            p_ptr->astral = row.astral;
+            p_ptr->astral_start = row.starting;
+            go_to(row.depth);
+            const Terrain under{cave[py][px].feat};
+            EXPECT_EQ(under == Terrain{TERRAIN_UP_STAIRS} || under == Terrain{TERRAIN_DOWN_STAIRS},
+                      row.on_stairs)
+                << row.who << " on level " << row.depth << " stands on " << under;
+            EXPECT_EQ(p_ptr->astral_start != 0, row.starting && !row.on_stairs)
+                << "whether " << row.who << " is still to begin";
+        }
+    }
+}
+
 // On the random numbers on which a watching builder is told that a dull level was restarted, one who is
 // not watching gets the same level, restarted as often, and is told nothing.
 TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
