@@ -13,6 +13,7 @@
 #include "base/quark.hpp"
 #include "base/random.hpp"
 #include "game/play.hpp"
+#include "model/allocation.hpp"
 #include "model/calendar.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -26,6 +27,7 @@
 #include "play/generate/rooms.hpp"
 #include "play/generate/tunnels.hpp"
 #include "play/generate/vaults.hpp"
+#include "rules/object/kinds.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
 #include "support/projection_names.hpp"
@@ -302,6 +304,105 @@ TEST(Generation, AShallowLevelHasPlainRoomsItsCountedStairsAndMonstersAndRubbleO
     small_levels = false;
 }
 
+TEST(Generation, AnArenaComesOnlyWithItsOptionAndNearTheSurfaceIsLit) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    Scene::reseed();
+    const auto arenas = [&scene](bool allowed) {
+        empty_levels = allowed;
+        int found = 0;
+        for (int level = 0; level < 75; ++level) {  // one in fifteen is an arena where allowed
+            go_to(1);
+            if (std::ranges::count(scene.messages(), "Arena level.") == 0) continue;
+            ++found;
+            int dark = 0;
+            for (const Grid grid : interior_grids()) {
+                const cave_type& cell = cave_at(grid);
+                dark += cell.feat == TERRAIN_FLOOR && !(cell.info & (GRID_ROOM | GRID_PERMA_LIT));
+            }
+            EXPECT_EQ(dark, 0) << "grids of open floor left dark on arena " << found << " at depth 1";
+        }
+        return found;
+    };
+    EXPECT_EQ(arenas(false), 0) << "arenas without the option that allows them";
+    EXPECT_GT(arenas(true), 0) << "arenas with the option that allows them";
+}
+
+TEST(Generation, OnlyALevelDeeperThanTenIsDestroyedAndThenItsRoomsArePlain) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    Scene::reseed();
+    for (const int depth : {10, 11}) {
+        int destroyed = 0;
+        for (int level = 0; level < 150; ++level) {  // one in thirty is destroyed below ten
+            go_to(depth);
+            std::set<std::string> seen;
+            note_special_rooms(scene.messages(), seen);
+            if (!seen.erase("Destroyed Level")) continue;
+            ++destroyed;
+            EXPECT_THAT(seen, IsEmpty()) << "rooms other than plain ones on a destroyed level at depth " << depth;
+        }
+        if (depth == 10) EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
+        if (depth == 11) EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
+    }
+}
+
+TEST(Generation, TheDangerOfALevelStopsGrowingAtDepthThirty) {
+    // Rubble in corridors comes in 1d(depth / 3), but never more than 1d10.
+    Scene scene;
+    Scene::reseed();
+    int most = 0;
+    for (int level = 0; level < 12; ++level) {
+        go_to(60);
+        int rubble = 0;
+        for (const Grid grid : level_grids()) {
+            const cave_type& cell = cave_at(grid);
+            rubble += cell.feat == TERRAIN_RUBBLE && !(cell.info & GRID_ROOM);
+        }
+        most = std::max(most, rubble);
+    }
+    EXPECT_LE(most, 10) << "the most rubble in the corridors of a level at depth 60";
+    EXPECT_GE(most, 5) << "the most rubble in the corridors of a level at depth 60";
+}
+
+TEST(Generation, StairsStandAgainstWallsWhereverTheyCan) {
+    Scene scene;
+    Scene::reseed();
+    int stairs = 0;
+    int against_walls = 0;
+    for (int level = 0; level < 10; ++level) {
+        go_to(1);
+        for (const auto [y, x] : interior_grids()) {
+            const int feat = cave[y][x].feat;
+            if (feat != TERRAIN_UP_STAIRS && feat != TERRAIN_DOWN_STAIRS) continue;
+            ++stairs;
+            const auto is_wall = [](Grid grid) { return cave_at(grid).feat >= TERRAIN_GRANITE; };
+            against_walls += std::ranges::count_if(orthogonal_grids(y, x), is_wall) >= 2;
+        }
+    }
+    EXPECT_GE(against_walls * 10, stairs * 9)
+        << against_walls << " of " << stairs << " staircases with two walls or more beside them";
+}
+
+TEST(Generation, AlignedRoomsKeepToColumnsOfThreeBlocks) {
+    // A room's footprint of three blocks then starts at a multiple of three, and its walls stand
+    // clear of the first grids of each column of 33.
+    Scene scene;
+    Scene::reseed();
+    for (const bool aligned : {true, false}) {
+        dungeon_align = aligned;
+        int astray = 0;
+        for (int level = 0; level < 6; ++level) {
+            go_to(1);
+            for (const Grid grid : level_grids()) astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
+        }
+        if (aligned) EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
+        if (!aligned) EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
+    }
+}
+
 TEST(Generation, ANewLevelGivesThePlayerTheFirstMoveAndNoPetsToCall) {
     Scene scene;
     p_ptr->energy = 0;
@@ -347,6 +448,38 @@ TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     EXPECT_EQ(restarts_at(30), 0) << "restarts told without a cheat option";
     cheat_hear = true;
     EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
+}
+
+TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    // Nothing on the first level can raise its rating: no monster from below, no object but rations.
+    scene.forget_shipped_races();
+    scene.add_race({});
+    const int ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION).k_idx;
+    for (alloc_entry& entry : alloc_kind_table) entry.prob1 = entry.index == ration ? 100 : 0;
+    get_obj_num_prep();
+    auto_scum = cheat_room = true;
+
+    // Each "-more-" between the notes of rebuilding is counted, so that endless rebuilding ends the test.
+    struct EndlessRebuilding {};
+    int mores = 0;
+    scene.terminal.skip_more = false;
+    scene.terminal.key_source = [&mores] {
+        if (++mores > 1000) throw EndlessRebuilding{};
+        return std::string{" "};
+    };
+    turn = old_turn + 1000;
+    dun_level = 1;
+    try {
+        ASSERT_TRUE(change_level());
+    } catch (const EndlessRebuilding&) {
+        FAIL() << "a dull level was rebuilt over and over, past a thousand notes";
+    }
+    int restarts = 0;
+    for (const std::string& message : scene.messages()) restarts += message == "Generation restarted (boring level)";
+    EXPECT_EQ(restarts, 100) << "dull levels rebuilt before one is kept";
+    EXPECT_EQ(feeling, FEELING_BORING) << "the level kept";
 }
 
 TEST(Generation, EveryRoomOnTheFirstLevelIsLit) {
@@ -527,6 +660,29 @@ TEST_F(OneRoom, AVaultFollowsItsPlanAsFarAsTheTextGoes) {
     EXPECT_EQ(count_features()[TERRAIN_PERMANENT_INNER], 1);
     EXPECT_TRUE(good_item_flag && rating >= 7);
     EXPECT_TRUE(monster_level == dun_level && object_level == dun_level);
+}
+
+TEST_F(OneRoom, AVaultsGuardsAndTreasuresComeFromBelowItsLevel) {
+    // At depth 5 a cell '9' holds a monster of 9 levels deeper and a good object of 7 levels deeper
+    // (good ones come from ten levels further down), and nothing shallower exists.
+    dun_level = 5;
+    scene.forget_shipped_races();
+    const int deep_race = scene.add_race({.name = "Deep guard", .level = 14});
+    const int dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER).k_idx;
+    alloc_kind_table = {{.index = static_cast<s16b>(dagger), .level = 22, .prob1 = 100}};
+    get_obj_num_prep();
+    offer_only_plan(1, 5, "99999");
+    build(build_type7);
+
+    int guards = 0;
+    int treasures = 0;
+    for (const Grid grid : Rectangle{11, 31, 11, 35}) {
+        const cave_type& cell = cave_at(grid);
+        guards += cell.m_idx != 0 && m_list[cell.m_idx].r_idx == deep_race;
+        treasures += cell.o_idx != 0;
+    }
+    EXPECT_EQ(guards, 5) << "cells guarded by a monster from 9 levels below the vault's";
+    EXPECT_EQ(treasures, 5) << "cells holding an object from 7 levels below the vault's";
 }
 
 TEST_F(OneRoom, APlanTooLargeForItsBlocksIsNoPlan) {
