@@ -213,6 +213,10 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     EXPECT_EQ(m_cnt, 8) << "residents by night";
     EXPECT_TRUE(cave[py][px].info & GRID_REMEMBERED) << "the staircase forgotten at night";
     EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
+    for (int night = 0; night < 60; ++night) {  // more residents, where the nearest grids may show
+        visit(TURNS_PER_HALF_DAY);
+        EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs on night " << night;
+    }
     ++seed_town;
     EXPECT_NE(visit(1), first);
 
@@ -231,6 +235,32 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     visit(1);
     EXPECT_TRUE(cave_at(open_ground()).info & GRID_REMEMBERED)
         << "open ground forgotten by day with view_perma_grids";
+}
+
+TEST(Generation, AStoreTurnsItsDoorToTheTownsEdgeOnlyWhenThatSideIsDrawnTwice) {
+    // Of the stores in the middle three columns whose door is in a top or bottom wall, away from the
+    // corners, the door faces the edge (the top in the upper row, the bottom in the lower) one time in
+    // sixteen, and the inside of the town five times in sixteen: a sixth of them face the edge. Drawn
+    // again twice, a twenty-first would.
+    Scene scene;
+    const int trials = trials_to_tell(1.0 / 6, 1.0 / 21);
+    int counted = 0;
+    int facing_edge = 0;
+    const auto is_building = [](int y, int x) { return cave[y][x].feat == TERRAIN_PERMANENT; };
+    for (seed_town = 1; counted < trials; ++seed_town) {
+        go_to(0);
+        for (const auto [y, x] : interior_grids()) {
+            const int feat = cave[y][x].feat;
+            if (feat < TERRAIN_STORE_ENTRANCE_FIRST || feat > TERRAIN_STORE_ENTRANCE_LAST) continue;
+            const int column = (x - 11 + 5) / 11;
+            if (column < 1 || column > 3 || !is_building(y, x - 1) || !is_building(y, x + 1)) continue;
+            const bool upper_row = y < 11;
+            const bool opens_up = !is_building(y - 1, x);
+            ++counted;
+            facing_edge += opens_up == upper_row;
+        }
+    }
+    EXPECT_TRUE(share_near("doors in a long wall that face the town's edge", facing_edge, counted, 1.0 / 6));
 }
 
 TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
@@ -367,6 +397,37 @@ TEST(Generation, TheDangerOfALevelStopsGrowingAtDepthThirty) {
     EXPECT_GE(most, 5) << "the most rubble in the corridors of a level at depth 60";
 }
 
+TEST(Generation, ObjectsKeepMostlyToRoomsWhileGoldLiesAnywhere) {
+    // Of the objects, 9 or so go into rooms and 3 or so anywhere, so that about a quarter of the share
+    // of the floor that lies outside rooms holds them; gold goes anywhere, as the floor lies.
+    Scene scene;
+    Scene::reseed();
+    int floor = 0;
+    int floor_outside = 0;
+    std::map<bool, int> piles;  // by whether they are gold
+    std::map<bool, int> piles_outside;
+    for (int level = 0; level < 60; ++level) {
+        go_to(1);
+        for (const Grid grid : level_grids()) {
+            const cave_type& cell = cave_at(grid);
+            const bool outside = !(cell.info & GRID_ROOM);
+            if (cell.feat == TERRAIN_FLOOR) ++floor, floor_outside += outside;
+            if (cell.o_idx == 0) continue;
+            const bool gold = o_list[cell.o_idx].tval == TVAL_GOLD;
+            ++piles[gold];
+            piles_outside[gold] += outside;
+        }
+    }
+    const double share_of_floor = static_cast<double>(floor_outside) / floor;
+    const auto share_of_piles = [&](bool gold) { return static_cast<double>(piles_outside[gold]) / piles[gold]; };
+    EXPECT_LT(share_of_piles(false), share_of_floor / 2)
+        << "the share of objects outside rooms, against the share of the floor: " << share_of_piles(false)
+        << " vs " << share_of_floor;
+    EXPECT_GT(share_of_piles(true), share_of_floor / 2)
+        << "the share of gold outside rooms, against the share of the floor: " << share_of_piles(true)
+        << " vs " << share_of_floor;
+}
+
 TEST(Generation, StairsStandAgainstWallsWhereverTheyCan) {
     Scene scene;
     Scene::reseed();
@@ -428,6 +489,18 @@ TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
         if (is_floor_like_grid(y, x) && !(cave[y][x].info & GRID_PERMA_LIT)) ++unlit;
     }
     EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
+}
+
+TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
+    Scene scene;
+    q_list[0] = {.level = 50, .r_idx = scene.add_race({.name = "Ash wolf"}), .max_num = 1};
+    for (const bool astral : {false, true}) {
+        p_ptr->astral = astral;
+        go_to(50);
+        const int down = count_features()[TERRAIN_DOWN_STAIRS];
+        if (astral) EXPECT_GE(down, 3) << "down staircases on a quest level for an astral being";
+        if (!astral) EXPECT_EQ(down, 0) << "down staircases on a quest level";
+    }
 }
 
 TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
@@ -683,6 +756,49 @@ TEST_F(OneRoom, AVaultsGuardsAndTreasuresComeFromBelowItsLevel) {
     }
     EXPECT_EQ(guards, 5) << "cells guarded by a monster from 9 levels below the vault's";
     EXPECT_EQ(treasures, 5) << "cells holding an object from 7 levels below the vault's";
+}
+
+TEST_F(OneRoom, RoomsAreLitNowAndThenDownToDepthTwentyFiveAndCircularOnesAlwaysDownToFive) {
+    const struct {
+        std::string_view room;
+        void (*builder)(Grid);
+        int depth;
+        int builds;
+        int least_lit;
+        int most_lit;
+    } cases[] = {
+        {"plain rooms", build_type1, 25, 200, 1, 199},  // lit one time in 25
+        {"plain rooms", build_type1, 26, 200, 0, 0},
+        {"circular rooms", build_type9, 5, 100, 100, 100},
+        {"circular rooms", build_type9, 6, 100, 1, 99},  // lit five times in six
+    };
+    Scene::reseed();
+    for (const auto& row : cases) {
+        dun_level = row.depth;
+        int lit = 0;
+        for (int build = 0; build < row.builds; ++build) {
+            scene.draw({"###", "#@#"});
+            row.builder(centre);
+            lit += (cave_at(centre).info & GRID_PERMA_LIT) != 0;
+        }
+        EXPECT_TRUE(lit >= row.least_lit && lit <= row.most_lit)
+            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth
+            << ", not " << row.least_lit << ".." << row.most_lit;
+    }
+}
+
+TEST_F(OneRoom, ObjectsLaidAroundACentreAreTriedAgainWhereTheyFindNoFreeFloor) {
+    // Every other grid around the centre is wall, and one lies in the middle.
+    scene.draw({"###", "#@#"});
+    for (const Grid grid : rectangle_around(centre, 2, 3)) {
+        place_feature(grid, (grid.y + grid.x) % 2 == 0 ? TERRAIN_FLOOR : TERRAIN_GRANITE_INNER);
+    }
+    scene.put(centre, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+    Scene::reseed();
+    vault_objects(centre, 4);
+    int piles = 0;
+    for (const Grid grid : rectangle_around(centre, 2, 3)) piles += cave_at(grid).o_idx != 0;
+    EXPECT_EQ(piles, 5) << "piles around the centre after four were laid beside the one on it";
 }
 
 TEST_F(OneRoom, APlanTooLargeForItsBlocksIsNoPlan) {
