@@ -749,7 +749,8 @@ TEST_F(Features, AChestOnTheFirstLevelCallsThreeToFiveOrdinaryGuardians) {
     Scene::reseed();
     // At one in a hundred a guardian, a slip to the first level would call the worst about twice.
     for (int opening = 0; opening < 200; ++opening) {
-        scene.draw({"#########", "#.......#", "#.......#", "#...@e..#", "#.......#", "#.......#", "#########"});
+        scene.draw(
+            {"#########", "#.......#", "#.......#", "#...@e..#", "#.......#", "#.......#", "#########"});
         scene.make_sturdy();
         p_ptr->skill_dis = 200;
         put_chest(1, traps_of(CHEST_SUMMON));

@@ -179,7 +179,7 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
 // the bonus that his chosen weapon gives him in melee, and a Priest's edged weapon, which spoils his
 // blows, leaves his shooting alone. Against no armour, a shot whose chance is above nothing hits all
 // but one time in twenty, and one whose chance is nothing hits one time in twenty.
-TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
+TEST(Firing, TheAimTakesTheBonusesOfBowAndArrowsAndTheClassMovesIt) {
     const struct {
         std::string_view who;
         int player_class;
@@ -187,8 +187,13 @@ TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
         int weapon_tval;
         int skill;
         double rate;
+        int launcher_to_h = 0;
+        int ammo_to_h = 0;
     } cases[] = {
         {"a Warrior of level 1 with no skill", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.05},
+        {"a Warrior of level 1 with no skill and a bow of +40", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.95, 40},
+        {"a Warrior of level 1 with no skill and arrows of +40", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.95, 0,
+         40},
         {"an Archer of level 50, 100 short of any skill", CLASS_ARCHER, 50, TVAL_HAFTED, -100, 0.95},
         {"a Weaponmaster of level 50 with his weapon, 100 short", CLASS_WEAPONMASTER, 50, TVAL_SWORD, -100,
          0.05},
@@ -204,8 +209,10 @@ TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
         set_all_stats(10);  // which adds nothing to the aim
         p_ptr->wm_choice = TVAL_SWORD;
         scene.wear(make_gear({.tval = c.weapon_tval, .weight = 10}));
-        scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
-        scene.give(arrows(99));
+        scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2)).to_h = static_cast<s16b>(c.launcher_to_h);
+        object_type quiver = arrows(99);
+        quiver.to_h = static_cast<s16b>(c.ammo_to_h);
+        scene.give(quiver);
         Scene::reseed();
         int hits = 0;
         for (int i = 0; i < SHOTS; ++i) {
