@@ -308,6 +308,23 @@ TEST(Traps, EveryTrapHasItsEffect) {
     }
 }
 
+// A teleport rune sends the player off the level one time in 25, and otherwise only across it.
+TEST(Traps, ATeleportRuneSendsThePlayerOffTheLevelOneTimeInTwentyFive) {
+    Scene scene;
+    dun_level = 5;
+    const int HITS = trials_to_tell(1 / 25.0, 1 / 10.0);  // one in 25 told from one in ten
+    Scene::reseed();
+    int left = 0;
+    for (int hit = 0; hit < HITS; ++hit) {
+        new_level_flag = false;
+        cave[py][px].feat = TERRAIN_TRAP_TELEPORT;
+        hit_trap();
+        left += new_level_flag;
+        dun_level = 5;
+    }
+    EXPECT_TRUE(share_near("teleport runes that sent the player off the level", left, HITS, 1 / 25.0));
+}
+
 TEST(Traps, EachDefenceWardsOffTheTrapsOfItsElement) {
     const struct {
         std::string_view what;
