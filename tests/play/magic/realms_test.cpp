@@ -17,6 +17,7 @@
 #include "model/options.hpp"
 #include "rules/hooks.hpp"
 #include "support/spell_stage.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -202,6 +203,14 @@ TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
     EXPECT_GT(cursed[curses[0]], cursed[curses[1]]) << "fear against confusion";
     EXPECT_GT(cursed[curses[1]], 0) << "confusion";
     EXPECT_GT(cursed[curses[2]], 0) << "a stun";
+}
+
+TEST(Spells, AMaledictionsSecondCurseIsADeathRayOneTimeInAThousand) {
+    const int draws = trials_to_tell(0.001, 0.0005);
+    Scene::reseed();
+    int rays = 0;
+    for (int draw = 0; draw < draws; draw++) rays += random_malediction() == PT_DEATH_RAY;
+    EXPECT_TRUE(share_near("second curses of a Malediction that were death rays", rays, draws, 0.001));
 }
 
 // The power is the level and up to the level again, times a tenth of the level from level 20 on.
