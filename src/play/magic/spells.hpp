@@ -40,4 +40,7 @@ SpellTable arcane_spells(Caster caster);
 // thousand a death ray.
 projection_type random_malediction();
 
+// The Death card of the Trump deck: the host of the ancient curse, called one to three times.
+void draw_death();
+
 }  // namespace tolvern
