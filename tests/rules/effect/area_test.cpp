@@ -914,7 +914,8 @@ void stage_every_kind_of_summons(Scene& scene) {
 }
 
 // The host's number is rolled again before each summons, so that runs of nine are rare; every 40 levels
-// of depth add one.
+// of depth add one. Every 20 levels also move its kinds a step on, so that from level 80 it calls no ants
+// or spiders, and nobody is missed there when they cannot answer.
 TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
     constexpr int CALLS = 150;
     const struct {
@@ -922,13 +923,18 @@ TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
         int least;
         int most;  // summoned in all the calls
         int largest;
+        bool ants_and_spiders;  // answer
     } cases[] = {
-        {0, 450, 590, 9},
-        {80, 750, 890, 11},
+        {0, 450, 590, 9, true},
+        {80, 750, 890, 11, false},
     };
     Scene scene;
     stage_every_kind_of_summons(scene);
-    for (const auto& [depth, least, most, largest] : cases) {
+    for (const auto& [depth, least, most, largest, ants_and_spiders] : cases) {
+        SCOPED_TRACE(ants_and_spiders ? "every kind answers" : "no ants or spiders answer");
+        for (monster_race& race : r_info) {
+            if (!ants_and_spiders && (race.d_char == 'a' || race.d_char == 'S')) race.d_char = 'q';
+        }
         dun_level = depth;
         scene.reseed();
         int summoned = 0;
