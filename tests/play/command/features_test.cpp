@@ -157,7 +157,8 @@ TEST_F(Features, AFailedDisarmingIsHarmlessOnlyWhenTheSkillRollsAboveFive) {
 }
 
 // A door of power p gives way when 0..99 rolls below the strength's bonus to blows less 10p, and one
-// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, and one of 3 a bonus of 3.
+// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, one of 18/60 a bonus of 80, and one
+// of 3 a bonus of 3.
 TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneInAHundred) {
     const struct {
         std::string_view what;
@@ -166,10 +167,11 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         double rate;
         double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        // A power of one, or one less, as a power read one off would give; a floor of two.
+        // A power of one, or one less, as a power read one off would give; nine times the greatest power
+        // in place of ten; a floor of two.
         {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60, 0.50},
-        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20,
-         0.30},
+        {"a door jammed at power 7, to a strength of 18/60", TERRAIN_JAMMED_DOOR_FIRST + 7, 18 + 60, 0.10,
+         0.17},
         {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.02},
     };
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
