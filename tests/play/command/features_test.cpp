@@ -651,7 +651,9 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
         EXPECT_EQ(chest.pval, 0);
         EXPECT_EQ(o_cnt, 1 + c.contents) << "the chest and what it held";
         for (const object_type& object : live_objects()) {
-            if (&object != &chest) EXPECT_EQ(object.tval == TVAL_GOLD, c.money) << "whether it held money";
+            if (&object != &chest) {
+                EXPECT_EQ(object.tval == TVAL_GOLD, c.money) << "whether it held money";
+            }
         }
         EXPECT_EQ(object_level, dun_level);
 

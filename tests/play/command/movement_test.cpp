@@ -622,7 +622,9 @@ TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel)
             scene.press(c.down ? ">" : "<");
             ASSERT_TRUE(new_level_flag) << c.trip;
             turned += dun_level == (c.down ? c.level - 1 : c.level + 1);
-            if (!c.down) ASSERT_TRUE(create_down_stair) << c.trip << ", to level " << dun_level;
+            if (!c.down) {
+                ASSERT_TRUE(create_down_stair) << c.trip << ", to level " << dun_level;
+            }
         }
         EXPECT_TRUE(
             share_near("trips " + std::string{c.trip} + " that space turned", turned, TRIPS, c.turned));
