@@ -113,11 +113,11 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         double rate;
         double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        // A power of one, or one less, as a power read one off would give; a floor of two.
+        // A power of one, or one less, as a power read one off would give; no floor.
         {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60, 0.50},
         {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20,
          0.30},
-        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.02},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.0},
     };
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
     for (const auto& c : cases) {
