@@ -20,6 +20,7 @@
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -159,11 +160,13 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     const monster_type& mirror =
         scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
 
-    for (int shot = 0; shot < 100; ++shot) {
+    Scene::reseed();
+    const int SHOTS = trials_to_tell(0.1, 0.2);  // one in ten told from one in five
+    for (int shot = 0; shot < SHOTS; ++shot) {
         project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE, PROJECT_STOP | PROJECT_KILL,
                 true);
     }
-    EXPECT_THAT(1000 - mirror.hp, AllOf(Ge(2), Le(25)));
+    EXPECT_TRUE(share_near("bolts of one point that got past the reflection", 1000 - mirror.hp, SHOTS, 0.1));
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
     EXPECT_TRUE(race_of(mirror).r_flags2 & MON_F2_REFLECTING);
 
@@ -432,7 +435,7 @@ TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItF
 
 // Stone to mud finds something buried in one heap of rubble in ten.
 TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
-    constexpr int HEAPS = 200;
+    const int HEAPS = trials_to_tell(0.1, 0.2);  // one in ten told from one in five
     Scene scene{"####", "#@.#", "####"};
     const Grid heap{py, px + 1};
     scene.reseed();
@@ -445,7 +448,7 @@ TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
             delete_object_idx(o_idx);
         }
     }
-    EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
+    EXPECT_TRUE(share_near("heaps of rubble that held an object", found, HEAPS, 0.1));
     EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
 }
 
