@@ -257,6 +257,23 @@ TEST(Walking, AStepSearchesByPerceptionOrWhileSearchingIsOn) {
         move_player(6, false);
         EXPECT_EQ(cave[1][3].feat != TERRAIN_HIDDEN_TRAP, c.found) << c.what;
     }
+
+    // The roll runs from 0 to 99 and searches at the perception itself, so even none searches one step
+    // in a hundred.
+    scene.draw({"#####", "#@.^#", "#####"});
+    p_ptr->skill_srh = 100;
+    p_ptr->skill_fos = 0;
+    p_ptr->searching = false;
+    Scene::reseed();
+    constexpr int STEPS = 2500;  // one in a hundred told from never
+    int found = 0;
+    for (int step = 0; step < STEPS; ++step) {
+        cave[1][3].feat = TERRAIN_HIDDEN_TRAP;
+        move_player(6, false);
+        found += cave[1][3].feat != TERRAIN_HIDDEN_TRAP;
+        move_player(4, false);
+    }
+    EXPECT_TRUE(share_near("steps that searched with a perception of 0", found, STEPS, 0.01));
 }
 
 TEST(Traps, EveryTrapHasItsEffect) {
@@ -291,7 +308,24 @@ TEST(Traps, EveryTrapHasItsEffect) {
     }
 }
 
-TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
+// A teleport rune sends the player off the level one time in 25, and otherwise only across it.
+TEST(Traps, ATeleportRuneSendsThePlayerOffTheLevelOneTimeInTwentyFive) {
+    Scene scene;
+    dun_level = 5;
+    const int HITS = trials_to_tell(1 / 25.0, 1 / 10.0);  // one in 25 told from one in ten
+    Scene::reseed();
+    int left = 0;
+    for (int hit = 0; hit < HITS; ++hit) {
+        new_level_flag = false;
+        cave[py][px].feat = TERRAIN_TRAP_TELEPORT;
+        hit_trap();
+        left += new_level_flag;
+        dun_level = 5;
+    }
+    EXPECT_TRUE(share_near("teleport runes that sent the player off the level", left, HITS, 1 / 25.0));
+}
+
+TEST(Traps, EachDefenceWardsOffTheTrapsOfItsElement) {
     const struct {
         std::string_view what;
         int feat;
@@ -312,6 +346,10 @@ TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
          [] { p_ptr->oppose_pois = 100; }, [] { return p_ptr->poisoned > 0; }},
         {"purple gas, resisting chaos", TERRAIN_TRAP_POLYMORPH_GAS, [] { p_ptr->resist_chaos = true; },
          [] { return p_ptr->prace != RACE_HUMAN || p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3; }},
+        {"flames, immune to fire", TERRAIN_TRAP_FIRE, [] { p_ptr->immune_fire = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
+        {"acid, immune to acid", TERRAIN_TRAP_ACID, [] { p_ptr->immune_acid = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
     };
     Scene scene;
     for (const auto& c : cases) {
@@ -541,7 +579,8 @@ TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {
 
 TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     Scene scene{"####", "#@>#", "####"};
-    static int saved_at_depth = 0;
+    static int saved_at_depth;
+    saved_at_depth = 0;
     autosave_hook = [] { saved_at_depth = dun_level; };
     confirm_stairs = autosave_l = true;
 
@@ -554,6 +593,40 @@ TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     EXPECT_EQ(saved_at_depth, 1);
     EXPECT_EQ(dun_level, 2);
     EXPECT_TRUE(new_level_flag && create_up_stair);
+}
+
+// Distorted space turns half the trips by stairs the other way, between the town and the deepest level
+// but on neither; a trip up arrives on a staircase down, wherever it ends.
+TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel) {
+    Scene scene{"###", "#@#", "###"};
+    add_mutation(MUTA4_DISTORT_SPACE);
+    confirm_stairs = autosave_l = false;
+    const struct {
+        std::string_view trip;
+        int level;
+        bool down;
+        double turned;
+    } cases[] = {
+        {"down from level 5", 5, true, 0.5}, {"up from level 5", 5, false, 0.5},
+        {"down from the town", 0, true, 0},  {"up from level 96", 96, false, 0.5},
+        {"up from level 97", 97, false, 0},
+    };
+    const int TRIPS = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
+    for (const auto& c : cases) {
+        Scene::reseed();
+        int turned = 0;
+        for (int trip = 0; trip < TRIPS; ++trip) {
+            dun_level = static_cast<s16b>(c.level);
+            new_level_flag = create_down_stair = create_up_stair = false;
+            cave[py][px].feat = c.down ? TERRAIN_DOWN_STAIRS : TERRAIN_UP_STAIRS;
+            scene.press(c.down ? ">" : "<");
+            ASSERT_TRUE(new_level_flag) << c.trip;
+            turned += dun_level == (c.down ? c.level - 1 : c.level + 1);
+            if (!c.down) ASSERT_TRUE(create_down_stair) << c.trip << ", to level " << dun_level;
+        }
+        EXPECT_TRUE(
+            share_near("trips " + std::string{c.trip} + " that space turned", turned, TRIPS, c.turned));
+    }
 }
 
 }  // namespace

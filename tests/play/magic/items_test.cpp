@@ -17,8 +17,10 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "play/magic/item_use.hpp"
+#include "play/magic/magic_effect.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/between.hpp"
 #include "support/item_stage.hpp"
 #include "support/outfit.hpp"
 #include "support/spread.hpp"
@@ -37,10 +39,6 @@ using testing::Le;
 using testing::Not;
 using P = player_type;
 using Step = std::function<void(ItemStage&)>;
-
-auto between(int low, int high) {
-    return AllOf(Ge(low), Le(high));
-}
 
 // The counters that the tables read, by their fields' names, so that a failure says which one it was.
 std::string_view counter_name(PlayerNumber number) {
@@ -69,6 +67,7 @@ std::string_view counter_name(PlayerNumber number) {
         {&P::tim_infra, "tim_infra"},
         {&P::word_recall, "word_recall"},
         {&P::oppose_acid, "oppose_acid"},
+        {&P::oppose_elec, "oppose_elec"},
         {&P::oppose_fire, "oppose_fire"},
         {&P::oppose_cold, "oppose_cold"},
         {&P::oppose_pois, "oppose_pois"},
@@ -403,7 +402,9 @@ TEST(EveryItem, Potions) {
         {SVAL_POTION_SELF_KNOWLEDGE, {says("You begin to know yourself a little better..."), identifies}},
         {SVAL_POTION_EXPERIENCE,
          {holds([](ItemStage& stage) { return (p_ptr->exp - stage.before.exp) / 10 == 100; })}},
-        {SVAL_POTION_RESISTANCE, {adds(&P::oppose_acid, 21, 40), adds(&P::oppose_pois, 21, 40)}},
+        {SVAL_POTION_RESISTANCE,
+         {adds(&P::oppose_acid, 21, 40), adds(&P::oppose_elec, 21, 40), adds(&P::oppose_fire, 21, 40),
+          adds(&P::oppose_cold, 21, 40), adds(&P::oppose_pois, 21, 40)}},
         {SVAL_POTION_INVULNERABILITY, {adds(&P::invuln, 6, 10)}},
         {SVAL_POTION_POLY_SELF,
          {says("You are cured of all mutations.")},
@@ -857,6 +858,38 @@ TEST(Scrolls, ASummonsCallsOneToThreeAndAStaffOneToFour) {
         }
         EXPECT_EQ(largest, most) << "the most that came at one use in 40";
     }
+}
+
+// Before each summons a fresh bound of one to four is drawn, so that a staff of summoning calls 1 + 3/4 +
+// 3/8 + 3/32 on the average, spread 0.93, where a single bound would call 2.5, spread 1.12. The caster
+// stands in the open, with room for all.
+TEST(Devices, AStaffOfSummoningDrawsItsBoundAgainBeforeEachSummons) {
+    constexpr int USES = 450;  // so that the two means lie four of the one spread and two of the other apart
+    Scene scene;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Summoned beast"});
+    Scene::reseed();
+    int summoned = 0;
+    for (int use = 0; use < USES; ++use) {
+        wipe_m_list();
+        summon_company(SUMMON_MONSTER, 4);
+        summoned += m_cnt;
+    }
+    EXPECT_TRUE(mean_near("monsters that a staff of summoning called", summoned, USES, 71.0 / 32, 0.93));
+}
+
+// A summons that brings nobody is used up, but teaches nothing of the scroll.
+TEST(Scrolls, ASummonsThatBringsNobodyTeachesNothing) {
+    ItemStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Living beast"});
+    const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_SUMMON_UNDEAD);
+    kind_of(scroll).aware = false;
+    stage.give(scroll);
+    EXPECT_EQ(stage.use("ra"), 100);
+    EXPECT_EQ(m_cnt, 1) << "monsters after a summons of the undead where there are none";
+    EXPECT_EQ(inven_cnt, 0) << "scrolls left of the one read";
+    EXPECT_FALSE(is_aware(scroll)) << "a summons of the undead that brought nobody";
 }
 
 TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {

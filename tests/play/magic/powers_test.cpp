@@ -274,6 +274,52 @@ TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
     EXPECT_EQ(p_ptr->exp, 78'000'000);
 }
 
+TEST(Powers, BanishingSendsAnEvilNeighbourAwayButNeitherAUniqueNorAQuarry) {
+    const struct {
+        const char* who;
+        u32b flags1, flags3;
+        bool sent;
+    } cases[] = {
+        {"an evil beast", 0, MON_F3_EVIL, true},
+        {"a beast that is not evil", 0, MON_F3_ANIMAL, false},
+        {"an evil unique", MON_F1_UNIQUE, MON_F3_EVIL, false},
+        {"an evil quarry of a quest", MON_F1_QUESTOR, MON_F3_EVIL, false},
+    };
+    PowerStage stage;
+    const Grid east{ItemStage::START.y, ItemStage::START.x + 1};
+    for (const auto& [who, flags1, flags3, sent] : cases) {
+        stage.succeed(
+            [&] {
+                stage.set_for(RACE_HIGH_ELF, CLASS_WARRIOR, 30);
+                add_mutation(MUTA1_BANISH_EVIL);
+                stage.add_monster(east, {.flags1 = flags1, .flags3 = flags3});
+            },
+            "Ua");
+        EXPECT_EQ(cave[east.y][east.x].m_idx == 0, sent) << who << (sent ? " stays" : " is banished");
+        EXPECT_THAT(stage.said, Contains(sent ? "The evil creature vanishes in a puff of sulfurous smoke!"
+                                              : "Your invocation is ineffectual!"))
+            << who;
+    }
+}
+
+TEST(Powers, MushroomsFeedAMortalWellAVampireOrAGolemHardly) {
+    const struct {
+        int race;
+        int food;
+    } cases[] = {{RACE_HUMAN, 500}, {RACE_VAMPIRE, 10}, {RACE_GOLEM, 20}};
+    PowerStage stage;
+    for (const auto& [race, food] : cases) {
+        stage.succeed(
+            [&, r = race] {
+                stage.set_for(r, CLASS_WARRIOR, 30);
+                add_mutation(MUTA1_EAT_FUNGUS);
+            },
+            std::string{'U', magic_menu_label(1)});
+        EXPECT_EQ(p_ptr->food - stage.before.food, food)
+            << "the food that mushrooms give a " << race_info[race].title;
+    }
+}
+
 TEST(Powers, ADraconianGainsBreathsWithAge) {
     PowerStage stage;
     for (const auto& [level, kinds] : {std::pair{9, 1U}, {10, 2U}, {50, 10U}}) {

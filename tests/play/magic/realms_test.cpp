@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "base/format.hpp"
 #include "base/scoped.hpp"
@@ -16,6 +20,7 @@
 #include "model/monster.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
+#include "rules/effect/chaos.hpp"
 #include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/spell_stage.hpp"
@@ -210,6 +215,14 @@ TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
     EXPECT_GT(cursed[curses[2]], 0) << "a stun";
 }
 
+TEST(Spells, AMaledictionsSecondCurseIsADeathRayOneTimeInAThousand) {
+    const int draws = trials_to_tell(0.001, 0.0005);
+    Scene::reseed();
+    int rays = 0;
+    for (int draw = 0; draw < draws; draw++) rays += random_malediction() == PT_DEATH_RAY;
+    EXPECT_TRUE(share_near("second curses of a Malediction that were death rays", rays, draws, 0.001));
+}
+
 // The power is the level and up to the level again, times a tenth of the level from level 20 on.
 TEST(Spells, VampiricDrainGrowsTenfoldFasterFromLevelTwenty) {
     constexpr int CASTS = 30;
@@ -349,6 +362,35 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     const std::set<std::string> masters = cards_drawn_at(50);
     EXPECT_THAT(masters, Contains("It's the Sun."));
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
+}
+
+// The Death card calls the host of the ancient curse while the calls so far are fewer than a fresh draw of
+// one to three: 17/9 calls on the average, where a single draw would make 2. The host is measured alone
+// first, in the same stage, where about half its kinds answer and so nobody lacks room.
+TEST(Spells, TheDeathCardDrawsItsBoundAgainBeforeEachCall) {
+    constexpr int HOSTS = 20000;
+    constexpr int DRAWS = 4400;  // so that a single draw lies six deviations away
+    Scene scene;
+    scene.forget_shipped_races();
+    for (const char symbol : std::string_view{"aSZMA"}) scene.add_race({.symbol = symbol});
+    scene.add_race({.flags3 = MON_F3_UNDEAD | MON_F3_DRAGON});
+    dun_level = 0;
+    Scene::reseed();
+    const auto called = [](void (*call)()) {
+        wipe_m_list();
+        call();
+        return m_cnt;
+    };
+    double hosted = 0;
+    for (int host = 0; host < HOSTS; host++) hosted += called(activate_hi_summon);
+    std::vector<double> cards;
+    for (int draw = 0; draw < DRAWS; draw++) cards.push_back(called(draw_death));
+    const double total = std::accumulate(cards.begin(), cards.end(), 0.0);
+    double squares = 0;
+    for (const double card : cards) squares += (card - total / DRAWS) * (card - total / DRAWS);
+    EXPECT_TRUE(mean_near("monsters that the Death card called", total, DRAWS, 17.0 / 9 * hosted / HOSTS,
+                          std::sqrt(squares / DRAWS)))
+        << "a host called " << hosted / HOSTS << " on the average";
 }
 
 // The dead are raised from half again as deep as the caster's level: here only two undead races can
@@ -793,7 +835,8 @@ TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
 TEST(Spells, AlterRealitySavesFirstWhenThePlayerAsksForIt) {
     SpellStage stage;
     stage.set_for(30, REALM_CHAOS);
-    static bool saved = false;
+    static bool saved;
+    saved = false;
     autosave_hook = [] { saved = true; };
     autosave_l = true;
     stage.cast(REALM_CHAOS, 20);

@@ -536,6 +536,47 @@ TEST(Polymorph, ANewRaceEndsTheChangesAndShedMutationsAreGone) {
     EXPECT_GT(shed, 0);
 }
 
+TEST(Polymorph, OneOrTwoChangesComeAtOnceAndAnAbominationEndsWithTwoStatsTradingPlaces) {
+    // Six changes of fifteen say so in a line of their own: rerating, shedding mutations or finding none,
+    // easing or opening a wound, and turning into an abomination. The body is hurt and cut, so that every
+    // change of its wounds is told, and its stats lie apart and below 18, so that withering lowers each by
+    // one and leaves them in order.
+    const std::set<std::string_view> told = {"Re-rating hit points...",
+                                             "You feel as if you almost lost something...",
+                                             "All of your lovely mutations go away!",
+                                             "Your wounds are polymorphed into less serious ones.",
+                                             "A new wound was created!",
+                                             "You polymorph into an abomination!"};
+    const double both_told = 0.5 * (6.0 / 15) * (6.0 / 15);
+    const int CALLS = trials_to_tell(both_told, 2 * both_told);  // one or two changes told from always two
+    ItemStage stage;
+    Scene::reseed();
+    int told_twice = 0;
+    int abominations = 0;
+    int out_of_order = 0;
+    for (int call = 0; call < CALLS; call++) {
+        stage.become(RACE_HUMAN, CLASS_MAGE, 1);
+        stage.make_sturdy();
+        p_ptr->chp = p_ptr->mhp / 2;
+        p_ptr->cut = 1000;
+        p_ptr->stat_max = p_ptr->stat_cur = {4, 6, 8, 10, 12, 14};
+        stage.messages();
+        do_poly_self();
+        const std::vector<std::string> said = stage.messages();
+        told_twice +=
+            std::ranges::count_if(said, [&](const std::string& line) { return told.contains(line); }) == 2;
+        if (std::ranges::count(said, "You polymorph into an abomination!")) {
+            ++abominations;
+            out_of_order += !std::ranges::is_sorted(p_ptr->stat_cur);
+        }
+    }
+    EXPECT_TRUE(share_near("calls in which two changes are told", told_twice, CALLS, both_told));
+    ASSERT_GT(abominations, 10);
+    EXPECT_GE(out_of_order, abominations * 9 / 10)
+        << "an abomination's two stats trade places at last: " << out_of_order << " of " << abominations
+        << " left the stats out of order";
+}
+
 TEST(Polymorph, TwoStatsTradePlaces) {
     Scene scene;
     p_ptr->stat_max = {11, 12, 13, 14, 15, 16};
