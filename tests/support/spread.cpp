@@ -35,9 +35,15 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
 }
 
 int trials_to_tell(double expected, double slip) {
+    // n trials put the slipped count n |expected - slip| from the expected one, and the bound
+    // DEVIATIONS_ALLOWED sqrt(n) spread and a half beyond it; the slip must lie two of its own deviations
+    // further, and a whole count more, so that a slip of none or of all, which has no spread, is not left
+    // on the bound. The root of the quadratic in sqrt(n).
     const double spread = std::sqrt(expected * (1 - expected));
     const double slipped = std::sqrt(slip * (1 - slip));
-    const double root = (DEVIATIONS_ALLOWED * spread + 2 * slipped) / std::abs(expected - slip);
+    const double gap = std::abs(expected - slip);
+    const double per_root = DEVIATIONS_ALLOWED * spread + 2 * slipped;
+    const double root = (per_root + std::sqrt(per_root * per_root + 4 * gap * 1.5)) / (2 * gap);
     return static_cast<int>(std::ceil(root * root));
 }
 

@@ -2,8 +2,8 @@
 // about n p times in n trials, give or take sqrt(n p (1 - p)); a count more than so many of those
 // deviations away from n p breaks the rule. Four deviations either way fail a sound rule about one
 // time in 16,000, and tell a share from its nearest slip once the trials are enough that the two lie
-// about six deviations apart (`trials_to_tell`): a half from a third takes about 310 trials, a tenth
-// from a twentieth 1,070.
+// about six deviations apart (`trials_to_tell`): a half from a third takes about 330 trials, a tenth
+// from a twentieth 1,130.
 //
 //     StartedGame::reseed();
 //     int backfired = 0;
@@ -26,8 +26,8 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
                                     double deviations = DEVIATIONS_ALLOWED);
 
 // The fewest trials that tell the share `expected` from its nearest slip `slip` (a third for a half):
-// enough that a rule which slipped lies two of its own deviations beyond the bound of `share_near`, and
-// so fails it nearly always.
+// enough that a rule which slipped lies two of its own deviations and a count beyond the bound of
+// `share_near`, and so fails it nearly always, even where it slipped to never or always.
 int trials_to_tell(double expected, double slip);
 
 // The same for a mean: `total` of `draws` draws, each with the rule's own spread (one draw's standard

@@ -168,11 +168,11 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
         double slip;  // the nearest rate that a slip would give
     } cases[] = {
         // A power of one, or one less, as a power read one off would give; nine times the greatest power
-        // in place of ten; a floor of two.
+        // in place of ten; no floor.
         {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60, 0.50},
         {"a door jammed at power 7, to a strength of 18/60", TERRAIN_JAMMED_DOOR_FIRST + 7, 18 + 60, 0.10,
          0.17},
-        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.02},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.0},
     };
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
     for (const auto& c : cases) {

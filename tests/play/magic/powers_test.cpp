@@ -219,9 +219,9 @@ TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsyche
         double expected;  // the share of tries that fail
         double slip;      // the nearest share that a slip would give
     } cases[] = {
-        {RACE_HUMAN, 0, 0.13, 0.05},     // heroism at level 10: a difficulty of 13, told from the floor alone
-        {RACE_HUMAN, 20, 0.33, 0.23},    // and 20 more, told from half the stun
-        {RACE_HALFLING, 0, 0.05, 0.01},  // teleport: a difficulty of 0, told from a floor of one
+        {RACE_HUMAN, 0, 0.13, 0.05},    // heroism at level 10: a difficulty of 13, told from the floor alone
+        {RACE_HUMAN, 20, 0.33, 0.23},   // and 20 more, told from half the stun
+        {RACE_HALFLING, 0, 0.05, 0.0},  // teleport: a difficulty of 0, told from no floor
     };
     PowerStage stage;
     for (const auto& row : cases) {

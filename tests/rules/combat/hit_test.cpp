@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <span>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "base/random.hpp"
 #include "model/geometry.hpp"
 #include "model/inventory.hpp"
@@ -18,6 +18,7 @@
 #include "support/outfit.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -113,7 +114,8 @@ enum class Attack { blow, shot, throw_ };
 // an unseen monster halves the chance first.
 TEST(ToHit, ABlowAShotOrAThrowHitsWhenItsRollBeatsThreeQuartersOfTheArmour) {
     constexpr int SKILL = 1000;  // so that the character's own to-hit and the grid of flight hardly count
-    constexpr int ATTACKS = 400;
+    // Three quarters of the armour told from two thirds, which needs the most.
+    const int ATTACKS = trials_to_tell(0.05 + 0.9 * 400 / 1000, 0.05 + 0.9 * 467 / 1000);
     const struct {
         std::string_view what;
         Attack attack;
@@ -159,9 +161,7 @@ TEST(ToHit, ABlowAShotOrAThrowHitsWhenItsRollBeatsThreeQuartersOfTheArmour) {
             }
             if (monster.hp < before) ++hits;
         }
-        const double margin = 4 * std::sqrt(c.rate * (1 - c.rate) / ATTACKS);
-        EXPECT_NEAR(static_cast<double>(hits) / ATTACKS, c.rate, margin)
-            << c.what << " against armour " << c.ac << ": " << hits << " hits in " << ATTACKS;
+        EXPECT_TRUE(share_near(format("%s against armour %d that hit", c.what, c.ac), hits, ATTACKS, c.rate));
     }
 }
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "base/types.hpp"
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"
@@ -29,6 +31,7 @@
 #include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -264,16 +267,23 @@ TEST_F(Melee, ARogueStabsOnlyWithTheFirstBlowAndNotAfterAMiss) {
 // A cut repeats while one in four comes up (one in two for the Vorpal Blade), so it takes at least
 // twice the blow and a third more on average (twice more for the Blade).
 TEST_F(Melee, AVorpalCutRepeatsWhileItsRollComesUp) {
+    // A cut that repeats with the chance q takes the blow of 10 q / (1 - q) more times on average, give
+    // or take 10 sqrt(q) / (1 - q). Each told from the repeat of one time in three.
+    const auto mean = [](double q) { return 10 * (2 + q / (1 - q)); };
+    const auto spread = [](double q) { return 10 * std::sqrt(q) / (1 - q); };
+    const auto cuts_to_tell = [&](double q, double slip) {
+        return static_cast<int>(std::ceil(std::pow(
+            (DEVIATIONS_ALLOWED * spread(q) + 2 * spread(slip)) / std::abs(mean(q) - mean(slip)), 2)));
+    };
     const struct {
         std::string_view what;
         int artifact;
         std::string_view said;
-        double mean;
+        double repeat;
     } cases[] = {
-        {"a vorpal weapon", 0, "Your weapon cuts deep into the Test beast!", 10 * (2 + 1.0 / 3)},
-        {"the Vorpal Blade", ART_VORPAL_BLADE, "Your Vorpal Blade goes snicker-snack!", 10 * 3},
+        {"a vorpal weapon", 0, "Your weapon cuts deep into the Test beast!", 1.0 / 4},
+        {"the Vorpal Blade", ART_VORPAL_BLADE, "Your Vorpal Blade goes snicker-snack!", 1.0 / 2},
     };
-    constexpr int CUTS = 150;
     monster_type& monster = scene.add_monster(east, {.hit_points = 30000});
     for (const auto& c : cases) {
         take_everything_away();
@@ -281,6 +291,7 @@ TEST_F(Melee, AVorpalCutRepeatsWhileItsRollComesUp) {
         inventory[INVEN_WIELD].name1 = static_cast<byte_hack>(c.artifact);
         inventory[INVEN_WIELD].weight = 1;
         Scene::reseed();
+        const int CUTS = cuts_to_tell(c.repeat, 1.0 / 3);
         int cuts = 0;
         int damage = 0;
         while (cuts < CUTS) {
@@ -295,7 +306,8 @@ TEST_F(Melee, AVorpalCutRepeatsWhileItsRollComesUp) {
             ASSERT_GE(before - monster.hp, 20) << c.what << ": a cut takes the blow at least twice";
             monster.hp = monster.maxhp;
         }
-        EXPECT_NEAR(static_cast<double>(damage) / CUTS, c.mean, c.mean / 10) << c.what;
+        EXPECT_TRUE(mean_near(format("the damage of cuts by %s", c.what), damage, CUTS, mean(c.repeat),
+                              spread(c.repeat)));
     }
 }
 

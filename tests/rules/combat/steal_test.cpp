@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/monster_blow.hpp"
 #include "model/monster_flags.hpp"
@@ -14,6 +15,7 @@
 #include "rules/combat/steal.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -58,33 +60,42 @@ TEST(Stealing, ThereIsNothingToTakeAboveTheDeepestLevelReached) {
 
 // A thief minds its own purse: it is robbed far less often than anyone else of its level.
 TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
-    Scene scene{"####", "#@m#", "####"};
+    // With room for a getaway.
+    Scene scene{"##############", "#@m..........#", "#............#", "##############"};
     scene.become(RACE_HUMAN, CLASS_ROGUE, 10);
     p_ptr->max_dlv = dun_level;
     TestRace cutpurse = miser;
     cutpurse.blows = {{.method = BLOW_METHOD_TOUCH, .effect = BLOW_EFFECT_EAT_GOLD}};
     // A miser of level 5 guards its purse with 12, a thief with 30 more: a sleeper with 3/5 of that, a
-    // faster one with the difference in speed more, and every theft on the level adds 15.
+    // faster one with the difference in speed more, and every theft on the level adds 15. A roll of that
+    // below 20 succeeds. Each is told from its term slipped: a thief's 20 more, a sleeper's half, or the
+    // speed or the thefts left out.
     const struct {
         std::string_view whom;
         TestRace race;
-        int least, most;  // thefts of 100
+        int protection, slipped;
         bool asleep = false;
         int speed = 110;
         int thefts = 0;
     } cases[] = {
-        {"a miser", miser, 70, 100},
-        {"a cutpurse", cutpurse, 15, 60},
-        {"a sleeping cutpurse", cutpurse, 60, 92, true},
-        {"a miser 20 faster than the player", miser, 42, 76, false, 130},
-        {"a miser, after two thefts on the level", miser, 28, 62, false, 110, 2},
+        {"a miser", miser, 12, 12},
+        {"a cutpurse", cutpurse, 42, 32},
+        {"a sleeping cutpurse", cutpurse, 25, 21, true},
+        {"a miser 20 faster than the player", miser, 32, 12, false, 130},
+        {"a miser, after two thefts on the level", miser, 42, 12, false, 110, 2},
+    };
+    const auto share = [](int protection) {
+        return std::min(19, protection) / static_cast<double>(protection);
     };
     for (const auto& c : cases) {
         delete_monster(scene.at('m').y, scene.at('m').x);
         monster_type& mark = scene.add_monster(scene.at('m'), c.race);
         Scene::reseed();
+        // A sure theft fails at the first miss.
+        const int TRIALS =
+            c.protection == c.slipped ? 20 : trials_to_tell(share(c.protection), share(c.slipped));
         int robbed = 0;
-        for (int trial = 0; trial < 100; ++trial) {
+        for (int trial = 0; trial < TRIALS; ++trial) {
             number_of_thefts_on_level = static_cast<byte_hack>(c.thefts);
             p_ptr->fast = 0;
             mark.csleep = c.asleep ? 100 : 0;
@@ -96,8 +107,8 @@ TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
             py_steal(mark.fy, mark.fx);
             robbed += p_ptr->au > gold;
         }
-        EXPECT_THAT(robbed, testing::AllOf(testing::Ge(c.least), testing::Le(c.most)))
-            << "thefts from " << c.whom;
+        EXPECT_TRUE(
+            share_near(format("thefts that took gold from %s", c.whom), robbed, TRIALS, share(c.protection)));
     }
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
 #include "model/monster.hpp"
@@ -27,6 +27,7 @@
 #include "rules/object/pool.hpp"
 #include "support/direction_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "term/command.hpp"
 #include "term/keys.hpp"
 
@@ -583,7 +584,8 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
         {"aiming", get_aim_dir, 7.0 / 8},
         {"aiming a mutation", get_hack_dir, 7.0 / 8},
     };
-    constexpr int ASKED = 400;
+    // Three steps in four told from two in three, which needs the most.
+    const int ASKED = trials_to_tell(0.75 * 7 / 8, 2 / 3.0 * 7 / 8);
     p_ptr->confused = 10;
     for (const auto& c : cases) {
         Scene::reseed();
@@ -594,9 +596,8 @@ TEST_F(Targeting, AConfusedPlayerStraysThreeTimesInFourWhenWalkingAndAlwaysWhenA
             scene.type("6");
             if (c.ask() != 6) ++strayed;
         }
-        EXPECT_NEAR(static_cast<double>(strayed) / ASKED, c.rate,
-                    4 * std::sqrt(c.rate * (1 - c.rate) / ASKED))
-            << c.prompt << ": " << strayed << " of " << ASKED << " strayed";
+        EXPECT_TRUE(
+            share_near(format("directions asked when %s that strayed", c.prompt), strayed, ASKED, c.rate));
         EXPECT_EQ(std::ranges::count(scene.messages(), "You are confused."), strayed)
             << c.prompt << ": a stray is told, and only a stray";
     }

@@ -207,7 +207,7 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
 }
 
 TEST(Detection, AStupidOrWeirdMindIsReadByTwiceTheLevelInAHundred) {
-    constexpr int TRIES = 400;  // enough to tell a half from a third
+    const int TRIES = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
     for (const auto& [what, flags2] : {std::pair{"stupid", MON_F2_STUPID}, {"weird", MON_F2_WEIRD_MIND}}) {
         Scene scene{"#####", "#@#a#", "#####"};
         scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
@@ -225,18 +225,19 @@ TEST(Detection, AGlimpseOfRandomThingsShowsEachMoreOftenAtAHigherLevel) {
     monster_type& monster = scene.add_monster(scene.at('a'));
     object_type& object = scene.put(scene.at('a'), Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     Scene::reseed();
+    // At level 50 each is shown 74 times in 100; told from the 65 of a third of the level.
+    const int GLIMPSES = trials_to_tell(0.74, 0.65);
     int monsters = 0;
     int objects = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < GLIMPSES; ++i) {
         monster.ml = false;
         object.marked = false;
         detect_random();
         monsters += monster.ml;
         objects += object.marked;
     }
-    // At level 50 each is shown 74 times in 100.
-    EXPECT_THAT(monsters, AllOf(Ge(266), Le(326))) << "monsters shown in 400 glimpses, about 296";
-    EXPECT_THAT(objects, AllOf(Ge(266), Le(326))) << "objects shown in 400 glimpses, about 296";
+    EXPECT_TRUE(share_near("glimpses that showed the monster", monsters, GLIMPSES, 0.74));
+    EXPECT_TRUE(share_near("glimpses that showed the object", objects, GLIMPSES, 0.74));
 }
 
 TEST(Destruction, SparesOnlyThePlayerAndWhatIsPermanent) {
@@ -456,20 +457,22 @@ TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
 }
 
 TEST(RoomLight, WakesAQuarterOfTheOrdinaryATenthOfTheStupidAndEveryCleverOne) {
-    for (const auto& [what, flags2, least, most] :
-         {std::tuple{"ordinary", u32b{0}, 70, 130}, std::tuple{"stupid", MON_F2_STUPID, 20, 60},
-          std::tuple{"clever", MON_F2_SMART, 400, 400},
-          std::tuple{"clever and stupid", MON_F2_SMART | MON_F2_STUPID, 400, 400}}) {
+    // A quarter told from the tenth of a stupid one, which needs the most.
+    const int LIGHTINGS = trials_to_tell(0.25, 0.1);
+    for (const auto& [what, flags2, share] :
+         {std::tuple{"ordinary", u32b{0}, 0.25}, std::tuple{"stupid", MON_F2_STUPID, 0.1},
+          std::tuple{"clever", MON_F2_SMART, 1.0},
+          std::tuple{"clever and stupid", MON_F2_SMART | MON_F2_STUPID, 1.0}}) {
         Scene scene{"#####", "#@.a#", "#####"};
         monster_type& sleeper = scene.add_monster(scene.at('a'), {.flags2 = flags2});
         Scene::reseed();
         int woken = 0;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < LIGHTINGS; ++i) {
             sleeper.csleep = 100;
             lite_room(py, px);
             woken += sleeper.csleep == 0;
         }
-        EXPECT_THAT(woken, AllOf(Ge(least), Le(most))) << what << " sleepers woken by 400 lightings";
+        EXPECT_TRUE(share_near(format("lightings that woke the %s sleeper", what), woken, LIGHTINGS, share));
     }
 }
 
@@ -613,7 +616,7 @@ TEST(Aggravation, WakesThoseWithinFortyGridsAndSlowsNoneThatIsFaster) {
 // A pet that it reaches turns on the player half the time, and otherwise every pet goes roaming. Aggravating
 // the whole level reaches every monster, however far, and says nothing.
 TEST(Aggravation, ShakesThePetsItReachesAndOfTheWholeLevelReachesEveryMonsterSilently) {
-    constexpr int TRIES = 20;
+    const int TRIES = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
     Scene scene{"###########################################", "#@a.....................................bc#",
                 "###########################################"};
     monster_type& near = scene.add_monster(scene.at('a'));
@@ -641,7 +644,7 @@ TEST(Aggravation, ShakesThePetsItReachesAndOfTheWholeLevelReachesEveryMonsterSil
             EXPECT_EQ(pet.mspeed, 120) << "a monster 40 grids away";
             EXPECT_THAT(scene.messages(), IsEmpty());
         }
-        EXPECT_THAT(turned, AllOf(Ge(TRIES / 5), Le(TRIES * 4 / 5))) << "pets of " << TRIES << " that turned";
+        EXPECT_TRUE(share_near("pets that turned on the player", turned, TRIES, 0.5));
     }
 }
 

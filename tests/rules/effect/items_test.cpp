@@ -28,6 +28,7 @@
 #include "support/outfit.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -195,14 +196,15 @@ TEST(Curses, AnArtifactResistsFourTimesInFive) {
     Scene scene;
     object_type& armour = scene.wear(robe());
     Scene::reseed();
+    const int CURSES = trials_to_tell(0.8, 0.75);  // four in five told from three in four
     int resisted = 0;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < CURSES; ++i) {
         armour.name2 = 0;
         armour.art_name = quark_add("'Proof'");
         EXPECT_TRUE(curse_armor());
         resisted += armour.name2 != EGO_BLASTED;
     }
-    EXPECT_THAT(resisted, AllOf(Ge(65), Le(95))) << "curses resisted by an artifact, of 100";
+    EXPECT_TRUE(share_near("curses that an artifact resisted", resisted, CURSES, 0.8));
 }
 
 TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
@@ -216,31 +218,36 @@ TEST(Enchant, StopsAtTwentyLessThePvalAndIsHarderOnAStack) {
     EXPECT_EQ(weapon.to_h, 20);
     EXPECT_EQ(weapon.to_d, 0);
 
-    const auto successes = [](const object_type& stack) {
+    // One of a stack of four takes a try a quarter of the time, told from a half.
+    const int TRIES = trials_to_tell(0.25, 0.5);
+    const auto successes = [&](const object_type& stack) {
         int count = 0;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < TRIES; ++i) {
             object_type copy = stack;
             count += enchant(copy, 1, ENCH_TODAM);
         }
         return count;
     };
-    EXPECT_EQ(successes(any_of_class(TVAL_ARROW, 20)), 200);
-    EXPECT_THAT(successes(dagger(4)), AllOf(Ge(30), Le(70)));
+    Scene::reseed();
+    EXPECT_EQ(successes(any_of_class(TVAL_ARROW, 20)), TRIES) << "enchantments of twenty arrows that took";
+    EXPECT_TRUE(share_near("enchantments of four daggers that took", successes(dagger(4)), TRIES, 0.25));
 }
 
 TEST(Enchant, AnArtifactRisesHalfAsOftenAndAnEnchantmentToZeroMayBreakACurse) {
+    // A quarter of the curses broken, told from a third, needs the most; a half rising is told from a third.
+    const int TRIES = trials_to_tell(0.25, 1 / 3.0);
     const struct {
         std::string_view what;
         int to_h;
         bool artifact;
-        u32b curse;                                            // 0 for none
-        int least_risen, most_risen, least_freed, most_freed;  // of 400 tries
+        u32b curse;  // 0 for none
+        double risen, freed;
     } cases[] = {
-        {"a plain dagger at -3", -3, false, 0, 400, 400, 0, 0},
-        {"an artifact at +0", 0, true, 0, 160, 240, 0, 0},
-        {"a cursed dagger at -1", -1, false, OBJ_F3_CURSED, 400, 400, 65, 135},
-        {"a cursed dagger at -2", -2, false, OBJ_F3_CURSED, 400, 400, 0, 0},
-        {"a dagger perma-cursed at -1", -1, false, OBJ_F3_PERMA_CURSE, 400, 400, 0, 0},
+        {"a plain dagger at -3", -3, false, 0, 1, 0},
+        {"an artifact at +0", 0, true, 0, 0.5, 0},
+        {"a cursed dagger at -1", -1, false, OBJ_F3_CURSED, 1, 0.25},
+        {"a cursed dagger at -2", -2, false, OBJ_F3_CURSED, 1, 0},
+        {"a dagger perma-cursed at -1", -1, false, OBJ_F3_PERMA_CURSE, 1, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -251,13 +258,13 @@ TEST(Enchant, AnArtifactRisesHalfAsOftenAndAnEnchantmentToZeroMayBreakACurse) {
         Scene::reseed();
         int risen = 0;
         int freed = 0;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < TRIES; ++i) {
             object_type copy = weapon;
             risen += enchant(copy, 1, ENCH_TOHIT);
             freed += row.curse && !is_cursed(copy);
         }
-        EXPECT_THAT(risen, AllOf(Ge(row.least_risen), Le(row.most_risen))) << "tries that raised the bonus";
-        EXPECT_THAT(freed, AllOf(Ge(row.least_freed), Le(row.most_freed))) << "tries that broke the curse";
+        EXPECT_TRUE(share_near("tries that raised the bonus", risen, TRIES, row.risen));
+        EXPECT_TRUE(share_near("tries that broke the curse", freed, TRIES, row.freed));
     }
 }
 
@@ -340,9 +347,13 @@ TEST(Blessing, AnArtifactResistsTwoTimesInThreeAndLosesABonusOrTwo) {
     object_type& weapon = scene.wear(dagger());
     weapon.art_name = quark_add("'Proof'");
     Scene::reseed();
+    // A third told from a quarter, of the blessings and of the resisted ones that took two points.
+    const int BLESSINGS = trials_to_tell(1 / 3.0, 0.25);
+    const int RESISTED = trials_to_tell(0.33, 0.25);
+    int blessings = 0;
     int blessed = 0;
     int drops[3] = {};  // by points lost from +8
-    for (int i = 0; i < 150; ++i) {
+    for (; blessings < BLESSINGS || drops[1] + drops[2] < RESISTED; ++blessings) {
         weapon.art_flags3 = 0;
         weapon.to_h = 8;
         scene.type("/a");
@@ -355,8 +366,8 @@ TEST(Blessing, AnArtifactResistsTwoTimesInThreeAndLosesABonusOrTwo) {
             ++drops[8 - weapon.to_h];
         }
     }
-    EXPECT_THAT(blessed, AllOf(Ge(30), Le(70))) << "blessings that took, of 150, about 50";
-    EXPECT_THAT(drops[2], AllOf(Ge(15), Le(51))) << "resisted blessings that took two points, about a third";
+    EXPECT_TRUE(share_near("blessings of an artifact that took", blessed, blessings, 1 / 3.0));
+    EXPECT_TRUE(share_near("resisted blessings that took two points", drops[2], drops[1] + drops[2], 0.33));
 }
 
 TEST(Rustproofing, LeavesTheDamageOfACursedPieceButProtectsIt) {

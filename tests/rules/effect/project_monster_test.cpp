@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
@@ -11,6 +12,7 @@
 #include "support/keyword_names.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -179,36 +181,39 @@ TEST(ProjectionOnMonsters, ForceThrowsAMonsterAlongTheLineFromThePlayer) {
 }
 
 TEST(ProjectionOnMonsters, NexusGravityAndTeleportationMoveWhatDoesNotResist) {
-    constexpr int STRIKES = 45;
+    // A sure or a never shows a slip at once, and so does a level of 100, which resists but for a roll of
+    // 100; a third is told from a quarter.
+    constexpr int SURE = 45;
     const struct {
         projection_type type;
         u32b flags3;
         int level;
-        int least;
-        int most;  // of the strikes that moved the monster
+        double share;  // of the strikes that move the monster
+        int strikes;
     } cases[] = {
-        {PT_NEXUS, 0, 1, 7, 23},  // one time in three
-        {PT_NEXUS, MON_F3_RES_TELE, 1, 0, 0},
-        {PT_GRAVITY, 0, 1, STRIKES, STRIKES},
-        {PT_GRAVITY, MON_F3_RES_TELE, 100, 0, 0},
-        {PT_TELEPORT_AWAY, 0, 1, STRIKES, STRIKES},
-        {PT_TELEPORT_AWAY, MON_F3_RES_TELE, 100, 0, 0},
+        {PT_NEXUS, 0, 1, 1 / 3.0, trials_to_tell(1 / 3.0, 0.25)},
+        {PT_NEXUS, MON_F3_RES_TELE, 1, 0, SURE},
+        {PT_GRAVITY, 0, 1, 1, SURE},
+        {PT_GRAVITY, MON_F3_RES_TELE, 100, 0.01, SURE},
+        {PT_TELEPORT_AWAY, 0, 1, 1, SURE},
+        {PT_TELEPORT_AWAY, MON_F3_RES_TELE, 100, 0.01, SURE},
     };
     Scene scene;
     const Grid grid{py, px + 2};
-    for (const auto& [type, flags3, level, least, most] : cases) {
+    for (const auto& [type, flags3, level, share, STRIKES] : cases) {
         scene.reseed();
+        const int race = scene.add_race({.level = level, .hit_points = 1000, .flags3 = flags3});
         int moved = 0;
         for (int strikes = 0; strikes < STRIKES; ++strikes) {
-            const int m_idx = monster_index(
-                scene.add_monster(grid, {.level = level, .hit_points = 1000, .flags3 = flags3}));
+            const int m_idx = monster_index(scene.add_monster(grid, race));
             strike(grid, type, 100);
             if (cave_at(grid).m_idx != m_idx) ++moved;
             delete_monster_idx(m_idx);
         }
-        EXPECT_THAT(moved, AllOf(Ge(least), Le(most)))
-            << type << (flags3 ? " at a monster that resists teleportation" : "") << " of level " << level
-            << ", of " << STRIKES;
+        EXPECT_TRUE(
+            share_near(format("strikes of %s at a monster of level %d%s that moved it", projection_name(type),
+                              level, flags3 ? " that resists teleportation" : ""),
+                       moved, STRIKES, share));
     }
 }
 
@@ -264,7 +269,7 @@ TEST(ProjectionOnMonsters, DominationNeverTakesAUniqueOrAMindThatIsNeverConfused
 
 // A demon's nature stands against chaos one time in three; then it neither changes nor takes the full blow.
 TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
-    constexpr int STRIKES = 60;
+    const int STRIKES = trials_to_tell(1 / 3.0, 0.25);  // a third told from a quarter
     Scene scene;
     const Grid grid{py, px + 2};
     const monster_type& demon =
@@ -276,7 +281,7 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
         strike(grid, PT_CHAOS, 30);
         if (before - demon.hp == 10) ++withstood;
     }
-    EXPECT_THAT(withstood, AllOf(Ge(10), Le(32))) << "of " << STRIKES << " strikes of chaos at a demon";
+    EXPECT_TRUE(share_near("strikes of chaos that a demon withstood", withstood, STRIKES, 1 / 3.0));
 }
 
 // A unique turns a death ray aside unless a draw of 1000 falls on its one number.
@@ -343,14 +348,16 @@ TEST(ProjectionOnMonsters, CharismaAddsToThePowerOfACharm) {
 // A clone heals its original; a pet resents it one time in eight, and a pet's clone is a pet two times
 // in three.
 TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
-    constexpr int STRIKES = 60;
+    // One in eight told from one in five needs more than two in three from a half.
+    const int STRIKES = trials_to_tell(1 / 8.0, 1 / 5.0);
     Scene scene;
     const Grid grid{py, px + 2};
     scene.reseed();
+    const int race = scene.add_race({});
     int angered = 0;
     int pet_clones = 0;
     for (int strikes = 0; strikes < STRIKES; ++strikes) {
-        monster_type& original = scene.add_monster(grid);
+        monster_type& original = scene.add_monster(grid, race);
         original.smart |= SMART_PET;
         original.hp = 1;
         strike(grid, PT_CLONE, 0);
@@ -358,12 +365,13 @@ TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
         EXPECT_EQ(original.hp, original.maxhp) << "the original was not healed";
         angered += !is_pet(original);
         for (monster_type& monster : live_monsters()) {
-            if (&monster != &original) pet_clones += is_pet(monster);
+            if (&monster != &original && is_pet(original)) pet_clones += is_pet(monster);
         }
         wipe_m_list();
     }
-    EXPECT_THAT(angered, AllOf(Ge(1), Le(16))) << "pets angered by cloning, of " << STRIKES;
-    EXPECT_THAT(pet_clones, AllOf(Ge(24), Le(46))) << "clones of pets that are pets, of " << STRIKES;
+    EXPECT_TRUE(share_near("clonings that angered the pet", angered, STRIKES, 1 / 8.0));
+    EXPECT_TRUE(
+        share_near("clones of pets still pets that are pets", pet_clones, STRIKES - angered, 2 / 3.0));
 }
 
 // A unique withstands disintegration when a draw below its level and 10 beats one below twice the

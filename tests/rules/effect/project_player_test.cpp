@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
@@ -12,6 +13,7 @@
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -116,13 +118,15 @@ TEST_F(ProjectionOnPlayer, TemporaryResistanceToPoisonStacksWithThePermanent) {
 TEST_F(ProjectionOnPlayer, UnresistedPoisonSometimesDrainsConstitution) {
     renew();
     scene.reseed();
+    const int HITS = trials_to_tell(1 / 16.0, 1 / 8.0);  // one in sixteen told from one in eight
     int drained = 0;
-    for (int hits = 0; hits < 80; ++hits) {
+    for (int hits = 0; hits < HITS; ++hits) {
+        set_stat(STAT_CON, 18);  // never worn down to the floor
         const int before = p_ptr->stat_cur[STAT_CON];
         hit(PT_POIS, 1);
         if (p_ptr->stat_cur[STAT_CON] < before) ++drained;
     }
-    EXPECT_THAT(drained, AllOf(Ge(1), Le(14))) << "of 80 poisonings";
+    EXPECT_TRUE(share_near("poisonings that drained constitution", drained, HITS, 1 / 16.0));
 }
 
 TEST_F(ProjectionOnPlayer, DamageIsCappedBeforeItFades) {
@@ -176,21 +180,20 @@ TEST_F(ProjectionOnPlayer, NetherDrainsExperience) {
 // A hold on life keeps the experience three times in four and loses a tenth as much otherwise;
 // resisting nether keeps chaos from draining it at all.
 TEST_F(ProjectionOnPlayer, AHoldOnLifeOrNetherResistanceSavesExperience) {
-    constexpr int HITS = 40;
+    const int HITS = trials_to_tell(0.75, 2 / 3.0);  // three in four told from two in three
     constexpr int EXP = 100000;
     const struct {
         const char* row;
         projection_type type;
         bool hold_life;
         bool resist_neth;
-        int loss;  // when any
-        int least;
-        int most;  // hits that took none
+        int loss;     // when any
+        double kept;  // the share of hits that took none
     } cases[] = {
-        {"nether with a hold on life", PT_NETHER, true, false, 200 + EXP / 1000 * 2, 22, 38},
-        {"chaos", PT_CHAOS, false, false, 5000 + EXP / 100 * 2, 0, 0},
-        {"chaos with a hold on life", PT_CHAOS, true, false, 500 + EXP / 1000 * 2, 22, 38},
-        {"chaos with nether resistance", PT_CHAOS, false, true, 0, HITS, HITS},
+        {"nether with a hold on life", PT_NETHER, true, false, 200 + EXP / 1000 * 2, 0.75},
+        {"chaos", PT_CHAOS, false, false, 5000 + EXP / 100 * 2, 0},
+        {"chaos with a hold on life", PT_CHAOS, true, false, 500 + EXP / 1000 * 2, 0.75},
+        {"chaos with nether resistance", PT_CHAOS, false, true, 0, 1},
     };
     for (const auto& c : cases) {
         renew();
@@ -206,8 +209,7 @@ TEST_F(ProjectionOnPlayer, AHoldOnLifeOrNetherResistanceSavesExperience) {
                 EXPECT_EQ(EXP - p_ptr->exp, c.loss) << c.row;
             }
         }
-        EXPECT_THAT(kept, AllOf(Ge(c.least), Le(c.most)))
-            << c.row << ": hits of " << HITS << " that took no experience";
+        EXPECT_TRUE(share_near(format("hits of %s that took no experience", c.row), kept, HITS, c.kept));
     }
 }
 
@@ -294,9 +296,11 @@ TEST_F(ProjectionOnPlayer, ResistanceKeepsOffDisenchantmentAndNexus) {
 TEST_F(ProjectionOnPlayer, ReflectionSendsMostBoltsBack) {
     renew();
     p_ptr->reflect = true;
+    scene.reseed();
+    const int SHOTS = trials_to_tell(0.1, 0.2);  // one in ten told from one in five
     int taken = 0;
-    for (int shot = 0; shot < 100; ++shot) taken += hit(PT_MISSILE, 1, true);
-    EXPECT_THAT(taken, AllOf(Ge(2), Le(25)));
+    for (int shot = 0; shot < SHOTS; ++shot) taken += hit(PT_MISSILE, 1, true);
+    EXPECT_TRUE(share_near("bolts that got past reflection", taken, SHOTS, 0.1));
     EXPECT_LT(caster.hp, 1000);
     EXPECT_THAT(scene.messages(), Contains("The attack bounces!"));
 }

@@ -20,6 +20,7 @@
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -161,11 +162,13 @@ TEST(Projection, MonstersReflectMostBoltsBackAtThePlayerButNoBalls) {
     const monster_type& mirror =
         scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
 
-    for (int shot = 0; shot < 100; ++shot) {
+    Scene::reseed();
+    const int SHOTS = trials_to_tell(0.1, 0.2);  // one in ten told from one in five
+    for (int shot = 0; shot < SHOTS; ++shot) {
         project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE, PROJECT_STOP | PROJECT_KILL,
                 true);
     }
-    EXPECT_THAT(1000 - mirror.hp, AllOf(Ge(2), Le(25)));
+    EXPECT_TRUE(share_near("bolts of one point that got past the reflection", 1000 - mirror.hp, SHOTS, 0.1));
     EXPECT_LT(p_ptr->chp, p_ptr->mhp);
     EXPECT_TRUE(race_of(mirror).r_flags2 & MON_F2_REFLECTING);
 
@@ -416,7 +419,8 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
         {"a door unlocked", PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, false, ""},
         {"a door jammed", PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, false, ""},
         {"a wall never seen", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, false, ""},
-        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
+        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true,
+         "The wall turns into mud!"},
     };
     Scene scene{"#######", "#@.#..#", "#######"};
     const Grid hidden{1, 5};
@@ -452,10 +456,18 @@ TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
     } cases[] = {
         {"doors made around the player", room, door_creation, false, true, false},
         {"doors made around the player in the dark", room, door_creation, true, false, false},
-        {"a door destroyed", {"#######", "#@.+.a#", "#######"}, [] { return destroy_door(EAST); }, false, true,
+        {"a door destroyed",
+         {"#######", "#@.+.a#", "#######"},
+         [] { return destroy_door(EAST); },
+         false,
+         true,
          true},
-        {"a wall turned to mud", {"#######", "#@.#.a#", "#######"}, [] { return wall_to_mud(EAST); }, false,
-         true, true},
+        {"a wall turned to mud",
+         {"#######", "#@.#.a#", "#######"},
+         [] { return wall_to_mud(EAST); },
+         false,
+         true,
+         true},
     };
     Scene scene;
     for (const auto& c : cases) {
@@ -466,7 +478,8 @@ TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
 
         EXPECT_EQ(c.act(), c.noticed) << c.row << ", noticed or not";
         handle_stuff();
-        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after) << c.row << ": the grid beyond, in view or not";
+        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after)
+            << c.row << ": the grid beyond, in view or not";
     }
 }
 
@@ -520,7 +533,7 @@ TEST(ProjectionOnTerrain, DarknessLeavesThePlayerTheFloorThatHisOwnLightShows) {
 
 // Stone to mud finds something buried in one heap of rubble in ten.
 TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
-    constexpr int HEAPS = 200;
+    const int HEAPS = trials_to_tell(0.1, 0.2);  // one in ten told from one in five
     Scene scene{"######", "#@.#.#", "######"};
     const Grid heap{py, px + 1};
     scene.reseed();
@@ -533,7 +546,7 @@ TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
             delete_object_idx(o_idx);
         }
     }
-    EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
+    EXPECT_TRUE(share_near("heaps of rubble that held an object", found, HEAPS, 0.1));
     EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
 
     // Out of view, what is found is found unseen.
@@ -612,11 +625,14 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a robe in a meteor", PT_METEOR, ROBE, 0, 0, false, false, false},
         {"a robe proof against fire in a meteor", PT_METEOR, ROBE, 0, OBJ_F3_IGNORE_FIRE, false, false, true},
         {"a dagger in shards", PT_SHARDS, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in sound", PT_SOUND, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in force", PT_FORCE, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in ice", PT_ICE, DAGGER, 0, 0, false, false, true},
         {"a potion proof against cold in ice", PT_ICE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
         {"a dagger proof against the elements in mana", PT_MANA, DAGGER, 0, PROOF, false, false, false},

@@ -16,6 +16,7 @@
 #include "rules/hooks.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "support/ways_out.hpp"
 
 namespace tolvern {
@@ -225,15 +226,15 @@ TEST(DimensionDoor, GoesWrongIntoAVaultAMonsterItsOwnGridBeyondItsReachAndAtTheF
     scene.become(RACE_HUMAN, CLASS_MAGE, 2);
     const Grid home = player_grid();
     scene.reseed();
+    const int JUMPS = trials_to_tell(0.5, 2 / 3.0);  // told from a fall one time in three
     int landed = 0;
-    for (int jump = 0; jump < 40; jump++) {
+    for (int jump = 0; jump < JUMPS; jump++) {
         scene.move_player_to(home);
         scene.type("6 ");
         dimension_door();
         landed += player_grid() == home + Grid{0, 1};
     }
-    EXPECT_THAT(landed, testing::AllOf(testing::Ge(8), testing::Le(32)))
-        << "jumps that landed at level 2, of 40, against about 20";
+    EXPECT_TRUE(share_near("jumps at level 2 that landed", landed, JUMPS, 0.5));
 }
 
 TEST(Fetch, BringsTheWholePileIfItsTopIsLightEnough) {

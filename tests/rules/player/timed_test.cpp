@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/options.hpp"
 #include "rules/player/timed.hpp"
 #include "support/outfit.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -134,7 +136,7 @@ TEST(TimedEffects, AStunTellsAtOnceOnTheAim) {
 
 // However light, a new grade of injury does lasting harm one time in sixteen.
 TEST(TimedEffects, EvenALightInjuryLingersOneTimeInSixteen) {
-    constexpr int INJURIES = 320;
+    const int INJURIES = trials_to_tell(1 / 16.0, 1 / 8.0);  // one in sixteen told from one in eight
     const struct {
         std::string_view injury;
         bool (*set)(int);
@@ -152,14 +154,14 @@ TEST(TimedEffects, EvenALightInjuryLingersOneTimeInSixteen) {
             set(1);
             harmed += std::ranges::count(scene.messages(), std::string{harm});
         }
-        EXPECT_THAT(harmed, testing::AllOf(testing::Ge(3), testing::Le(37)))
-            << "lasting harm from " << INJURIES << " slight injuries of a " << injury << ", of 20 expected";
+        EXPECT_TRUE(share_near(format("slight injuries of a %s that did lasting harm", injury), harmed,
+                               INJURIES, 1 / 16.0));
     }
 }
 
 // A blow to the head drains intelligence and wisdom together one time in three, else one of them.
 TEST(TimedEffects, AHeadBlowDrainsBothMindsOneTimeInThree) {
-    constexpr int BLOWS = 300;
+    const int BLOWS = trials_to_tell(1 / 3.0, 0.25);  // a third told from a quarter
     Scene scene;
     Scene::reseed();
     int both = 0;
@@ -173,8 +175,7 @@ TEST(TimedEffects, AHeadBlowDrainsBothMindsOneTimeInThree) {
         one += drained == 1;
     }
     EXPECT_EQ(both + one, BLOWS) << "knockouts that drained the mind, of " << BLOWS;
-    EXPECT_THAT(both, testing::AllOf(testing::Ge(BLOWS / 3 - 33), testing::Le(BLOWS / 3 + 33)))
-        << "knockouts that drained both intelligence and wisdom, of " << BLOWS;
+    EXPECT_TRUE(share_near("knockouts that drained both intelligence and wisdom", both, BLOWS, 1 / 3.0));
 }
 
 TEST(TimedEffects, HungerEndsARestEvenWhenOtherChangesDoNot) {
