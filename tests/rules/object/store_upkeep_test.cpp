@@ -523,6 +523,8 @@ TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
     select_store(STORE_HOME);
     move_to_black_market(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     EXPECT_EQ(store[STORE_BLACK_MARKET].stock_num, 1);
+    EXPECT_TRUE(store[STORE_BLACK_MARKET].stock[0].ident & IDENT_STORE)
+        << "stolen goods are sold again as the store's own, as if never found";
     EXPECT_EQ(st_ptr, &store[STORE_HOME]);
 }
 
