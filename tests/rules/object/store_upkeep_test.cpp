@@ -520,6 +520,7 @@ TEST(StoreUpkeep, MaintenanceForgivesInsultsAndClearsOutWhatAStoreDoesNotKeep) {
 
 TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
     Scene scene;
+    store_init(STORE_BLACK_MARKET);
     select_store(STORE_HOME);
     move_to_black_market(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     EXPECT_EQ(store[STORE_BLACK_MARKET].stock_num, 1);
