@@ -11,6 +11,7 @@
 #include "model/martial_arts.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
+#include "model/player_tables.hpp"
 #include "rules/display/character_sheet.hpp"
 #include "rules/player/stats.hpp"
 #include "support/outfit.hpp"
@@ -76,6 +77,37 @@ TEST(CharacterSheet, TheFirstPage) {
     display_player(SHEET_SKILLS);
     EXPECT_TRUE(draws(scene.screen(), first_page));
     EXPECT_EQ(scene.terminal.cell(21, 13).attr, ATTR_LIGHT_BLUE) << "normal speed is shown in light blue";
+}
+
+TEST(CharacterSheet, UnderTheClassComeTheRealmsOrThePatron) {
+    const std::string blank(29, ' ');
+    const auto choice = [](std::string_view label, std::string_view name) {
+        std::string text = std::string{label} + std::string{name};
+        return text + std::string(29 - text.size(), ' ');
+    };
+    struct Case {
+        std::string_view who;
+        int player_class, realm1, realm2;
+        std::string sixth, seventh;  // rows, as far as the second column
+    };
+    const Case cases[] = {
+        {"a Warrior", CLASS_WARRIOR, REALM_NONE, REALM_NONE, blank, blank},
+        {"a Priest of one realm", CLASS_PRIEST, REALM_LIFE, REALM_NONE,
+         choice(" Magic       : ", realm_names[REALM_LIFE]), blank},
+        {"a Mage of two realms", CLASS_MAGE, REALM_SORCERY, REALM_CHAOS,
+         choice(" Magic       : ", realm_names[REALM_SORCERY]),
+         choice(std::string(15, ' '), realm_names[REALM_CHAOS])},
+        {"a Chaos-Warrior", CLASS_CHAOS_WARRIOR, REALM_CHAOS, REALM_NONE,
+         choice(" Magic       : ", realm_names[REALM_CHAOS]), choice(" Patron      : ", chaos_patrons[3])},
+    };
+    Scene scene;
+    for (const Case& row : cases) {
+        scene.become(RACE_HUMAN, row.player_class, 10, row.realm1, row.realm2);
+        p_ptr->chaos_patron = 3;
+        display_player(SHEET_SKILLS);
+        EXPECT_EQ(scene.row(6).substr(0, 29), row.sixth) << "the sixth row for " << row.who;
+        EXPECT_EQ(scene.row(7).substr(0, 29), row.seventh) << "the seventh row for " << row.who;
+    }
 }
 
 TEST(CharacterSheet, LostExperienceIsYellowAndTheTopLevelHasNoGoal) {

@@ -11,6 +11,7 @@
 #include "base/quark.hpp"
 #include "base/scoped.hpp"
 #include "model/allocation.hpp"
+#include "model/artifact.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/object.hpp"
@@ -318,6 +319,33 @@ TEST(StoreUpkeep, TheBlackMarketDealsInDeeperWaresThanTheOthersAndBothGoDeeperWi
     }
 }
 
+TEST(StoreUpkeep, NoStoreMakesAnArtifactOfTheDungeons) {
+    Scene scene;
+    const Scoped kept_kinds{k_info, k_info};
+    const Scoped kept_artifacts{a_info, a_info};
+    // Dear daggers, the only kinds that a store can make, and an artifact dagger that turns up whenever
+    // the magic of its making is great.
+    const std::vector<s16b> copies = copies_of(TVAL_SWORD, SVAL_SWORD_DAGGER, 10000);
+    const Scoped kinds{alloc_kind_table, std::vector<alloc_entry>{}};
+    for (const s16b k_idx : copies) alloc_kind_table.push_back({k_idx, 0, 100, 100, 100});
+    a_info[ART_FIRST_NORMAL] = {
+        .name = 1, .tval = TVAL_SWORD, .sval = SVAL_SWORD_DAGGER, .cost = 10000, .level = 1, .rarity = 1};
+    p_ptr->lev = 50;
+    Scene::reseed();
+    for (const int which : {STORE_WEAPONSMITH, STORE_BLACK_MARKET}) {
+        int wares = 0;
+        int artifacts = 0;
+        for (int round = 0; round < 100; ++round) {
+            for (const object_type& ware : new_wares(copies, which)) {
+                ++wares;
+                artifacts += ware.name1 != 0;
+            }
+        }
+        EXPECT_GT(wares, 100) << "wares that " << store_words[which] << " made";
+        EXPECT_EQ(artifacts, 0) << "artifacts among " << wares << " wares of " << store_words[which];
+    }
+}
+
 TEST(StoreUpkeep, RestockingEndsWhenThereIsTooLittleToSell) {
     Scene scene;
     for (const int kinds : {1, 0}) {
@@ -492,9 +520,12 @@ TEST(StoreUpkeep, MaintenanceForgivesInsultsAndClearsOutWhatAStoreDoesNotKeep) {
 
 TEST(StoreUpkeep, StolenGoodsReachTheBlackMarket) {
     Scene scene;
+    store_init(STORE_BLACK_MARKET);
     select_store(STORE_HOME);
     move_to_black_market(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
     EXPECT_EQ(store[STORE_BLACK_MARKET].stock_num, 1);
+    EXPECT_TRUE(store[STORE_BLACK_MARKET].stock[0].ident & IDENT_STORE)
+        << "stolen goods are sold again as the store's own, as if never found";
     EXPECT_EQ(st_ptr, &store[STORE_HOME]);
 }
 

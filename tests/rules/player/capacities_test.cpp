@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.hpp"
+#include "base/scoped.hpp"
 #include "model/game_state.hpp"
 #include "model/magic.hpp"
 #include "model/options.hpp"
@@ -45,6 +46,9 @@ protected:
 
 private:
     player_magic magic_ = magic_info[CLASS_MAGE];
+    // The class's own spells and their names come back before `magic_` goes.
+    const Scoped<const player_magic*> kept_magic_{mp_ptr, mp_ptr};
+    const Scoped<std::string_view (*)(int, int)> kept_names_{spell_name_hook, spell_name_hook};
 };
 
 TEST_F(Spells, ALostLevelTakesTheLatestFirstAndGivesThemBackInOrder) {
