@@ -220,6 +220,9 @@ TEST(MonsterMovement, AFleeingMonsterTakesTheQuietWayToARefugeTheSoundReachesSho
         {"a monster while sound is off", 5, NOW, 20, NOW, 1, NOW, 20, false, 2},
         {"a monster whose cover the sound reaches by a long way round", 30, NOW, 20, NOW, 1, NOW, 20, true,
          6},
+        {"a monster whose cover the sound reaches at twice its distance", 9, NOW, 20, NOW, 1, NOW, 20, true, 3},
+        {"a monster whose cover the sound reaches a step past twice its distance", 10, NOW, 20, NOW, 1, NOW, 20,
+         true, 6},
         {"a monster whose cover the sound has not reached lately", 5, NOW - 1, 20, NOW, 1, NOW, 20, true, 6},
     };
     Scene scene{"###########", "#.........#", "#@.....a..#", "#.........#",
@@ -236,7 +239,8 @@ TEST(MonsterMovement, AFleeingMonsterTakesTheQuietWayToARefugeTheSoundReachesSho
         flow_by_smell = false;
         for (const Grid grid : level_grids()) {
             cave_at(grid).when = NOW;
-            cave_at(grid).cost = grid.y >= 4 ? corridor_cost : 5;
+            // Deeper in the corridor the sound comes by ever longer ways.
+            cave_at(grid).cost = grid.y >= 4 ? corridor_cost + (grid.y - 4) * 100 : 5;
             if (grid.y >= 4) cave_at(grid).when = corridor_when;
         }
         cave_at(start).when = own_when;
@@ -260,6 +264,7 @@ TEST(MonsterMovement, APackAnimalLurksOutOfSightAtAPrudentDistanceAlongAClearLin
     } cases[] = {
         {"a hidden grid too near the player, and one far enough", {{0, -1}, {-1, 1}}, {}, 9},
         {"a hidden grid among seen ones", {{-1, 1}}, {}, 9},
+        {"a hidden grid just far enough from the player", {{-1, 0}}, {}, 8},
         {"a hidden grid behind a wall, and a farther one in the open", {{-2, 0}, {2, 2}}, {{-1, 0}}, 3},
     };
     Scene scene{"#############", "#...........#", "#...........#", "#...........#", "#...........#",
