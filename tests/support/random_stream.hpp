@@ -23,6 +23,15 @@ struct RandomStream {
     bool operator==(const RandomStream&) const = default;
 };
 
+// Moves the stream on until its next roll of 1d`sides` shows `roll`, so that a test can stand on the edge
+// of a chance.
+inline void stand_before_roll(int sides, int roll) {
+    for (;;) {
+        const RandomStream before;
+        if (randint1(sides) == roll) return before.resume();
+    }
+}
+
 // Streams that part after the same number of draws stand at different places of the table.
 inline void PrintTo(const RandomStream& stream, std::ostream* out) {
     *out << "the table at place " << stream.place << ", the seeded sequence at " << stream.value;

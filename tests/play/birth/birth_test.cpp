@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/format.hpp"
+#include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "model/artifact.hpp"
 #include "model/ego_item.hpp"
@@ -232,6 +233,24 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
     answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+// Each stat is a d3, a d4 and a d5 above 5, and the six totals are rolled again until they come to 43 to 59:
+// a third of all rolls fall short and one in a thousand goes beyond, so five thousand reach either edge.
+TEST_F(Birth, TheDiceAreRolledAgainUntilTheirTotalIsNeitherPoorNorRich) {
+    const Scoped maximized{p_ptr->maximize, true};  // the stats are the dice and no bonus
+    Scene::reseed();
+    int lowest = 99;
+    int highest = 0;
+    for (int roll = 0; roll < 5000; ++roll) {
+        get_stats();
+        int total = 0;
+        for (const int stat : p_ptr->stat_max) total += stat - 5;
+        lowest = std::min(lowest, total);
+        highest = std::max(highest, total);
+    }
+    EXPECT_EQ(lowest, 43) << "the lowest total of the dice";
+    EXPECT_EQ(highest, 59) << "the highest total of the dice";
 }
 
 // A new character's age is the race's base and a die of its range; height and weight are drawn about the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,19 +12,25 @@
 #include "model/artifact.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
+#include "model/object_class.hpp"
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/player_tables.hpp"
 #include "model/quest.hpp"
+#include "model/terrain.hpp"
 #include "model/viewport.hpp"
 #include "rules/display/recall.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/monster/damage.hpp"
 #include "rules/monster/death.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"
+#include "rules/object/make.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
 #include "support/projection_names.hpp"
+#include "support/random_stream.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
 
@@ -264,6 +271,10 @@ TEST(MonsterDeath, TreasureFallsAndIsRememberedButACloneLeavesOnlyItsLoad) {
     wipe_o_list();
     kill(scene.add_monster({5, 30}, race));
     EXPECT_GE(o_cnt, 4);
+    for (const object_type& coins : live_objects()) {
+        EXPECT_EQ(coins.k_idx, GOLD_KIND_FIRST + COIN_SILVER)
+            << "the kind of the coins of a heap of silver coins";
+    }
     EXPECT_EQ(r_info[race].r_drop_gold, o_cnt);
     EXPECT_EQ(r_info[race].r_drop_item, 0);
 }
@@ -319,18 +330,22 @@ TEST(MonsterDeath, NamedFoesLeaveTheirOwnThings) {
     EXPECT_THAT(artifacts, ElementsAre(ART_SWORD_OF_MABELRODE, ART_CROWN_OF_MABELRODE, ART_STAR));
 }
 
-// A keepsake falls when 1d99 is below its chance, and only while its artifact has not been made.
+// A keepsake falls when 1d99 is below its chance, and only while its artifact has not been made. It falls as
+// its artifact was made, and known to be cursed when the artifact is.
 TEST(MonsterDeath, AKeepsakeFallsByItsChanceOnlyWhileItsArtifactIsUnmade) {
     const struct {
         std::string_view name;
         int artifact;
         int chance;
+        bool cursed;
     } cases[] = {
-        {"Saruman of Tests", ART_STAR, 20},
-        {"Sauron, the Test", ART_RING_OF_POWER, 25},
+        {"Saruman of Tests", ART_STAR, 20, false},
+        {"Sauron, the Test", ART_RING_OF_POWER, 25, true},
+        {"Baron Meliadus the Test", ART_MASK_OF_MELIADUS, 20, true},  // cursed for all but fighters
     };
     Scene scene;
-    for (const auto& [name, artifact, chance] : cases) {
+    p_ptr->pclass = CLASS_MAGE;
+    for (const auto& [name, artifact, chance, cursed] : cases) {
         const int race = scene.add_race({.name = name, .flags1 = MON_F1_DROP_CHOSEN});
         Scene::reseed();
         int fell = 0;
@@ -343,13 +358,162 @@ TEST(MonsterDeath, AKeepsakeFallsByItsChanceOnlyWhileItsArtifactIsUnmade) {
         EXPECT_TRUE(
             share_near(format("deaths of %s that left its keepsake", name), fell, 400, (chance - 1) / 99.0));
 
+        for (const int roll : {chance - 1, chance}) {
+            wipe_o_list();
+            a_info[artifact].cur_num = 0;
+            const monster_type& monster = scene.add_monster({5, 30}, race);
+            stand_before_roll(99, roll);
+            kill(monster);
+            EXPECT_EQ(o_cnt, roll < chance ? 1 : 0) << "keepsakes of " << name << " on a roll of " << roll
+                                                    << " on 1d99 against the chance " << chance;
+        }
+
+        wipe_o_list();
+        a_info[artifact].cur_num = 0;
+        wizard = true;
+        kill(scene.add_monster({5, 30}, race));
+        ASSERT_EQ(o_cnt, 1) << "keepsakes of " << name << " in wizard mode";
+        const object_type& keepsake = o_list[cave[5][30].o_idx];
+        const artifact_type& made = a_info[artifact];
+        EXPECT_EQ((std::array<int, 8>{keepsake.pval, keepsake.ac, keepsake.dd, keepsake.ds, keepsake.to_a,
+                                      keepsake.to_h, keepsake.to_d, keepsake.weight}),
+                  (std::array<int, 8>{made.pval, made.ac, made.dd, made.ds, made.to_a, made.to_h, made.to_d,
+                                      made.weight}))
+            << "the pval, armour, dice, bonuses and weight of the keepsake of " << name
+            << " and of its artifact";
+        EXPECT_EQ((keepsake.ident & IDENT_CURSED) != 0, cursed)
+            << "whether the keepsake of " << name << " is known to be cursed";
+
         wipe_o_list();
         a_info[artifact].cur_num = 1;
-        wizard = true;
         kill(scene.add_monster({5, 30}, race));
         wizard = false;
         EXPECT_EQ(o_cnt, 0) << "a keepsake of " << name << " made a second time";
     }
+}
+
+// The scruffy hobbit, and only a race of that very name, leaves its blade one time in three and else the
+// phial.
+TEST(MonsterDeath, TheScruffyHobbitLeavesItsBladeOneTimeInThreeAndElseThePhial) {
+    Scene scene;
+    wizard = true;  // so that a keepsake falls whatever its chance
+    const int hobbit = scene.add_race({.name = "Scruffy looking hobbit", .flags1 = MON_F1_DROP_CHOSEN});
+    const int KILLS = trials_to_tell(1 / 3.0, 1 / 2.0);
+    Scene::reseed();
+    int blades = 0;
+    for (int i = 0; i < KILLS; ++i) {
+        wipe_o_list();
+        a_info[ART_HOBBIT_BLADE].cur_num = a_info[ART_PHIAL].cur_num = 0;
+        kill(scene.add_monster({5, 30}, hobbit));
+        ASSERT_EQ(o_cnt, 1) << "keepsakes of the hobbit";
+        const int left = o_list[cave[5][30].o_idx].name1;
+        ASSERT_TRUE(left == ART_HOBBIT_BLADE || left == ART_PHIAL) << "the hobbit left the artifact " << left;
+        blades += left == ART_HOBBIT_BLADE;
+    }
+    EXPECT_TRUE(share_near("hobbits that left the blade and not the phial", blades, KILLS, 1 / 3.0));
+
+    wipe_o_list();
+    kill(scene.add_monster({5, 30},
+                           {.name = "Scruffy looking hobbit of Tests", .flags1 = MON_F1_DROP_CHOSEN}));
+    EXPECT_EQ(o_cnt, 0) << "keepsakes of a race whose name only begins as the hobbit's does";
+}
+
+// Treasure is made as if halfway between the depth and the race's level: a race of level 30 at depth 10
+// drops the coins that the maker gives at level 20.
+TEST(MonsterDeath, TreasureIsMadeHalfwayBetweenTheDepthAndTheRacesLevel) {
+    Scene scene;
+    // Coins of the eighth kind or richer: about a third of them at level 20, a sixteenth at 13, half at 25.
+    const auto rich = [](const object_type& coins) { return coins.k_idx >= GOLD_KIND_FIRST + 8; };
+    Scene::reseed();
+    const auto share_made_at = [&](int level) {
+        dun_level = object_level = level;
+        constexpr int MADE = 4000;
+        int rich_made = 0;
+        for (int i = 0; i < MADE; ++i) rich_made += rich(make_gold());
+        return rich_made / static_cast<double>(MADE);
+    };
+    const double share = share_made_at(20);
+    const double nearest_slip = share_made_at(25);  // as if the depth were not halved
+    ASSERT_GT(nearest_slip - share, 0.05) << "rich coins made at level 25 and at 20";
+
+    dun_level = object_level = 10;
+    const int race = scene.add_race({.level = 30, .flags1 = MON_F1_ONLY_GOLD | MON_F1_DROP_4D2});
+    const int COINS = trials_to_tell(share, nearest_slip);
+    int coins = 0;
+    int rich_dropped = 0;
+    while (coins < COINS) {
+        wipe_o_list();
+        kill(scene.add_monster({5, 30}, race));
+        for (const object_type& object : live_objects()) {
+            ++coins;
+            rich_dropped += rich(object);
+        }
+    }
+    EXPECT_TRUE(share_near("coins of a level-30 race at depth 10 as rich as the maker's at level 20",
+                           rich_dropped, coins, share));
+    EXPECT_EQ(object_level, 10) << "the level of objects after the drops";
+}
+
+// A race of good treasure drops only good kinds, and one of great treasure only excellent weapons and armour;
+// so does the reward of a quest.
+TEST(MonsterDeath, TreasureIsAsGoodAsTheRacesFlagsSayAndAQuestsRewardIsGreat) {
+    Scene scene;
+    dun_level = object_level = 30;
+    const auto plain_kind = [](const object_type& object) {
+        return object.tval == TVAL_POTION || object.tval == TVAL_SCROLL || object.tval == TVAL_FOOD;
+    };
+    // Gear that no ego power or artifact made excellent; dragon scales take no ego power, however great.
+    const auto plain_gear = [](const object_type& object) {
+        const bool dragon = object.tval == TVAL_DRAGON_SCALE_MAIL ||
+                            (object.tval == TVAL_HELM && object.sval == SVAL_HELM_DRAGON) ||
+                            (object.tval == TVAL_SHIELD && object.sval == SVAL_SHIELD_DRAGON);
+        return (is_weapon(object.tval) || is_armor(object.tval)) && !dragon && !is_artifact(object) &&
+               object.name2 == 0;
+    };
+    const struct {
+        std::string_view race;
+        u32b flags1;
+        bool any_plain_kind;
+        bool any_plain_gear;
+    } cases[] = {
+        {"a race of any treasure", 0, true, true},
+        {"a race of good treasure", MON_F1_DROP_GOOD, false, true},
+        {"a race of great treasure", MON_F1_DROP_GOOD | MON_F1_DROP_GREAT, false, false},
+    };
+    for (const auto& [race, flags1, any_plain_kind, any_plain_gear] : cases) {
+        const int r_idx =
+            scene.add_race({.level = 30, .flags1 = flags1 | MON_F1_ONLY_ITEM | MON_F1_DROP_4D2});
+        Scene::reseed();
+        int plain_kinds = 0;
+        int plain_gears = 0;
+        for (int i = 0; i < 30; ++i) {
+            wipe_o_list();
+            kill(scene.add_monster({5, 30}, r_idx));
+            for (const object_type& object : live_objects()) {
+                plain_kinds += plain_kind(object);
+                plain_gears += plain_gear(object);
+            }
+        }
+        EXPECT_EQ(plain_kinds > 0, any_plain_kind)
+            << "potions, scrolls and food dropped by " << race << ": " << plain_kinds;
+        EXPECT_EQ(plain_gears > 0, any_plain_gear)
+            << "weapons and armour neither ego nor artifact dropped by " << race << ": " << plain_gears;
+    }
+
+    const int quarry = scene.add_race({.level = 30});
+    int plain_rewards = 0;
+    for (int i = 0; i < 30; ++i) {
+        wipe_o_list();
+        r_info[quarry].flags1 |= MON_F1_QUESTOR;
+        q_list[QUEST_WINNER_SLOT - 1] = {.level = dun_level, .r_idx = quarry, .max_num = 1};
+        cave_set_feat(5, 30, TERRAIN_FLOOR);
+        kill(scene.add_monster({5, 30}, quarry));
+        ASSERT_EQ(o_cnt, 1) << "the reward of a quest";
+        for (const object_type& object : live_objects())
+            plain_rewards += plain_kind(object) || plain_gear(object);
+    }
+    EXPECT_EQ(plain_rewards, 0)
+        << "rewards of 30 quests that were plain potions, scrolls, food, weapons or armour";
 }
 
 TEST(MonsterDeath, TheLastOfTheRightRaceEndsTheQuestAndTheLastQuestWinsTheGame) {

@@ -369,6 +369,12 @@ TEST(SpellChoice, ASummonerCallsWhenAGridTwoFromThePlayerIsFree) {
     scene.add_monster(scene.at('a'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
     scene.add_monster(scene.at('b'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
     EXPECT_EQ(casts(), 0) << "a summoner before a player with no free grid within two";
+
+    // The one free grid two away lies behind the corner, out of the player's sight.
+    scene.draw({"######", "#@####", "#a#.##", "#c####", "######"});
+    scene.add_monster(scene.at('c'), {.level = 99, .flags6 = MON_F6_S_MONSTER});
+    scene.add_monster(scene.at('a'), {.hit_points = 5000, .flags1 = MON_F1_NEVER_MOVE});
+    EXPECT_EQ(casts(), 0) << "a summoner before a player whose one free grid within two is out of his sight";
 }
 
 // The player learns a spell and counts its casts, innate or not apart, only when he sees the caster.

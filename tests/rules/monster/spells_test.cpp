@@ -301,8 +301,8 @@ TEST(MonsterSpells, EachSpellAtThePlayerTakesHoldUnlessItsDefenceStopsIt) {
         {f6_spell(MON_F6_HAND_DOOM), hit_points_fall, {saving_throw}},
         {f5_spell(MON_F5_DRAIN_MANA), {"mana falls", [] { return p_ptr->msp - p_ptr->csp; }}, {}},
         {f6_spell(MON_F6_TELE_TO),
-         {"the player is brought to the caster",
-          [] { return -distance(player_grid(), grid_of(monster_at(CASTER))); }},
+         {"the player is brought beside the caster",
+          [] { return int{distance(player_grid(), grid_of(monster_at(CASTER))) == 1}; }},
          {}},
         {f6_spell(MON_F6_TELE_AWAY),
          {"the player no longer stands where he stood", [] { return distance(player_grid(), STAND); }},
@@ -602,7 +602,7 @@ TEST(MonsterSpells, TheBlindingSpellStartsBlindnessAfreshWhereABrainSmashAddsToI
     }
 }
 
-TEST(MonsterSpells, ASpellThatKillsNamesItsCasterOnTheTombstone) {
+TEST(MonsterSpells, ASpellThatKillsNamesItsCasterOnTheTombstoneAndInItsRacesLore) {
     Scene scene;
     for (const int spell :
          {f5_spell(MON_F5_MIND_BLAST), f5_spell(MON_F5_BRAIN_SMASH), f5_spell(MON_F5_CAUSE_1)}) {
@@ -617,6 +617,16 @@ TEST(MonsterSpells, ASpellThatKillsNamesItsCasterOnTheTombstone) {
         EXPECT_EQ(died_from, "a Witch") << "the killer";
         death = false;
     }
+
+    // A caster that chose its deadly spell itself is remembered for the death.
+    stage_for_spell(scene, scene.add_race(clever_caster_of(f5_spell(MON_F5_CAUSE_1))));
+    p_ptr->chp = 0;
+    scene.type("n");
+    Scene::reseed();
+    for (int i = 0; i < 20 && !death; ++i) make_attack_spell(cave_at(CASTER).m_idx);
+    ASSERT_TRUE(death) << "the player after 20 turns of the Witch";
+    EXPECT_EQ(race_of(m_list[cave_at(CASTER).m_idx]).r_deaths, 1) << "the deaths known of the Witch's race";
+    death = false;
 }
 
 // Each stat is drained again for as long as the saving throw fails.

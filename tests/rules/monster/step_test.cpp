@@ -109,6 +109,7 @@ TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
         int victim_experience = 0;
         bool pets = false;
         int victim_terrain = TERRAIN_FLOOR;
+        int strong_terrain = TERRAIN_FLOOR;
     } cases[] = {
         {"no ability", 0, 0, false, 2},
         {"a pusher", MON_F2_MOVE_BODY, 0, true, 2},
@@ -120,22 +121,25 @@ TEST(MonsterStep, TheStrongPushPastOrTrampleButNeverTrampleAUnique) {
         {"a trampling pet meeting a pet", MON_F2_KILL_BODY, 0, false, 2, 0, true},
         {"a trampler meeting one in rubble", MON_F2_KILL_BODY, 0, false, 2, 0, false, TERRAIN_RUBBLE},
         {"a pusher meeting one in rubble", MON_F2_MOVE_BODY, 0, false, 2, 0, false, TERRAIN_RUBBLE},
+        {"a pusher standing inside a wall", MON_F2_MOVE_BODY | MON_F2_PASS_WALL, 0, false, 2, 0, false,
+         TERRAIN_FLOOR, TERRAIN_GRANITE},
     };
-    Scene scene{"######", "#@.ba#", "######"};
-    for (const auto& [meeting, ability, victim_flags1, passes, left, victim_experience, pets,
-                      victim_terrain] : cases) {
+    Scene scene{"XXXXXX", "X@.baX", "XXXXXX"};
+    for (const auto& [meeting, ability, victim_flags1, passes, left, victim_experience, pets, victim_terrain,
+                      strong_terrain] : cases) {
         SCOPED_TRACE(meeting);
         wipe_m_list();
         monster_type& strong = scene.add_monster(scene.at('a'), {.experience = 9, .flags2 = ability});
         monster_type& weak = scene.add_monster(
             scene.at('b'), {.experience = victim_experience, .flags1 = MON_F1_NEVER_MOVE | victim_flags1});
         cave_at(scene.at('b')).feat = victim_terrain;
+        cave_at(scene.at('a')).feat = strong_terrain;
         if (pets) {
             strong.smart = weak.smart = SMART_PET;
             p_ptr->pet_follow_distance = 0;
         }
         let_monsters_act();
-        cave_at(scene.at('b')).feat = TERRAIN_FLOOR;
+        cave_at(scene.at('a')).feat = cave_at(scene.at('b')).feat = TERRAIN_FLOOR;
 
         EXPECT_EQ(grid_of(strong) == scene.at('b'), passes) << "whether the strong one gets by";
         EXPECT_EQ(m_cnt, left) << "the monsters left";

@@ -12,6 +12,7 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
+#include "model/store.hpp"
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "support/between.hpp"
@@ -116,20 +117,32 @@ TEST(MonsterThefts, AThiefRummagesTenSlotsAndLeavesArtifactsAndCursedThings) {
 }
 
 // Drained charges heal the thief by its level for each charge of each device of the stack.
+// Only a staff or a wand that holds charges is drained: not a spent one, nor anything else with a number.
 TEST(MonsterThefts, DrainedChargesHealByTheLevelTheChargesAndTheStack) {
     Scene scene;
     object_type wands = Scene::make(TVAL_WAND, SVAL_WAND_ROCKET, 2);
     wands.pval = 5;
-    scene.give(wands);
+    object_type staff = Scene::make(TVAL_STAFF, SVAL_STAFF_DARKNESS);
+    staff.pval = 0;
+    for (const object_type& object : {wands, staff, make_gear({.pval = 3})}) scene.give(object);
+    const auto carried = [](int tval) -> object_type& {
+        return *std::ranges::find(inventory, tval, &object_type::tval);
+    };
+    const object_type& drained = carried(TVAL_WAND);
+    const object_type& ring = carried(TVAL_RING);
     TestRace leech = striker(BLOW_EFFECT_UN_POWER, 0, 0);
     leech.level = 10;
     leech.blows.resize(1);
     monster_type& monster = scene.add_monster(BESIDE_PLAYER, leech);
     monster.hp = 1;
-    for (int i = 0; i < 50 && inventory[0].pval > 0; ++i) make_attack_normal(1);
-    ASSERT_EQ(inventory[0].pval, 0) << "charges left after 50 draining blows";
+    scene.messages();
+    for (int i = 0; i < 50; ++i) make_attack_normal(1);
+    ASSERT_EQ(drained.pval, 0) << "charges left after 50 draining blows";
     EXPECT_EQ(monster.hp, 1 + 10 * 5 * 2)
         << "the hit points of a level-10 thief that drained 2 wands of 5 charges";
+    EXPECT_EQ(std::ranges::count(scene.messages(), "Energy drains from your pack!"), 1)
+        << "the drains of a pack that held charges only in its wands";
+    EXPECT_EQ(ring.pval, 3) << "the bonus of a ring after the draining";
 }
 
 // A hungry blow eats only food; a light-eating blow leaves at least one turn of fuel, and never touches an
@@ -162,6 +175,63 @@ TEST(MonsterThefts, EatingBlowsTakeOnlyFoodAndDimALightToOneTurnButNeverAnArtifa
             }
         }
     }
+    object_type& light = inventory[INVEN_LITE];
+    light.name1 = 0;
+    scene.messages();
+    for (int i = 0; i < 10; ++i) {
+        light.pval = 0;
+        make_attack_normal(1);
+        EXPECT_EQ(light.pval, 0) << "the fuel of a burnt-out light after a light-eating blow";
+    }
+    EXPECT_THAT(scene.messages(), Not(Contains("Your light dims.")));
+}
+
+// What an agent of the Black Market steals goes there one time in two, and is lost the other.
+TEST(MonsterThefts, AnAgentOfTheBlackMarketSendsHalfOfWhatHeStealsThere) {
+    Scene scene;
+    testing_carry = false;
+    // Daggers of every bonus fill the pack, so that a thief never rummages in vain.
+    constexpr int STACKS = INVEN_PACK - 1;
+    for (int bonus = 0; bonus < STACKS; ++bonus) {
+        object_type daggers = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 40);
+        daggers.to_h = bonus;
+        scene.give(daggers);
+    }
+    const auto carried = [] {
+        int count = 0;
+        for (int slot = 0; slot < STACKS; ++slot) count += inventory[slot].number;
+        return count;
+    };
+    ASSERT_EQ(carried(), 40 * STACKS);
+    // The loot of so many thefts that reaches the Black Market.
+    const auto sold_of = [&](std::string_view thief, int thefts) {
+        TestRace race = striker(BLOW_EFFECT_EAT_ITEM, 0, 0);
+        race.name = thief;
+        race.blows.resize(1);
+        const int r_idx = scene.add_race(race);
+        store_type& market = store[STORE_BLACK_MARKET];
+        Scene::reseed();
+        int stolen = 0;
+        int sold = 0;
+        for (int i = 0; i < 2 * thefts && stolen < thefts; ++i) {
+            wipe_m_list();
+            market.stock_num = 0;
+            market.stock = {};
+            for (int slot = 0; slot < STACKS; ++slot) inventory[slot].number = 40;
+            p_ptr->paralyzed = 10;  // so that the pack is never guarded
+            scene.add_monster(BESIDE_PLAYER, r_idx);
+            make_attack_normal(1);
+            if (carried() == 40 * STACKS) continue;
+            ++stolen;
+            sold += market.stock_num > 0;
+        }
+        EXPECT_EQ(stolen, thefts) << "thefts by the " << thief << " in " << 2 * thefts << " attacks";
+        return sold;
+    };
+    const int THEFTS = trials_to_tell(1 / 2.0, 1 / 3.0);
+    EXPECT_TRUE(share_near("thefts whose loot reached the Black Market",
+                           sold_of("Agent of the Black Market", THEFTS), THEFTS, 1 / 2.0));
+    EXPECT_EQ(sold_of("Cutpurse", 40), 0) << "thefts by a common thief whose loot reached the Black Market";
 }
 
 TEST(MonsterThefts, AThiefCarriesOffWhatIsNotCursed) {
