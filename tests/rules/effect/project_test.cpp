@@ -416,7 +416,8 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
         {"a door unlocked", PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, false, ""},
         {"a door jammed", PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, false, ""},
         {"a wall never seen", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, false, ""},
-        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
+        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true,
+         "The wall turns into mud!"},
     };
     Scene scene{"#######", "#@.#..#", "#######"};
     const Grid hidden{1, 5};
@@ -452,10 +453,18 @@ TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
     } cases[] = {
         {"doors made around the player", room, door_creation, false, true, false},
         {"doors made around the player in the dark", room, door_creation, true, false, false},
-        {"a door destroyed", {"#######", "#@.+.a#", "#######"}, [] { return destroy_door(EAST); }, false, true,
+        {"a door destroyed",
+         {"#######", "#@.+.a#", "#######"},
+         [] { return destroy_door(EAST); },
+         false,
+         true,
          true},
-        {"a wall turned to mud", {"#######", "#@.#.a#", "#######"}, [] { return wall_to_mud(EAST); }, false,
-         true, true},
+        {"a wall turned to mud",
+         {"#######", "#@.#.a#", "#######"},
+         [] { return wall_to_mud(EAST); },
+         false,
+         true,
+         true},
     };
     Scene scene;
     for (const auto& c : cases) {
@@ -466,7 +475,8 @@ TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
 
         EXPECT_EQ(c.act(), c.noticed) << c.row << ", noticed or not";
         handle_stuff();
-        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after) << c.row << ": the grid beyond, in view or not";
+        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after)
+            << c.row << ": the grid beyond, in view or not";
     }
 }
 
@@ -612,11 +622,14 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a robe in a meteor", PT_METEOR, ROBE, 0, 0, false, false, false},
         {"a robe proof against fire in a meteor", PT_METEOR, ROBE, 0, OBJ_F3_IGNORE_FIRE, false, false, true},
         {"a dagger in shards", PT_SHARDS, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in sound", PT_SOUND, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in force", PT_FORCE, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in ice", PT_ICE, DAGGER, 0, 0, false, false, true},
         {"a potion proof against cold in ice", PT_ICE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
         {"a dagger proof against the elements in mana", PT_MANA, DAGGER, 0, PROOF, false, false, false},
