@@ -27,9 +27,9 @@
 #include "play/generate/rooms.hpp"
 #include "play/generate/tunnels.hpp"
 #include "play/generate/vaults.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "rules/object/kinds.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -372,7 +372,8 @@ TEST(Generation, OnlyALevelDeeperThanTenIsDestroyedAndThenItsRoomsArePlain) {
             note_special_rooms(scene.messages(), seen);
             if (!seen.erase("Destroyed Level")) continue;
             ++destroyed;
-            EXPECT_THAT(seen, IsEmpty()) << "rooms other than plain ones on a destroyed level at depth " << depth;
+            EXPECT_THAT(seen, IsEmpty())
+                << "rooms other than plain ones on a destroyed level at depth " << depth;
         }
         if (depth == 10) EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
         if (depth == 11) EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
@@ -419,7 +420,9 @@ TEST(Generation, ObjectsKeepMostlyToRoomsWhileGoldLiesAnywhere) {
         }
     }
     const double share_of_floor = static_cast<double>(floor_outside) / floor;
-    const auto share_of_piles = [&](bool gold) { return static_cast<double>(piles_outside[gold]) / piles[gold]; };
+    const auto share_of_piles = [&](bool gold) {
+        return static_cast<double>(piles_outside[gold]) / piles[gold];
+    };
     EXPECT_LT(share_of_piles(false), share_of_floor / 2)
         << "the share of objects outside rooms, against the share of the floor: " << share_of_piles(false)
         << " vs " << share_of_floor;
@@ -457,10 +460,12 @@ TEST(Generation, AlignedRoomsKeepToColumnsOfThreeBlocks) {
         int astray = 0;
         for (int level = 0; level < 6; ++level) {
             go_to(1);
-            for (const Grid grid : level_grids()) astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
+            for (const Grid grid : level_grids())
+                astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
         }
         if (aligned) EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
-        if (!aligned) EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
+        if (!aligned)
+            EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
     }
 }
 
@@ -599,7 +604,8 @@ TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
         FAIL() << "a dull level was rebuilt over and over, past a thousand notes";
     }
     int restarts = 0;
-    for (const std::string& message : scene.messages()) restarts += message == "Generation restarted (boring level)";
+    for (const std::string& message : scene.messages())
+        restarts += message == "Generation restarted (boring level)";
     EXPECT_EQ(restarts, 100) << "dull levels rebuilt before one is kept";
     EXPECT_EQ(feeling, FEELING_BORING) << "the level kept";
 }
@@ -831,8 +837,8 @@ TEST_F(OneRoom, RoomsAreLitNowAndThenDownToDepthTwentyFiveAndCircularOnesAlwaysD
             lit += (cave_at(centre).info & GRID_PERMA_LIT) != 0;
         }
         EXPECT_TRUE(lit >= row.least_lit && lit <= row.most_lit)
-            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth
-            << ", not " << row.least_lit << ".." << row.most_lit;
+            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth << ", not "
+            << row.least_lit << ".." << row.most_lit;
     }
 }
 

@@ -152,6 +152,10 @@ TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
         r_info[stage.foe_race].level = 127;  // Or chaos might change it.
         stage.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
         const object_type& worn = stage.wear(object);
+        // A few turns of each are left, so that a state which is granted again is seen to last longer;
+        // haste, which gives one who is fast already only a few turns more, is left out.
+        for (const auto& [name, counter] : lasting_states)
+            p_ptr->*counter = counter == &player_type::fast ? 0 : 100;
 
         Scene::reseed();
         EXPECT_EQ(stage.use(activating(worn)), 100);
@@ -163,18 +167,27 @@ TEST(Activations, EveryOneDoesWhatItsDescriptionSays) {
     }
 }
 
-TEST(Activations, TheRingOfWraithFormLastsADieOf25TurnsAndHalfTheLevel) {
+// Either adds to what is left of the form: the ring half the level and a die of 25, an artifact half the
+// level and a die of as much.
+TEST(Activations, WraithFormAddsHalfTheLevelAndADieToWhatIsLeft) {
+    constexpr int LEFT = 10;
     ItemStage stage;
     Scene::reseed();
-    for (const int level : {1, 50}) {
-        SCOPED_TRACE(testing::Message() << "at level " << level);
-        for (int use = 0; use < 10; use++) {
-            stage.set();
-            stage.become(RACE_HUMAN, CLASS_MAGE, level);
-            const object_type& ring = stage.wear(known(Scene::make(TVAL_RING, SVAL_RING_WRAITH_FORM)));
-            EXPECT_EQ(stage.use(activating(ring)), 100);
-            EXPECT_THAT(p_ptr->wraith_form, AllOf(Ge(level / 2 + 1), Le(level / 2 + 25)))
-                << "the turns of wraith form";
+    for (const bool ring : {true, false}) {
+        for (const int level : {2, 50}) {
+            SCOPED_TRACE(testing::Message() << (ring ? "the ring" : "an artifact") << " at level " << level);
+            const int most = level / 2 + (ring ? 25 : level / 2);
+            for (int use = 0; use < 10; use++) {
+                stage.set();
+                stage.become(RACE_HUMAN, CLASS_MAGE, level);
+                const object_type& worn =
+                    stage.wear(ring ? known(Scene::make(TVAL_RING, SVAL_RING_WRAITH_FORM))
+                                    : random_artifact(ACTIVATION_WRAITH_FORM));
+                p_ptr->wraith_form = LEFT;
+                EXPECT_EQ(stage.use(activating(worn)), 100);
+                EXPECT_THAT(p_ptr->wraith_form - LEFT, AllOf(Ge(level / 2 + 1), Le(most)))
+                    << "the turns of wraith form added to the " << LEFT << " left";
+            }
         }
     }
 }

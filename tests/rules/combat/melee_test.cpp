@@ -346,17 +346,21 @@ TEST_F(Melee, AConfusingTouchIsResistedByNatureOrByLevel) {
         int level;
         u32b flags3;
         bool confused;
+        bool seen = true;  // and so the player learns what spared it
     } cases[] = {
         {"a low monster", 0, 0, true},
         {"one that cannot be confused", 0, MON_F3_NO_CONF, false},
         {"one of level 100", 100, 0, false},
+        {"an unseen one that cannot be confused", 0, MON_F3_NO_CONF, false, false},
     };
     scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
     for (const auto& c : cases) {
         wipe_m_list();
         take_everything_away();
-        monster_type& monster =
-            scene.add_monster(east, {.level = c.level, .hit_points = 30000, .flags3 = c.flags3});
+        monster_type& monster = scene.add_monster(east, {.level = c.level,
+                                                         .hit_points = 30000,
+                                                         .flags2 = c.seen ? 0U : MON_F2_INVISIBLE,
+                                                         .flags3 = c.flags3});
         wield_sword();
         p_ptr->confusing = true;
         first_hit(monster);
@@ -366,9 +370,12 @@ TEST_F(Melee, AConfusingTouchIsResistedByNatureOrByLevel) {
                 << c.what;
         } else {
             EXPECT_EQ(monster.confused, 0) << c.what;
-            EXPECT_THAT(scene.messages(), Contains("The Test beast is unaffected.")) << c.what;
+            EXPECT_THAT(scene.messages(),
+                        Contains(c.seen ? "The Test beast is unaffected." : "It is unaffected."))
+                << c.what;
         }
-        EXPECT_EQ(RaceFlags3{race_of(monster).r_flags3}, RaceFlags3{c.flags3}) << c.what << " is learned";
+        EXPECT_EQ(RaceFlags3{race_of(monster).r_flags3}, RaceFlags3{c.seen ? c.flags3 : 0U})
+            << "what is learned of " << c.what;
     }
 }
 

@@ -131,21 +131,21 @@ TEST(Quests, TheirMonstersWaitAwakeAndFarFromThePlayer) {
 
 TEST(Quests, TheirMonstersArePlacedOnlyOnBareFloor) {
     // Far from the walled-in player: open doors, stairs, hidden traps, food on the floor, and bare floor.
-    Scene scene{"##################################",
-                "#@###########''''''''''<<<<<>>>>>#",
-                "#############^^^^^^^^^^.........##",
-                "#############....................#",
+    Scene scene{"##################################", "#@###########''''''''''<<<<<>>>>>#",
+                "#############^^^^^^^^^^.........##", "#############....................#",
                 "##################################"};
     for (int x = 23; x <= 31; ++x) scene.put({2, x}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     const int wolf = scene.add_race({.name = "Ash wolf"});
     Scene::reseed();
-    for (int placed = 0; placed < 6; ++placed) ASSERT_TRUE(put_quest_monster(wolf)) << "quest monster " << placed;
+    for (int placed = 0; placed < 6; ++placed)
+        ASSERT_TRUE(put_quest_monster(wolf)) << "quest monster " << placed;
     for (const monster_type& monster : live_monsters()) {
         const Grid grid{monster.fy, monster.fx};
         EXPECT_EQ(terrain_at(grid), Terrain{TERRAIN_FLOOR})
             << "a quest monster is placed only on bare floor, not at " << testing::PrintToString(grid);
         EXPECT_EQ(cave_at(grid).o_idx, 0)
-            << "a quest monster is placed only on bare floor, not on the food at " << testing::PrintToString(grid);
+            << "a quest monster is placed only on bare floor, not on the food at "
+            << testing::PrintToString(grid);
     }
 }
 

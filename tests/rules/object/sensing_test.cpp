@@ -14,6 +14,7 @@
 #include "model/player_tables.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -155,10 +156,9 @@ TEST(Sensing, WornRingsAreFeltButLightsNeverAndThePackOnlyNowAndThen) {
         << "a pair of arrows";
 
     // A chance in three each step at level 50, and then one in five for what is in the pack.
+    const int steps = trials_to_tell(1 / 15.0, 1 / 9.0);  // told from one in three for the pack
     scene.reseed();
-    const int feelings = feelings_in(300, carried);
-    EXPECT_TRUE(feelings >= 8 && feelings <= 40)
-        << feelings << " feelings for the pack in 300 steps, not 8..40";
+    EXPECT_TRUE(share_near("steps in which the pack was felt", feelings_in(steps, carried), steps, 1 / 15.0));
 
     disturb_minor = true;
     resting = 100;

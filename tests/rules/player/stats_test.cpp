@@ -37,18 +37,28 @@ TEST(Stats, GainsSlowDownAndStopAtTheCeiling) {
     EXPECT_EQ(p_ptr->stat_cur[STAT_STR], 118);
 }
 
-TEST(Stats, Losses) {
+// A stat of 18 or less loses a point, and one more past each of 20, 50 and 90 of the amount; a higher one
+// loses a share, but no more than to 18 unless the amount is over 20.
+TEST(Stats, ALossGrowsWithItsAmountAndOnlyALargeOneFallsBelow18) {
     struct Case {
         int before;
         int amount;
         int after;
     };
-    for (const Case& c :
-         {Case{23, 10, 18}, {19, 20, 18}, {19, 25, 17}, {18, 10, 17}, {18, 95, 14}, {4, 95, 3}, {3, 10, 3}}) {
+    for (const Case& c : {Case{23, 10, 18},
+                          {19, 20, 18},
+                          {19, 25, 17},
+                          {30, 24, 18},
+                          {18, 10, 17},
+                          {18, 90, 15},
+                          {18, 95, 14},
+                          {4, 95, 3},
+                          {3, 10, 3}}) {
         for (const bool permanent : {false, true}) {
             set_stat(STAT_DEX, c.before);
             EXPECT_EQ(dec_stat(STAT_DEX, c.amount, permanent), c.after != c.before);
-            EXPECT_EQ(p_ptr->stat_cur[STAT_DEX], c.after) << c.before << " by " << c.amount;
+            EXPECT_EQ(p_ptr->stat_cur[STAT_DEX], c.after)
+                << "a dexterity of " << c.before << " after a loss of " << c.amount;
             EXPECT_EQ(p_ptr->stat_max[STAT_DEX], permanent ? c.after : c.before);
         }
     }
