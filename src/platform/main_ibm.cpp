@@ -158,6 +158,7 @@ errr init_ibm() {
 
     for (int attr = 0; attr < MAX_COLORS; ++attr) kessrin_color_table[attr].code = ibm_color_simple[attr];
     use_color_complex = console::screen().has_palette();
+    ibm_color_complex.reset();  // what an earlier console was sent, this one has not
     Term_xtra_ibm_react();
 
     if (arg_graphics && use_color_complex) check_font();

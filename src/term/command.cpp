@@ -1,7 +1,6 @@
 #include "term/command.hpp"
 
 #include <utility>
-#include <vector>
 
 #include "base/format.hpp"
 #include "base/quark.hpp"
@@ -23,10 +22,6 @@ constexpr std::size_t MAX_RECORDED = 20;
 
 // The action being replayed. It is a copy because the action itself may change the key maps.
 std::string request_command_buffer;
-
-// The last command and its answers, and how many of them have been played back.
-std::vector<int> repeat__key;
-std::size_t repeat__idx = 0;
 
 int first_key() {
     int key = 0;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/types.hpp"
 
@@ -28,6 +30,10 @@ int get_keymap_dir(int key);
 
 // Reads a command into `command_cmd` and `command_arg`.
 void request_command(bool shopping);
+
+// The last command and its answers, and how many of them have been played back.
+inline std::vector<int> repeat__key;
+inline std::size_t repeat__idx = 0;
 
 // Called before each command is carried out: starts a new record, or for 'n' plays the last one back.
 void repeat_check();

@@ -14,9 +14,6 @@ namespace {
 constexpr int IGNORED_KEY = 29;
 constexpr int END_OF_ACTION = 30;  // follows every expanded macro action in the queue
 
-bool parse_macro = false;  // an action is being read, and is not expanded again
-bool parse_under = false;  // an unclaimed special key is being swallowed
-
 bool key_pending() {
     return Term_inkey(false, false) != 0;
 }

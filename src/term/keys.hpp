@@ -35,6 +35,10 @@ inline bool inkey_scan = false;  // do not wait (with `inkey_base`: wait only br
 inline bool inkey_flag = false;  // the game is waiting for a command
 inline bool inkey_xtra = false;  // first discard pending input
 
+// Where the reading of queued keys stands, from one key to the next.
+inline bool parse_macro = false;  // a macro's action is being read, and is not expanded again
+inline bool parse_under = false;  // an unclaimed special key is being swallowed
+
 // The next key, 1..255; 0 only with `inkey_scan`.
 int inkey();
 

@@ -12,20 +12,15 @@
 namespace tolvern {
 namespace {
 
-std::vector<Macro> macros;
-
-// Whether any trigger begins with a key: most keys need no search.
-std::array<bool, 256> macro__use{};
-
 bool may_match(std::string_view keys) {
-    return !keys.empty() && macro__use[static_cast<byte_hack>(keys.front())];
+    return !keys.empty() && macro_table.first_keys[static_cast<byte_hack>(keys.front())];
 }
 
 template <typename Test>
 Macro* first_trigger(std::string_view keys, Test test) {
     if (!may_match(keys)) return nullptr;
-    const auto found = std::ranges::find_if(macros, test, &Macro::trigger);
-    return found == macros.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(macro_table.macros, test, &Macro::trigger);
+    return found == macro_table.macros.end() ? nullptr : &*found;
 }
 
 Macro* with_trigger(std::string_view keys) {
@@ -77,7 +72,7 @@ std::optional<char> take_escape(std::string_view& text) {
 }  // namespace
 
 std::span<const Macro> all_macros() {
-    return macros;
+    return macro_table.macros;
 }
 
 errr macro_add(std::string_view trigger, std::string_view action) {
@@ -85,9 +80,9 @@ errr macro_add(std::string_view trigger, std::string_view action) {
         existing->action = action;
         return 0;
     }
-    if (trigger.empty() || macros.size() == MAX_MACROS) return -1;
-    macro__use[static_cast<byte_hack>(trigger.front())] = true;
-    macros.push_back({std::string{trigger}, std::string{action}});
+    if (trigger.empty() || macro_table.macros.size() == MAX_MACROS) return -1;
+    macro_table.first_keys[static_cast<byte_hack>(trigger.front())] = true;
+    macro_table.macros.push_back({std::string{trigger}, std::string{action}});
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // preference files write key sequences.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/types.hpp"
 
@@ -16,6 +18,14 @@ struct Macro {
     std::string trigger;
     std::string action;
 };
+
+// The macros, which last as long as the program: one that is removed plays its own trigger.
+struct MacroTable {
+    std::vector<Macro> macros;  // in the order of definition
+    // Whether any trigger begins with a key: most keys need no search.
+    std::array<bool, 256> first_keys{};
+};
+inline MacroTable macro_table;
 
 // The action, as raw keys, that the next macro or key map is given by a preference file or editor.
 inline std::string macro__buf;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/format.hpp"
+#include "support/scene.hpp"
 
 namespace tolvern {
 
@@ -15,6 +16,12 @@ void fuzz_one(std::string_view input);
 
 // Valid inputs, made by the game itself or taken from its library.
 std::vector<std::string> first_inputs();
+
+// The target's one scene, made when it is first asked for and kept for every input.
+inline Scene& scene() {
+    static Scene scene;
+    return scene;
+}
 
 }  // namespace tolvern
 

@@ -7,14 +7,6 @@
 #include "term/messages.hpp"
 
 namespace tolvern {
-namespace {
-
-Scene& scene() {
-    static Scene scene;
-    return scene;
-}
-
-}  // namespace
 
 std::vector<std::string> first_inputs() {
     scene().terminal.record_waits = false;

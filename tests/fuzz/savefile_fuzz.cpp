@@ -19,11 +19,6 @@ namespace {
 
 constexpr SaveVersion versions[] = {CURRENT_VERSION, {2, 1, 5}, FIRST_RELEASE_VERSION};
 
-Scene& scene() {
-    static Scene scene;
-    return scene;
-}
-
 }  // namespace
 
 std::vector<std::string> first_inputs() {

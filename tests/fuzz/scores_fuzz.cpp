@@ -6,14 +6,6 @@
 #include "support/scene.hpp"
 
 namespace tolvern {
-namespace {
-
-Scene& scene() {
-    static Scene scene;
-    return scene;
-}
-
-}  // namespace
 
 std::vector<std::string> first_inputs() {
     scene().terminal.record_waits = false;

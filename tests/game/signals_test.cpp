@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <string_view>
 
 #include "base/quit.hpp"
+#include "game/play.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "support/projection_names.hpp"
@@ -74,6 +77,32 @@ TEST_F(Signals, TerminationOnTheStairsSavesTheLevelBelow) {
 TEST_F(Signals, ACrashSavesAtOnce) {
     EXPECT_EXIT(std::raise(SIGSEGV), ExitedWithCode(255), "software bug");
     EXPECT_TRUE(scene.library.has("save/Ada"));
+}
+
+TEST_F(Signals, ACharacterSavedByACrashAsHeDiesIsDeadWhenTheGameComesBack) {
+    const struct {
+        int hit_points;
+        const char* end;
+    } cases[] = {{-1, "the character was dead"}, {0, "the character lived"}};
+    for (const auto& row : cases) {
+        p_ptr->chp = row.hit_points;
+        EXPECT_EXIT(std::raise(SIGSEGV), ExitedWithCode(255), "software bug");
+        ASSERT_TRUE(scene.library.has("save/Ada"));
+        EXPECT_EXIT(
+            {
+                forget_game();
+                scene.terminal.key_source = [] {
+                    return std::string{character_generated && !character_icky ? "\x18" : "\x1B"};
+                };
+                quit_aux = [](std::string_view) {
+                    std::fprintf(stderr, "at %d hit points the character %s\n", p_ptr->chp,
+                                 death ? "was dead" : "lived");
+                };
+                play_game(/*new_game=*/false);
+            },
+            ExitedWithCode(0), row.end)
+            << "a character saved at " << row.hit_points << " hit points, who is dead only below 0";
+    }
 }
 
 TEST_F(Signals, WithNothingToLoseOnlyACrashIsReported) {

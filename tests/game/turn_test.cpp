@@ -17,6 +17,7 @@
 #include "model/quest.hpp"
 #include "model/stat_tables.hpp"
 #include "rules/monster/placement.hpp"
+#include "rules/monster/visibility.hpp"
 #include "rules/object/pool.hpp"
 #include "support/keyword_names.hpp"
 #include "support/projection_names.hpp"
@@ -306,6 +307,27 @@ TEST(Levels, AQuestLevelAnnouncesItsGuardsOnArrival) {
     EXPECT_THAT(arrive_at(6), Not(Contains(testing::StartsWith("Be"))));
     q_list[0].max_num = 2;
     EXPECT_THAT(arrive_at(5), Contains("Be warned, this level is guarded by 2 Ash wolves!"));
+}
+
+TEST(Levels, AHorrorSeenOnArrivalShakesTheMindOnlyOnceTheLevelIsSetUp) {
+    Scene scene;
+    monster_type& horror =
+        scene.add_monster({py, px + 3}, {.name = "Thing", .level = 50, .flags2 = MON_F2_ELDRITCH_HORROR});
+    const auto blasts = [&scene] {
+        int beheld = 0;
+        for (const std::string& message : scene.messages()) beheld += message.starts_with("You behold the ");
+        return beheld;
+    };
+    p_ptr->skill_sav = 0;
+    horror.ml = false;
+    scene.messages();
+    begin_level();
+    EXPECT_EQ(blasts(), 0) << "a horror in sight as the level is set up shook the mind";
+    ASSERT_TRUE(horror.ml);
+
+    horror.ml = false;
+    update_mon(monster_index(horror), true);
+    EXPECT_EQ(blasts(), 1) << "a horror seen once the level is set up did not shake the mind";
 }
 
 TEST(Levels, CrowdedPoolsAreThinnedBeforeTheyRunFull) {

@@ -472,7 +472,8 @@ TEST_F(World, NightFallsOnTheTownsGroundButNotOnItsWalls) {
 }
 
 TEST_F(World, TheTimedSaveComesEverySoManyStepsAsAsked) {
-    static int saves = 0;
+    static int saves;
+    saves = 0;
     autosave_hook = [] { ++saves; };
     autosave_t = true;
     autosave_freq = 5;
@@ -514,7 +515,8 @@ TEST_F(World, ReachingTheTownEndsTheAstralStateAndItsGifts) {
 }
 
 TEST_F(World, RecallSavesFirstAndTakesOnlyTheLiving) {
-    static int saves = 0;
+    static int saves;
+    saves = 0;
     autosave_hook = [] { ++saves; };
     autosave_l = true;
     const auto recall_from = [this](int depth) {

@@ -31,6 +31,7 @@
 #include "rules/object/store_upkeep.hpp"
 #include "save/records.hpp"
 #include "save/writer.hpp"
+#include "support/props.hpp"
 #include "support/saved_game.hpp"
 #include "support/scene.hpp"
 #include "term/message_log.hpp"
@@ -47,8 +48,6 @@ protected:
         compress_savefile = true;
         for (int i = 0; i < 50; i++) message_add(format("Message %d.", i));
     }
-
-    static object_type dagger() { return Scene::make(TVAL_SWORD, 4); }
 
     testing::AssertionResult reload() { return reload_game(scene.terminal); }
 

@@ -67,7 +67,7 @@ using SmartFlags = FlagWord<smart_keywords>;
 
 // The marks against a character's score, by the constants' names and, for the cheats, the options'.
 inline constexpr FlagKeywords noscore_keywords{
-    "REVIVED",    "WIZARD",     "WIZARDRY",   "DEBUG",      "DROST",      "DROST",      "DROST", "DROST",
+    "REVIVED",    "WIZARD",     "",           "DEBUG",      "DROST",      "DROST",      "DROST", "DROST",
     "cheat_peek", "cheat_hear", "cheat_room", "cheat_xtra", "cheat_know", "cheat_live", "CHEAT", "CHEAT",
 };
 using ScoreMarks = FlagWord<noscore_keywords>;

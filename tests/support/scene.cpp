@@ -345,13 +345,20 @@ void Scene::refresh() {
 int Scene::press(std::string_view keys) {
     type(keys);
     int energy = 0;
-    while (!is_leaving_level() && (terminal.has_keys() || player_is_busy())) {
-        p_ptr->energy = FULL_TURN;
-        const bool was_resting = resting < 0;
-        take_player_action();
-        energy += energy_use;
-        // A rest "as needed" never ends unless time heals.
-        for (int i = 0; was_resting && resting < 0 && i < 10; i++, turn++) process_world();
+    try {
+        while (!is_leaving_level() && (terminal.has_keys() || player_is_busy())) {
+            p_ptr->energy = FULL_TURN;
+            const bool was_resting = resting < 0;
+            take_player_action();
+            energy += energy_use;
+            // A rest "as needed" never ends unless time heals.
+            for (int i = 0; was_resting && resting < 0 && i < 10; i++, turn++) process_world();
+        }
+    } catch (const OutOfKeys& wait) {
+        // Told as a failure here, while the case of the table that the test is on is still traced;
+        // an exception that leaves the test body is reported without it.
+        ADD_FAILURE() << wait.what();
+        throw std::runtime_error{"the keys ran out where the failure above says"};
     }
     serve_flag_words();
     return energy;

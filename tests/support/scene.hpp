@@ -132,7 +132,8 @@ public:
     void type(std::string_view keys) { terminal.type(keys); }
 
     // Carries out commands until the keys are used up and any run, rest or repetition has ended.
-    // Nobody else moves meanwhile. Gives the energy that they cost.
+    // Nobody else moves meanwhile. Gives the energy that they cost. Where the game waits for a key that
+    // was not typed, the test fails with the screen that it showed, and ends.
     int press(std::string_view keys);
 
     // As `press`, but in whole game turns, and on from level to level, until the game asks for the

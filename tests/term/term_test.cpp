@@ -41,6 +41,7 @@ TEST(Term, TextIsCutAtTheRightEdge) {
 
 TEST(Term, ATextDisplayGetsRunsOfOneAttribute) {
     static std::vector<std::string> calls;
+    calls.clear();
     term t;
     term_init(t, 10, 1, 8);
     t.higher_pict = t.icky_corner = true;

@@ -54,9 +54,7 @@ std::string_view last_title() {
 }  // namespace
 
 void kingly() {
-    // An interrupt on the last screens ends the game a second time.
-    static bool paid = false;
-    if (!std::exchange(paid, true)) p_ptr->au += WINNERS_PURSE;
+    if (!std::exchange(winner_paid, true)) p_ptr->au += WINNERS_PURSE;
     dun_level = 0;
     died_from = "Ripe Old Age";
     p_ptr->exp = p_ptr->max_exp;

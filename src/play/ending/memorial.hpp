@@ -3,6 +3,9 @@
 
 namespace tolvern {
 
+// The winner's purse has been paid. An interrupt on the last screens ends the game a second time.
+inline bool winner_paid = false;
+
 // Retires a winner in the town, restored and rich, and shows the crown.
 void kingly();
 

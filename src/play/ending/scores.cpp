@@ -120,9 +120,6 @@ void display_scores(int from, int to) {
 }
 
 void top_twenty() {
-    // An interrupt on these screens ends the game a second time.
-    static std::optional<int> place;
-
     Term_clear();
     ScoreFile file{Access::read_write};
     if (!file.is_open()) return tell(UNAVAILABLE);
@@ -131,9 +128,9 @@ void top_twenty() {
         display_scores_aux({file.read_all()}, 0, TOP_TEN);
         return;
     }
-    if (!place) place = file.highscore_add(make_high_score(today(), died_from));
-    if (!place) tell(UNAVAILABLE);
-    display_around_mark({file.read_all(), place.value_or(NO_PLACE)});
+    if (!entered_place) entered_place = file.highscore_add(make_high_score(today(), died_from));
+    if (!entered_place) tell(UNAVAILABLE);
+    display_around_mark({file.read_all(), entered_place.value_or(NO_PLACE)});
 }
 
 void predict_score() {

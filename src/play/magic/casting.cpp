@@ -142,6 +142,16 @@ void suffer_miscast_death_spell(int spell, int volume) {
     if (spell > 15 && one_in(6) && !p_ptr->hold_life) lose_exp(spell * 250);
 }
 
+void reward_first_success(int spell, int realm) {
+    const SpellKnowledge knowledge = knowledge_of(spell, realm);
+    if (knowledge.worked()) return;
+    knowledge.mark_worked();
+    const magic_type& terms = spell_terms(spell, realm);
+    gain_exp(terms.slevel * terms.sexp);
+}
+
+}  // namespace
+
 // In two realms, the greater the spell the likelier its failure is to do harm.
 void miscast(int spell, const SpellBook& book) {
     report_failure(format("You failed to get the %s off!", spell_noun()));
@@ -152,16 +162,6 @@ void miscast(int spell, const SpellBook& book) {
         suffer_miscast_death_spell(spell, book.volume);
     }
 }
-
-void reward_first_success(int spell, int realm) {
-    const SpellKnowledge knowledge = knowledge_of(spell, realm);
-    if (knowledge.worked()) return;
-    knowledge.mark_worked();
-    const magic_type& terms = spell_terms(spell, realm);
-    gain_exp(terms.slevel * terms.sexp);
-}
-
-}  // namespace
 
 void do_cmd_browse() {
     if (!can_read(CANNOT_READ, is_store_entrance(cave[py][px].feat))) return;

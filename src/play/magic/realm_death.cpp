@@ -14,7 +14,6 @@
 #include "term/messages.hpp"
 
 namespace tolvern {
-namespace {
 
 projection_type random_malediction() {
     const int roll = randint1(1000);
@@ -22,6 +21,8 @@ projection_type random_malediction() {
     if (roll < 500) return PT_TURN_MONSTERS;
     return roll < 800 ? PT_CONFUSE : PT_STUN;
 }
+
+namespace {
 
 Spell malediction_spell(int plev) {
     const int dice = (plev - 1) / 3 + 3;

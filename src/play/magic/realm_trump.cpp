@@ -24,6 +24,12 @@
 #include "term/messages.hpp"
 
 namespace tolvern {
+
+void draw_death() {
+    // The bound is drawn afresh each time.
+    for (int calls = 0; calls < randint1(3); calls++) activate_hi_summon();
+}
+
 namespace {
 
 constexpr bool WITH_GROUP = true;
@@ -128,11 +134,6 @@ void become_living_trump() {
 }
 
 // The deck
-
-void draw_death() {
-    // The bound is drawn afresh each time.
-    for (int calls = 0; calls < randint1(3); calls++) activate_hi_summon();
-}
 
 void draw_fool() {
     do_dec_stat(STAT_INT);

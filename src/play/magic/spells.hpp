@@ -36,4 +36,11 @@ SpellTable death_spells(Caster caster);
 SpellTable trump_spells(Caster caster);
 SpellTable arcane_spells(Caster caster);
 
+// The curse that may follow the first of a Malediction: fear, confusion or a stun, and one time in a
+// thousand a death ray.
+projection_type random_malediction();
+
+// The Death card of the Trump deck: the host of the ancient curse, called one to three times.
+void draw_death();
+
 }  // namespace tolvern

@@ -20,9 +20,6 @@ namespace {
 constexpr int PROMPT_ROW = 8;
 constexpr int QUESTION_ROW = 10;
 
-// Remembered from one visit to the next. It wraps round the table as a byte does.
-byte_hack shown_color = 0;
-
 void apply_colors() {
     Term_xtra(XTRA_REACT, 0);
     Term_redraw();
@@ -52,14 +49,15 @@ void dump_colors() {
 }
 
 void draw_shown_color() {
+    const byte_hack shown = editor_places.color;
     clear_from(QUESTION_ROW);
     for (int i = 0; i < MAX_COLORS; ++i) {
-        Term_putstr(4 * i, 20, -1, shown_color, "###");
+        Term_putstr(4 * i, 20, -1, shown, "###");
         Term_putstr(4 * i, 22, -1, i, format("%3d", i));
     }
-    const ColorDefinition& color = kessrin_color_table[shown_color];
-    const std::string_view name = shown_color < MAX_COLORS ? color_names[shown_color] : "undefined";
-    put_str(format("Color = %d, Name = %s", shown_color, name), QUESTION_ROW, 5);
+    const ColorDefinition& color = kessrin_color_table[shown];
+    const std::string_view name = shown < MAX_COLORS ? color_names[shown] : "undefined";
+    put_str(format("Color = %d, Name = %s", shown, name), QUESTION_ROW, 5);
     put_str(
         format("K = 0x%02x / R,G,B = 0x%02x,0x%02x,0x%02x", color.code, color.red, color.green, color.blue),
         12, 5);
@@ -68,9 +66,9 @@ void draw_shown_color() {
 
 // What a letter raises and its capital lowers; null for other keys.
 byte_hack* dial_of(int key) {
-    ColorDefinition& color = kessrin_color_table[shown_color];
+    ColorDefinition& color = kessrin_color_table[editor_places.color];
     switch (to_lower(key)) {
-        case 'n': return &shown_color;
+        case 'n': return &editor_places.color;
         case 'k': return &color.code;
         case 'r': return &color.red;
         case 'g': return &color.green;

@@ -40,18 +40,29 @@ Entry entry_of(Record& record, std::string_view (*name_of)(const Record&)) {
 
 // One of the three tables whose looks can be edited.
 struct Gallery {
+    int& shown;  // the entry on show
     std::string_view noun{};
     std::string_view entry_label{};
     char line_letter = ' ';  // in preference files
     int size = 0;
     Entry (*entry)(int index) = nullptr;
-    int shown = 0;  // remembered from one visit to the next
 };
 
-Gallery races{"monster", "Monster", 'R', MAX_R_IDX, [](int i) { return entry_of(r_info[i], race_name); }};
-Gallery kinds{"object", "Object", 'K', MAX_K_IDX, [](int i) { return entry_of(k_info[i], kind_name); }};
-Gallery features{"feature", "Terrain", 'F', MAX_F_IDX,
-                 [](int i) { return entry_of(f_info[i], feature_name); }};
+Entry race_entry(int i) {
+    return entry_of(r_info[i], race_name);
+}
+
+Entry kind_entry(int i) {
+    return entry_of(k_info[i], kind_name);
+}
+
+Entry feature_entry(int i) {
+    return entry_of(f_info[i], feature_name);
+}
+
+Gallery races{editor_places.race, "monster", "Monster", 'R', MAX_R_IDX, race_entry};
+Gallery kinds{editor_places.kind, "object", "Object", 'K', MAX_K_IDX, kind_entry};
+Gallery features{editor_places.feature, "feature", "Terrain", 'F', MAX_F_IDX, feature_entry};
 
 void write_looks(const File& file, const Gallery& gallery) {
     for (int i = 0; i < gallery.size; ++i) {

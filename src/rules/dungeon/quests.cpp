@@ -46,9 +46,6 @@ constexpr int QUEST_MONSTER_DISTANCE = 11;
 constexpr int QUEST_DRAW_TRIES = 20000;
 constexpr int QUEST_PLACE_TRIES = 20000;
 
-// The race that owes its MON_F1_QUESTOR to `mark_quest_race`, or 0.
-int marked_race = 0;
-
 const quest* quest_on(int level) {
     const auto quests = quests_in_use();
     const auto found = std::ranges::find(quests, level, &quest::level);

@@ -35,6 +35,9 @@ int next_quest_level();
 // a quest: it is the bottom of the dungeon, or as deep as an astral character may go.
 bool is_deepest_level();
 
+// The race that owes its MON_F1_QUESTOR to `mark_quest_race`, or 0.
+inline int marked_race = 0;
+
 // Gives MON_F1_QUESTOR to the race of the current level's quest, if it has one, and takes the flag back
 // from the race that got it for the previous level. Called whenever a level is made or loaded.
 void mark_quest_race();

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/format.hpp"
+#include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "model/artifact.hpp"
 #include "model/ego_item.hpp"
@@ -30,6 +31,7 @@
 #include "rules/object/flavor.hpp"
 #include "rules/object/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/between.hpp"
 #include "support/keyword_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -125,22 +127,17 @@ int carried(int tval, int sval, const object_type** first = nullptr) {
     return number;
 }
 
-testing::AssertionResult between(int value, int least, int most) {
-    if (value >= least && value <= most) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << value << " is not within " << least << ".." << most;
-}
-
 TEST_F(Birth, TheKitFeedsAndLightsEachAsItNeeds) {
     // A Golem eats no food, but sees by torchlight.
     answer("aqaynn\rnn" + ACCEPT);
-    EXPECT_TRUE(between(carried(TVAL_SCROLL, SVAL_SCROLL_SATISFY_HUNGER), 5, 8))
+    EXPECT_THAT(carried(TVAL_SCROLL, SVAL_SCROLL_SATISFY_HUNGER), between(5, 8))
         << "a Golem's scrolls of food";
     EXPECT_EQ(carried(TVAL_FOOD, SVAL_FOOD_RATION), 0) << "a Golem's rations";
-    EXPECT_TRUE(between(carried(TVAL_LITE, SVAL_LITE_TORCH), 4, 8)) << "a Golem's torches";
+    EXPECT_THAT(carried(TVAL_LITE, SVAL_LITE_TORCH), between(4, 8)) << "a Golem's torches";
 
     // An astral being needs no light, but five more meals, and identifies what it finds.
     answer("aaaynn\rny" + ACCEPT);
-    EXPECT_TRUE(between(carried(TVAL_FOOD, SVAL_FOOD_RATION), 10, 13)) << "an astral being's rations";
+    EXPECT_THAT(carried(TVAL_FOOD, SVAL_FOOD_RATION), between(10, 13)) << "an astral being's rations";
     EXPECT_EQ(carried(TVAL_LITE, SVAL_LITE_TORCH), 0) << "an astral being's torches";
     EXPECT_EQ(carried(TVAL_SCROLL, SVAL_SCROLL_IDENTIFY), 75) << "an astral being's scrolls of identify";
 
@@ -153,7 +150,7 @@ TEST_F(Birth, TheKitFeedsAndLightsEachAsItNeeds) {
     EXPECT_TRUE(ring->ident & IDENT_STORE) << "the class's gear is as if bought";
     const object_type* wand = nullptr;
     ASSERT_EQ(carried(TVAL_WAND, SVAL_WAND_MAGIC_MISSILE, &wand), 1) << "a High-Mage of sorcery's wand";
-    EXPECT_TRUE(between(wand->pval, 11, 20)) << "the wand's charges";
+    EXPECT_THAT(wand->pval, between(11, 20)) << "the wand's charges";
 }
 
 TEST_F(Birth, AQuickStartsGearIsFinerAndFullyKnown) {
@@ -168,23 +165,23 @@ TEST_F(Birth, AQuickStartsGearIsFinerAndFullyKnown) {
         << "the Weaponmaster's weapon, by his choice " << +p_ptr->wm_choice;
     const object_kind& kind = k_info[weapon->k_idx];
     EXPECT_NE(weapon->name2, 0) << "a quick start's weapon has an ego power";
-    EXPECT_TRUE(between(weapon->to_h - kind.to_h, 2, 5)) << "to-hit of a quick start's weapon";
-    EXPECT_TRUE(between(weapon->to_d - kind.to_d, 2, 3)) << "to-damage of a quick start's weapon";
+    EXPECT_THAT(weapon->to_h - kind.to_h, between(2, 5)) << "to-hit of a quick start's weapon";
+    EXPECT_THAT(weapon->to_d - kind.to_d, between(2, 3)) << "to-damage of a quick start's weapon";
     EXPECT_TRUE(weapon->ident & IDENT_FULLY) << "a quick start's weapon is fully known";
     EXPECT_TRUE(weapon->ident & IDENT_STORE) << "the Weaponmaster's weapon is as if bought";
     const object_type* armour = nullptr;
     ASSERT_EQ(carried(TVAL_HARD_ARMOR, 4, &armour), 1);
-    EXPECT_TRUE(between(armour->name2, EGO_BODY_RES_ELEC, EGO_BODY_RES_COLD))
+    EXPECT_THAT(armour->name2, between(EGO_BODY_RES_ELEC, EGO_BODY_RES_COLD))
         << "a quick start's armour resists";
-    EXPECT_TRUE(between(armour->to_a - k_info[armour->k_idx].to_a, 3, 5))
+    EXPECT_THAT(armour->to_a - k_info[armour->k_idx].to_a, between(3, 5))
         << "armour of a quick start's armour";
 
     // An Archer's twenty shots hit and hurt harder.
     answer("aamynn\ryn" + ACCEPT);
     const object_type* shots = nullptr;
     ASSERT_EQ(carried(TVAL_SHOT, 0, &shots), 20) << "an Archer's shots";
-    EXPECT_TRUE(between(shots->to_h - k_info[shots->k_idx].to_h, 3, 5)) << "to-hit of a quick start's shots";
-    EXPECT_TRUE(between(shots->to_d - k_info[shots->k_idx].to_d, 3, 5))
+    EXPECT_THAT(shots->to_h - k_info[shots->k_idx].to_h, between(3, 5)) << "to-hit of a quick start's shots";
+    EXPECT_THAT(shots->to_d - k_info[shots->k_idx].to_d, between(3, 5))
         << "to-damage of a quick start's shots";
 }
 
@@ -236,6 +233,24 @@ TEST_F(Birth, TheAutoRollerMeetsItsMinimumsAndRefusesImpossibleOnes) {
     // Not maximized, a Warrior's five points of strength climb by twenty beyond 18.
     answer("aaanna\r\r\r\r\r\r0\rnn" + ACCEPT);
     EXPECT_TRUE(game.terminal.has_shown("STR: (Max of 18/80):"));
+}
+
+// Each stat is a d3, a d4 and a d5 above 5, and the six totals are rolled again until they come to 43 to 59:
+// a third of all rolls fall short and one in a thousand goes beyond, so five thousand reach either edge.
+TEST_F(Birth, TheDiceAreRolledAgainUntilTheirTotalIsNeitherPoorNorRich) {
+    const Scoped maximized{p_ptr->maximize, true};  // the stats are the dice and no bonus
+    Scene::reseed();
+    int lowest = 99;
+    int highest = 0;
+    for (int roll = 0; roll < 5000; ++roll) {
+        get_stats();
+        int total = 0;
+        for (const int stat : p_ptr->stat_max) total += stat - 5;
+        lowest = std::min(lowest, total);
+        highest = std::max(highest, total);
+    }
+    EXPECT_EQ(lowest, 43) << "the lowest total of the dice";
+    EXPECT_EQ(highest, 59) << "the highest total of the dice";
 }
 
 // A new character's age is the race's base and a die of its range; height and weight are drawn about the

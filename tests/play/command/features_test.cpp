@@ -7,8 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "base/format.hpp"
 #include "base/text.hpp"
 #include "base/types.hpp"
+#include "data/allocation_tables.hpp"
 #include "model/allocation.hpp"
 #include "model/chest.hpp"
 #include "model/grid.hpp"
@@ -22,7 +24,10 @@
 #include "model/player_tables.hpp"
 #include "model/terrain.hpp"
 #include "play/command/attempts.hpp"
+#include "play/command/chests.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/kinds.hpp"
+#include "rules/object/knowledge.hpp"
 #include "rules/object/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
@@ -34,6 +39,7 @@ namespace tolvern {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
@@ -41,6 +47,7 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Le;
 using testing::Not;
+using testing::StartsWith;
 
 // A chest trap set that blows the chest up.
 constexpr int EXPLODING = 25;
@@ -82,14 +89,15 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
         int power;
         int skill;
         double rate;
+        double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        {"a lock of power 5, to a skill of 60", 5, 60, 0.40},
-        {"a lock of power 1, to a skill of 60", 1, 60, 0.56},
-        {"a lock of power 7, to no skill", 7, 0, 0.02},
+        {"a lock of power 5, to a skill of 60", 5, 60, 0.40, 0.35},  // five times the power
+        {"a lock of power 1, to a skill of 60", 1, 60, 0.56, 0.52},  // the power read one higher
+        {"a lock of power 7, to no skill", 7, 0, 0.02, 0.01},        // a floor of one
     };
-    constexpr int TRIES = 1000;
     for (const auto& c : cases) {
         Scene::reseed();
+        const int TRIES = trials_to_tell(c.rate, c.slip);
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
             east() = static_cast<byte_hack>(TERRAIN_LOCKED_DOOR_FIRST + c.power - 1);
@@ -97,33 +105,82 @@ TEST_F(Features, ALockYieldsToTheSkillLessFourTimesItsPowerButNeverLessThanTwoIn
             do_cmd_open_aux(scene.at('e').y, scene.at('e').x);
             if (east() == TERRAIN_OPEN_DOOR) ++opened;
         }
-        EXPECT_NEAR(static_cast<double>(opened) / TRIES, c.rate,
-                    std::max(0.005, 3 * std::sqrt(c.rate * (1 - c.rate) / TRIES)))
-            << c.what << ": " << opened << " opened in " << TRIES;
+        EXPECT_TRUE(share_near(format("tries at %s that opened it", c.what), opened, TRIES, c.rate));
+    }
+}
+
+// A trap, on the floor or on a chest, that resists disarming is set off, unless a skill above 5 rolls
+// above 5 on its own die: the fumble is then harmless.
+TEST_F(Features, AFailedDisarmingIsHarmlessOnlyWhenTheSkillRollsAboveFive) {
+    const struct {
+        std::string_view what;
+        bool chest;
+        int skill;
+        double harmless;
+    } cases[] = {
+        {"a pit, to a skill of 5", false, 5, 0},
+        {"a pit, to a skill of 6", false, 6, 1.0 / 6},
+        {"a chest's needle, to a skill of 6", true, 6, 1.0 / 6},
+    };
+    const int FAILURES = trials_to_tell(1.0 / 6, 2.0 / 6);  // a die's top face told from its top two
+    for (const auto& c : cases) {
+        Scene::reseed();
+        object_type* chest = nullptr;
+        if (c.chest) {
+            east() = TERRAIN_FLOOR;
+            chest = &put_chest(1, 0);
+            object_known(*chest);
+        }
+        const std::string_view name = c.chest ? "chest" : "pit";
+        int failures = 0;
+        int harmless = 0;
+        while (failures < FAILURES) {
+            scene.move_player_to(scene.at('@'));
+            p_ptr->skill_dis = static_cast<s16b>(c.skill);
+            p_ptr->chp = p_ptr->mhp;
+            scene.messages();
+            if (chest != nullptr) {
+                chest->pval = 2;  // a needle of weakness
+                do_cmd_disarm_chest(*chest);
+            } else {
+                east() = TERRAIN_TRAP_PIT;
+                do_cmd_disarm_aux(scene.at('e').y, scene.at('e').x, 6);
+            }
+            const auto said = scene.messages();
+            if (std::ranges::count(said, format("You have disarmed the %s.", name)) > 0) continue;
+            ++failures;
+            harmless += std::ranges::count(said, format("You failed to disarm the %s.", name)) > 0;
+        }
+        EXPECT_TRUE(share_near("failures to disarm " + std::string{c.what} + " that set nothing off",
+                               harmless, FAILURES, c.harmless));
     }
 }
 
 // A door of power p gives way when 0..99 rolls below the strength's bonus to blows less 10p, and one
-// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, and one of 3 a bonus of 3.
+// time in a hundred at worst. A strength of 18/40 gives a bonus of 60, one of 18/60 a bonus of 80, and one
+// of 3 a bonus of 3.
 TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneInAHundred) {
     const struct {
         std::string_view what;
         int feat;
         int strength;
         double rate;
+        double slip;  // the nearest rate that a slip would give
     } cases[] = {
-        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60},
-        {"a door jammed at power 4, to a strength of 18/40", TERRAIN_JAMMED_DOOR_FIRST + 4, 18 + 40, 0.20},
-        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01},
+        // A power of one, or one less, as a power read one off would give; nine times the greatest power
+        // in place of ten; a floor of two.
+        {"a plain door, to a strength of 18/40", TERRAIN_CLOSED_DOOR, 18 + 40, 0.60, 0.50},
+        {"a door jammed at power 7, to a strength of 18/60", TERRAIN_JAMMED_DOOR_FIRST + 7, 18 + 60, 0.10,
+         0.17},
+        {"a door jammed at power 6, to a strength of 3", TERRAIN_JAMMED_DOOR_FIRST + 6, 3, 0.01, 0.02},
     };
-    constexpr int TRIES = 1000;
     add_mutation(MUTA4_THICK_SKULL);  // never off balance
     for (const auto& c : cases) {
         set_all_stats(16);
         set_stat(STAT_STR, c.strength);
         scene.refresh();
-        const double rate = c.rate;
         Scene::reseed();
+        const int TRIES = trials_to_tell(c.rate, c.slip);
         int opened = 0;
         for (int i = 0; i < TRIES; ++i) {
             scene.move_player_to(scene.at('@'));
@@ -131,9 +188,7 @@ TEST_F(Features, ADoorGivesWayToStrengthLessTenTimesItsPowerButNeverLessThanOneI
             do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
             if (!is_closed_door(east())) ++opened;
         }
-        EXPECT_NEAR(static_cast<double>(opened) / TRIES, rate,
-                    std::max(0.005, 3 * std::sqrt(rate * (1 - rate) / TRIES)))
-            << c.what << ": " << opened << " opened in " << TRIES;
+        EXPECT_TRUE(share_near(format("bashes at %s that opened it", c.what), opened, TRIES, c.rate));
     }
 }
 
@@ -258,7 +313,7 @@ TEST_F(Features, OnlyARogueIsAskedToLockTheDoorHeCloses) {
         east() = TERRAIN_OPEN_DOOR;
         EXPECT_EQ(scene.press(keys), 100);
         EXPECT_EQ(scene.terminal.has_shown("Lock the door?"), asked) << "whether he was asked to lock it";
-        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not terrain " << int{east()};
+        ASSERT_TRUE(is_closed_door(east())) << "the door should be closed, not " << Terrain{east()};
         EXPECT_EQ(east() - TERRAIN_CLOSED_DOOR, lock_power) << "the power of its lock (0: none)";
     }
 }
@@ -335,6 +390,34 @@ TEST_F(Features, AlteringDoesWhatFitsTheGrid) {
     EXPECT_THAT(scene.messages(), Contains(HasSubstr("granite"))) << "rock is tunnelled";
 }
 
+// Whatever a command would work on, a monster standing there is attacked instead, and the grid is left
+// as it was.
+TEST_F(Features, AMonsterInTheWayIsAttackedRatherThanTheGridWorkedOn) {
+    const struct {
+        std::string_view keys;
+        int feat;
+    } cases[] = {
+        {"o6", TERRAIN_LOCKED_DOOR_FIRST},
+        {"T6", TERRAIN_RUBBLE},
+        {"D6", TERRAIN_TRAP_PIT},
+        {"B6", TERRAIN_JAMMED_DOOR_FIRST},
+    };
+    add_mutation(MUTA4_THICK_SKULL);  // never off balance
+    p_ptr->skill_dis = p_ptr->skill_dig = 200;
+    for (const auto& c : cases) {
+        wipe_m_list();
+        east() = TERRAIN_FLOOR;
+        scene.add_monster(scene.at('e'), {.hit_points = 30000});
+        east() = static_cast<byte_hack>(c.feat);  // as it stands for one who passes walls
+        scene.messages();
+        EXPECT_GE(scene.press(c.keys), 100) << c.keys;
+        const auto said = scene.messages();
+        EXPECT_THAT(said, Contains("There is a monster in the way!")) << c.keys;
+        EXPECT_THAT(said, Contains(AnyOf(StartsWith("You hit "), StartsWith("You miss ")))) << c.keys;
+        EXPECT_EQ(Terrain{east()}, Terrain{c.feat}) << c.keys;
+    }
+}
+
 TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
     east() = TERRAIN_OPEN_DOOR;
     scene.add_monster(scene.at('e'));
@@ -354,9 +437,11 @@ TEST_F(Features, AMonsterInTheDoorwayIsAttacked) {
 }
 
 TEST_F(Features, SpikesJamADoorThatThenMustBeBashed) {
-    scene.give(Scene::make(TVAL_SPIKE, 0, 3));
-    const std::pair<int, int> cases[] = {{37, 46}, {47, 47}, {32, 41}};
+    scene.give(Scene::make(TVAL_SPIKE, 0, 4));
+    const std::pair<int, int> cases[] = {
+        {37, 46}, {47, 47}, {32, 41}, {TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST + 1}};
     for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(testing::PrintToString(Terrain{before}));
         east() = before;
         scene.press("j6");
         EXPECT_EQ(Terrain{east()}, Terrain{after});
@@ -378,6 +463,7 @@ TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
     } cases[] = {
         {TERRAIN_GRANITE, "You have finished the tunnel.", 2500},
         {TERRAIN_MAGMA_VEIN, "You have finished the tunnel.", 1500},
+        {TERRAIN_MAGMA_HIDDEN_TREASURE, "You have found something!", 0},
         {TERRAIN_QUARTZ_HIDDEN_TREASURE, "You have found something!", 0},
         {TERRAIN_RUBBLE, "You have removed the rubble.", 500},
         {TERRAIN_PERMANENT, "This seems to be permanent rock.", 0},
@@ -393,6 +479,54 @@ TEST_F(Features, DiggingClearsRockAndFeedsARockEater) {
         EXPECT_EQ(p_ptr->food, FOOD_NORMAL + c.food);
         EXPECT_EQ(east() == TERRAIN_FLOOR, c.feat != TERRAIN_PERMANENT);
     }
+
+    // A secret door passes for granite but never gives way: tunnelling into it searches, and finds it.
+    east() = TERRAIN_SECRET_DOOR;
+    p_ptr->skill_srh = 100;
+    scene.press("T6");
+    EXPECT_THAT(scene.messages(), Contains("You tunnel into the granite wall."));
+    EXPECT_TRUE(is_closed_door(east())) << "a secret door tunnelled into is " << Terrain{east()};
+}
+
+// A jammed door, even of no power, cannot be opened, nor can a broken one be closed; the try takes its
+// turn.
+TEST_F(Features, AJammedDoorIsStuckAndABrokenOneCannotBeClosed) {
+    const struct {
+        std::string_view keys;
+        int feat;
+        std::string_view said;
+    } cases[] = {
+        {"o6", TERRAIN_JAMMED_DOOR_FIRST, "The door appears to be stuck."},
+        {"c6", TERRAIN_BROKEN_DOOR, "The door appears to be broken."},
+    };
+    p_ptr->skill_dis = 200;
+    for (const auto& c : cases) {
+        east() = static_cast<byte_hack>(c.feat);
+        scene.messages();
+        EXPECT_GE(scene.press(c.keys), 100) << c.keys;
+        EXPECT_THAT(scene.messages(), Contains(c.said)) << c.keys;
+        EXPECT_EQ(Terrain{east()}, Terrain{c.feat}) << c.keys;
+    }
+}
+
+// A door that crashes open is left broken half the time, and merely open the other half.
+TEST_F(Features, ABashedDoorIsBrokenHalfTheTime) {
+    add_mutation(MUTA4_THICK_SKULL);                   // never off balance
+    const int CRASHES = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
+    Scene::reseed();
+    int crashes = 0;
+    int broken = 0;
+    set_stat(STAT_STR, 18 + 100);
+    scene.refresh();
+    while (crashes < CRASHES) {
+        scene.move_player_to(scene.at('@'));
+        east() = TERRAIN_CLOSED_DOOR;
+        do_cmd_bash_aux(scene.at('e').y, scene.at('e').x, 6);
+        if (is_closed_door(east())) continue;
+        ++crashes;
+        broken += east() == TERRAIN_BROKEN_DOOR;
+    }
+    EXPECT_TRUE(share_near("doors bashed open that broke", broken, CRASHES, 0.5));
 }
 
 // A rock gives way when the digging skill beats its toughness plus a roll across its spread, so a skill
@@ -411,8 +545,12 @@ TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
         {"quartz with seen treasure", TERRAIN_QUARTZ_TREASURE, 220},
         {"granite", TERRAIN_GRANITE, 440},
     };
-    constexpr int ROCKS = 400;
+    // A turn digs through one time in four: four turns give or take sqrt(3/4) * 4. Told from a rock misread
+    // as its neighbour, as easy again, which takes two give or take sqrt(1/2) * 2.
     constexpr double MEAN_TURNS = 4;
+    const double spread = std::sqrt(0.75) * 4;
+    const int ROCKS = static_cast<int>(
+        std::ceil(std::pow((DEVIATIONS_ALLOWED * spread + 2 * std::sqrt(0.5) * 2) / (MEAN_TURNS - 2), 2)));
     always_repeat = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rock);
@@ -427,8 +565,8 @@ TEST_F(Features, EachRockTakesTheTurnsThatItsHardnessSays) {
             }
         }
         scene.messages();
-        EXPECT_THAT(static_cast<double>(turns) / ROCKS, AllOf(Ge(MEAN_TURNS * 0.8), Le(MEAN_TURNS * 1.25)))
-            << "the mean number of turns that a skill of " << c.skill << " takes to dig through " << c.rock;
+        EXPECT_TRUE(mean_near(format("turns that a skill of %d takes to dig through %s", c.skill, c.rock),
+                              turns, ROCKS, MEAN_TURNS, spread));
     }
 }
 
@@ -481,7 +619,8 @@ TEST_F(Features, AnExplodingChestYieldsNothing) {
 }
 
 // A disarmed chest teaches its power in experience, all of it to a Rogue and half to anyone else, and
-// opens to give up twice as many things as the low bits of its size say.
+// opens to give up twice as many things as the low bits of its size say: money from a small chest,
+// objects from a large one.
 TEST_F(Features, ADisarmedChestGivesUpItsContents) {
     const struct {
         std::string_view what;
@@ -489,9 +628,11 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
         int sval;
         int experience;
         int contents;
+        bool money;
     } cases[] = {
-        {"a Warrior, a small chest of 1", CLASS_WARRIOR, 1, EXPLODING / 2, 2},
-        {"a Rogue, a small chest of 2", CLASS_ROGUE, 2, EXPLODING, 4},
+        {"a Warrior, a small chest of 1", CLASS_WARRIOR, 1, EXPLODING / 2, 2, true},
+        {"a Rogue, a small chest of 2", CLASS_ROGUE, 2, EXPLODING, 4, true},
+        {"a Warrior, a large chest of 1", CLASS_WARRIOR, 5, EXPLODING / 2, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -509,6 +650,9 @@ TEST_F(Features, ADisarmedChestGivesUpItsContents) {
         EXPECT_THAT(scene.messages(), Not(Contains("There is a sudden explosion!")));
         EXPECT_EQ(chest.pval, 0);
         EXPECT_EQ(o_cnt, 1 + c.contents) << "the chest and what it held";
+        for (const object_type& object : live_objects()) {
+            if (&object != &chest) EXPECT_EQ(object.tval == TVAL_GOLD, c.money) << "whether it held money";
+        }
         EXPECT_EQ(object_level, dun_level);
 
         p_ptr->skill_dis = 0;
@@ -587,12 +731,33 @@ TEST_F(Features, EachTrapOfAChestStrikesWhoOpensItUnlessADefenceSparesHim) {
         if (c.worn.flags2 != 0) scene.wear(make_gear({.flags = c.worn}));
         scene.refresh();
         p_ptr->skill_dis = 200;
-        put_chest(1, traps_of(c.trap));
+        const object_type& chest = put_chest(1, traps_of(c.trap));
         scene.messages();
         Scene::reseed();
         scene.press("o");
         EXPECT_THAT(scene.messages(), Contains(c.said));
         EXPECT_EQ(c.measure() > 0, c.strikes) << "whether " << c.what << " strikes: " << c.measure();
+        EXPECT_TRUE(is_known(chest)) << "a chest once opened is known to be empty";
+    }
+}
+
+// A chest's guardians are three to five monsters of its depth; the worst kinds answer only deeper
+// chests, one time in a hundred for each level, and so never the first level's.
+TEST_F(Features, AChestOnTheFirstLevelCallsThreeToFiveOrdinaryGuardians) {
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Guardian"});
+    init_alloc();
+    dun_level = 1;
+    Scene::reseed();
+    // At one in a hundred a guardian, a slip to the first level would call the worst about twice.
+    for (int opening = 0; opening < 200; ++opening) {
+        scene.draw(
+            {"#########", "#.......#", "#.......#", "#...@e..#", "#.......#", "#.......#", "#########"});
+        scene.make_sturdy();
+        p_ptr->skill_dis = 200;
+        put_chest(1, traps_of(CHEST_SUMMON));
+        scene.press("o");
+        ASSERT_THAT(int{m_cnt}, AllOf(Ge(3), Le(5))) << "the guardians of opening " << opening;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
@@ -21,18 +22,21 @@ const std::string control_right = "\037Cx4D\r";
 
 TEST(Keysets, DigitsLettersAndCursorKeysWalkRunAlterAndAnswerPrompts) {
     const struct {
+        std::string_view what;
         bool rogue_like;
         std::string walk, run, open, target_east;
     } cases[] = {
-        {false, "6", ".6", "o6", "*6t"},
-        {true, "l", "L", "ol", "*lt"},
-        {false, cursor_right, shift_right, control_right, "*" + cursor_right + "t"},
-        {true, cursor_right, shift_right, "o" + cursor_right, "*" + cursor_right + "t"},
+        {"the original keys", false, "6", ".6", "o6", "*6t"},
+        {"the roguelike keys", true, "l", "L", "ol", "*lt"},
+        {"the cursor keys in the original keyset", false, cursor_right, shift_right, control_right,
+         "*" + cursor_right + "t"},
+        {"the cursor keys in the roguelike keyset", true, cursor_right, shift_right, "o" + cursor_right,
+         "*" + cursor_right + "t"},
     };
     Scene scene;
     easy_open = false;
     for (const auto& keys : cases) {
-        SCOPED_TRACE(&keys - cases);
+        SCOPED_TRACE(keys.what);
         rogue_like_commands = keys.rogue_like;
         scene.draw({"#########", "#@a..b+.#", "#########"});
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/geometry.hpp"
 #include "model/grid.hpp"
@@ -28,6 +29,7 @@
 #include "rules/object/make.hpp"
 #include "rules/object/pool.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "term/command.hpp"
 
 namespace tolvern {
@@ -255,6 +257,23 @@ TEST(Walking, AStepSearchesByPerceptionOrWhileSearchingIsOn) {
         move_player(6, false);
         EXPECT_EQ(cave[1][3].feat != TERRAIN_HIDDEN_TRAP, c.found) << c.what;
     }
+
+    // The roll runs from 0 to 99 and searches at the perception itself, so even none searches one step
+    // in a hundred.
+    scene.draw({"#####", "#@.^#", "#####"});
+    p_ptr->skill_srh = 100;
+    p_ptr->skill_fos = 0;
+    p_ptr->searching = false;
+    Scene::reseed();
+    constexpr int STEPS = 2500;  // one in a hundred told from never
+    int found = 0;
+    for (int step = 0; step < STEPS; ++step) {
+        cave[1][3].feat = TERRAIN_HIDDEN_TRAP;
+        move_player(6, false);
+        found += cave[1][3].feat != TERRAIN_HIDDEN_TRAP;
+        move_player(4, false);
+    }
+    EXPECT_TRUE(share_near("steps that searched with a perception of 0", found, STEPS, 0.01));
 }
 
 TEST(Traps, EveryTrapHasItsEffect) {
@@ -289,7 +308,24 @@ TEST(Traps, EveryTrapHasItsEffect) {
     }
 }
 
-TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
+// A teleport rune sends the player off the level one time in 25, and otherwise only across it.
+TEST(Traps, ATeleportRuneSendsThePlayerOffTheLevelOneTimeInTwentyFive) {
+    Scene scene;
+    dun_level = 5;
+    const int HITS = trials_to_tell(1 / 25.0, 1 / 10.0);  // one in 25 told from one in ten
+    Scene::reseed();
+    int left = 0;
+    for (int hit = 0; hit < HITS; ++hit) {
+        new_level_flag = false;
+        cave[py][px].feat = TERRAIN_TRAP_TELEPORT;
+        hit_trap();
+        left += new_level_flag;
+        dun_level = 5;
+    }
+    EXPECT_TRUE(share_near("teleport runes that sent the player off the level", left, HITS, 1 / 25.0));
+}
+
+TEST(Traps, EachDefenceWardsOffTheTrapsOfItsElement) {
     const struct {
         std::string_view what;
         int feat;
@@ -310,6 +346,10 @@ TEST(Traps, ResistancesWardOffTheirGasesAndPoison) {
          [] { p_ptr->oppose_pois = 100; }, [] { return p_ptr->poisoned > 0; }},
         {"purple gas, resisting chaos", TERRAIN_TRAP_POLYMORPH_GAS, [] { p_ptr->resist_chaos = true; },
          [] { return p_ptr->prace != RACE_HUMAN || p_ptr->muta1 || p_ptr->muta2 || p_ptr->muta3; }},
+        {"flames, immune to fire", TERRAIN_TRAP_FIRE, [] { p_ptr->immune_fire = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
+        {"acid, immune to acid", TERRAIN_TRAP_ACID, [] { p_ptr->immune_acid = true; },
+         [] { return p_ptr->chp < p_ptr->mhp; }},
     };
     Scene scene;
     for (const auto& c : cases) {
@@ -337,7 +377,11 @@ TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
         {"impaled on poison", TERRAIN_TRAP_POISONED_PIT, false, 28},
         {"impaled on poison that is resisted", TERRAIN_TRAP_POISONED_PIT, true, 14},
     };
-    constexpr int FALLS = 60;
+    // Each is 2d6 doubled or doubled again, and so spreads by the same share of its mean. Told from a
+    // doubling lost, half the mean with half the spread.
+    const double share_of_mean = std::sqrt(2 * 35 / 12.0) / 7;
+    const int FALLS = static_cast<int>(
+        std::ceil(std::pow((DEVIATIONS_ALLOWED * share_of_mean + 2 * share_of_mean / 2) / (1 - 0.5), 2)));
     Scene scene;
     for (const auto& c : cases) {
         scene.become(RACE_HUMAN, CLASS_WARRIOR);
@@ -358,14 +402,16 @@ TEST(Traps, ImpalingAndPoisonDoubleTheDamageOfAPit) {
             damage += before - p_ptr->chp;
             p_ptr->chp = p_ptr->mhp;
         }
-        EXPECT_NEAR(static_cast<double>(damage) / FALLS, c.mean, c.mean / 5) << c.what;
+        EXPECT_TRUE(mean_near(format("the damage of falls %s", c.what), damage, FALLS, c.mean,
+                              c.mean * share_of_mean));
     }
 }
 
 // Beyond the one dart in twenty that hits and the one that misses, a dart hits when 1d125 beats three
 // quarters of the armour and its magic.
 TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
-    constexpr int DARTS = 400;
+    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
+    const int DARTS = trials_to_tell(rate, 0.05 + 0.9 * (125 - 93) / 125.0);  // told from two thirds
     Scene scene;
     scene.make_sturdy();
     Scene::reseed();
@@ -380,9 +426,7 @@ TEST(Traps, ADartHitsWhenItBeatsThreeQuartersOfTheArmour) {
         hits += static_cast<int>(std::ranges::count(scene.messages(), "A small dart hits you!"));
         p_ptr->chp = p_ptr->mhp;
     }
-    const double rate = 0.05 + 0.9 * (125 - 105) / 125.0;
-    EXPECT_NEAR(static_cast<double>(hits) / DARTS, rate, 4 * std::sqrt(rate * (1 - rate) / DARTS))
-        << hits << " darts of " << DARTS << " hit an armour of 100 and 40";
+    EXPECT_TRUE(share_near("darts that hit an armour of 100 and 40", hits, DARTS, rate));
 }
 
 TEST(Traps, AHiddenTrapSpringsAtOnceAndFeatherFallingClearsAPit) {
@@ -409,7 +453,8 @@ TEST(Searching, FindsDoorsAndTrapsAndTeachesARogue) {
 
 // A skill of 100 finds a hidden trap beside the player every time, unless something hampers it.
 TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
-    constexpr int SEARCHES = 300;
+    // A tenth told from a hundredth, as a hampering counted twice would give, needs the most.
+    const int SEARCHES = trials_to_tell(0.1, 0.01);
     const struct {
         std::string_view what;
         void (*hamper)(Scene&);
@@ -440,9 +485,7 @@ TEST(Searching, IsHamperedTenfoldInTheDarkAndTenfoldAgainWhenConfused) {
             search();
             if (cave[1][3].feat != TERRAIN_HIDDEN_TRAP) ++found;
         }
-        EXPECT_NEAR(static_cast<double>(found) / SEARCHES, c.rate,
-                    std::max(0.02, 4 * std::sqrt(c.rate * (1 - c.rate) / SEARCHES)))
-            << c.what << ": " << found << " found in " << SEARCHES;
+        EXPECT_TRUE(share_near(format("searches %s that found the trap", c.what), found, SEARCHES, c.rate));
     }
 }
 
@@ -536,7 +579,8 @@ TEST(Stairs, TheTownAsksNothingAndATrapDoorIsJumpedThrough) {
 
 TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     Scene scene{"####", "#@>#", "####"};
-    static int saved_at_depth = 0;
+    static int saved_at_depth;
+    saved_at_depth = 0;
     autosave_hook = [] { saved_at_depth = dun_level; };
     confirm_stairs = autosave_l = true;
 
@@ -549,6 +593,40 @@ TEST(Stairs, LeadToTheNextLevelAfterTheQuestionAndTheAutosave) {
     EXPECT_EQ(saved_at_depth, 1);
     EXPECT_EQ(dun_level, 2);
     EXPECT_TRUE(new_level_flag && create_up_stair);
+}
+
+// Distorted space turns half the trips by stairs the other way, between the town and the deepest level
+// but on neither; a trip up arrives on a staircase down, wherever it ends.
+TEST(Stairs, DistortedSpaceTurnsHalfTheTripsBelowTheTownAndAboveTheDeepestLevel) {
+    Scene scene{"###", "#@#", "###"};
+    add_mutation(MUTA4_DISTORT_SPACE);
+    confirm_stairs = autosave_l = false;
+    const struct {
+        std::string_view trip;
+        int level;
+        bool down;
+        double turned;
+    } cases[] = {
+        {"down from level 5", 5, true, 0.5}, {"up from level 5", 5, false, 0.5},
+        {"down from the town", 0, true, 0},  {"up from level 96", 96, false, 0.5},
+        {"up from level 97", 97, false, 0},
+    };
+    const int TRIPS = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
+    for (const auto& c : cases) {
+        Scene::reseed();
+        int turned = 0;
+        for (int trip = 0; trip < TRIPS; ++trip) {
+            dun_level = static_cast<s16b>(c.level);
+            new_level_flag = create_down_stair = create_up_stair = false;
+            cave[py][px].feat = c.down ? TERRAIN_DOWN_STAIRS : TERRAIN_UP_STAIRS;
+            scene.press(c.down ? ">" : "<");
+            ASSERT_TRUE(new_level_flag) << c.trip;
+            turned += dun_level == (c.down ? c.level - 1 : c.level + 1);
+            if (!c.down) ASSERT_TRUE(create_down_stair) << c.trip << ", to level " << dun_level;
+        }
+        EXPECT_TRUE(
+            share_near("trips " + std::string{c.trip} + " that space turned", turned, TRIPS, c.turned));
+    }
 }
 
 }  // namespace

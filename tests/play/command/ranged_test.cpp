@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/inventory.hpp"
 #include "model/monster.hpp"
@@ -15,8 +16,10 @@
 #include "model/object_list.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "model/potions.hpp"
 #include "model/stat_tables.hpp"
 #include "model/terrain.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -148,7 +151,9 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
         {"a Warrior of skill 150", CLASS_WARRIOR, 150, 0.95},
         {"a Weaponmaster of skill 150 with his weapon", CLASS_WEAPONMASTER, 150, 0.05},
     };
-    constexpr int THROWS = 100;
+    // Against no armour each term makes the throw all but sure or all but hopeless, so a slip in one shows
+    // as the other; too few throws for the spread to hold, though, so they are told even from even odds.
+    const int THROWS = trials_to_tell(0.95, 0.5);
     Scene scene;
     monster_type& monster = scene.add_monster({py, px + 1}, {.hit_points = 30000});
     for (const auto& c : cases) {
@@ -166,7 +171,7 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
             scene.press("va6");
             if (monster.hp < before) ++hits;
         }
-        EXPECT_NEAR(static_cast<double>(hits) / THROWS, c.rate, 0.1) << c.who << ": " << hits << " hits";
+        EXPECT_TRUE(share_near(format("throws by %s that hit", c.who), hits, THROWS, c.rate));
     }
 }
 
@@ -174,7 +179,7 @@ TEST(Throwing, AnArchersLevelAddsToTheChanceAndAWeaponmastersSubtracts) {
 // the bonus that his chosen weapon gives him in melee, and a Priest's edged weapon, which spoils his
 // blows, leaves his shooting alone. Against no armour, a shot whose chance is above nothing hits all
 // but one time in twenty, and one whose chance is nothing hits one time in twenty.
-TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
+TEST(Firing, TheAimTakesTheBonusesOfBowAndArrowsAndTheClassMovesIt) {
     const struct {
         std::string_view who;
         int player_class;
@@ -182,8 +187,13 @@ TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
         int weapon_tval;
         int skill;
         double rate;
+        int launcher_to_h = 0;
+        int ammo_to_h = 0;
     } cases[] = {
         {"a Warrior of level 1 with no skill", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.05},
+        {"a Warrior of level 1 with no skill and a bow of +40", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.95, 40},
+        {"a Warrior of level 1 with no skill and arrows of +40", CLASS_WARRIOR, 1, TVAL_HAFTED, 0, 0.95, 0,
+         40},
         {"an Archer of level 50, 100 short of any skill", CLASS_ARCHER, 50, TVAL_HAFTED, -100, 0.95},
         {"a Weaponmaster of level 50 with his weapon, 100 short", CLASS_WEAPONMASTER, 50, TVAL_SWORD, -100,
          0.05},
@@ -199,8 +209,10 @@ TEST(Firing, TheClassMovesTheAimApartFromTheBlows) {
         set_all_stats(10);  // which adds nothing to the aim
         p_ptr->wm_choice = TVAL_SWORD;
         scene.wear(make_gear({.tval = c.weapon_tval, .weight = 10}));
-        scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2));
-        scene.give(arrows(99));
+        scene.wear(Scene::make(TVAL_BOW, SVAL_BOW_ARROWS_X2)).to_h = static_cast<s16b>(c.launcher_to_h);
+        object_type quiver = arrows(99);
+        quiver.to_h = static_cast<s16b>(c.ammo_to_h);
+        scene.give(quiver);
         Scene::reseed();
         int hits = 0;
         for (int i = 0; i < SHOTS; ++i) {
@@ -263,6 +275,40 @@ TEST(Firing, RefusalsCostNothing) {
     EXPECT_EQ(scene.press("f"), 0);
     EXPECT_THAT(scene.messages(), Contains("You have nothing to fire."));
     EXPECT_EQ(inventory[0].number, 1);
+}
+
+// What is thrown at a pet and hits it turns it hostile, but a potion only by what its shattering does: a
+// kindly one, or one that does nothing, leaves the pet a friend although it hit.
+TEST(Throwing, APetTurnsOnWhatHitsItButOnAPotionOnlyForItsHarm) {
+    Scene scene;
+    const struct {
+        std::string_view what;
+        object_type thrown;
+        bool angers;
+    } cases[] = {
+        {"a spike", make_gear({.tval = TVAL_SPIKE, .weight = 10}), true},
+        {"a potion of Cure Light Wounds", Scene::make(TVAL_POTION, SVAL_POTION_HEAL_2D8), false},
+        {"a potion of Infravision", Scene::make(TVAL_POTION, SVAL_POTION_INFRAVISION), false},
+        {"a potion of Vomiting", Scene::make(TVAL_POTION, SVAL_POTION_VOMIT), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wipe_m_list();
+        monster_type& pet = scene.add_monster({py, px + 1}, {.hit_points = 30000});
+        pet.smart |= SMART_PET;
+        bool hit = false;
+        for (int throws = 0; throws < 20 && !hit; ++throws) {
+            scene.give(c.thrown);
+            p_ptr->skill_tht = 1000;
+            scene.messages();
+            scene.press("va6");
+            hit = std::ranges::any_of(scene.messages(), [](const std::string& said) {
+                return said.find(" hits ") != std::string::npos;
+            });
+        }
+        ASSERT_TRUE(hit) << "20 throws, and not one hit";
+        EXPECT_EQ(!is_pet(pet), c.angers) << "whether the pet turned hostile";
+    }
 }
 
 TEST(Throwing, APotionShattersOnAWallButNotInTheOpen) {

@@ -13,6 +13,7 @@
 #include "base/quark.hpp"
 #include "base/random.hpp"
 #include "game/play.hpp"
+#include "model/allocation.hpp"
 #include "model/calendar.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -26,6 +27,7 @@
 #include "play/generate/rooms.hpp"
 #include "play/generate/tunnels.hpp"
 #include "play/generate/vaults.hpp"
+#include "rules/object/kinds.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
 #include "support/projection_names.hpp"
@@ -211,6 +213,10 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     EXPECT_EQ(m_cnt, 8) << "residents by night";
     EXPECT_TRUE(cave[py][px].info & GRID_REMEMBERED) << "the staircase forgotten at night";
     EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs";
+    for (int night = 0; night < 60; ++night) {  // more residents, where the nearest grids may show
+        visit(TURNS_PER_HALF_DAY);
+        EXPECT_TRUE(residents_kept_off()) << "a resident within three grids of the stairs on night " << night;
+    }
     ++seed_town;
     EXPECT_NE(visit(1), first);
 
@@ -229,6 +235,32 @@ TEST(Generation, TheTownIsTheSameOnEveryVisitLitByDayAndDarkByNight) {
     visit(1);
     EXPECT_TRUE(cave_at(open_ground()).info & GRID_REMEMBERED)
         << "open ground forgotten by day with view_perma_grids";
+}
+
+TEST(Generation, AStoreTurnsItsDoorToTheTownsEdgeOnlyWhenThatSideIsDrawnTwice) {
+    // Of the stores in the middle three columns whose door is in a top or bottom wall, away from the
+    // corners, the door faces the edge (the top in the upper row, the bottom in the lower) one time in
+    // sixteen, and the inside of the town five times in sixteen: a sixth of them face the edge. Drawn
+    // again twice, a twenty-first would.
+    Scene scene;
+    const int trials = trials_to_tell(1.0 / 6, 1.0 / 21);
+    int counted = 0;
+    int facing_edge = 0;
+    const auto is_building = [](int y, int x) { return cave[y][x].feat == TERRAIN_PERMANENT; };
+    for (seed_town = 1; counted < trials; ++seed_town) {
+        go_to(0);
+        for (const auto [y, x] : interior_grids()) {
+            const int feat = cave[y][x].feat;
+            if (feat < TERRAIN_STORE_ENTRANCE_FIRST || feat > TERRAIN_STORE_ENTRANCE_LAST) continue;
+            const int column = (x - 11 + 5) / 11;
+            if (column < 1 || column > 3 || !is_building(y, x - 1) || !is_building(y, x + 1)) continue;
+            const bool upper_row = y < 11;
+            const bool opens_up = !is_building(y - 1, x);
+            ++counted;
+            facing_edge += opens_up == upper_row;
+        }
+    }
+    EXPECT_TRUE(share_near("doors in a long wall that face the town's edge", facing_edge, counted, 1.0 / 6));
 }
 
 TEST(Generation, AFeelingNeedsTimeAndScummingRaisesIt) {
@@ -302,6 +334,136 @@ TEST(Generation, AShallowLevelHasPlainRoomsItsCountedStairsAndMonstersAndRubbleO
     small_levels = false;
 }
 
+TEST(Generation, AnArenaComesOnlyWithItsOptionAndNearTheSurfaceIsLit) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    Scene::reseed();
+    const auto arenas = [&scene](bool allowed) {
+        empty_levels = allowed;
+        int found = 0;
+        for (int level = 0; level < 75; ++level) {  // one in fifteen is an arena where allowed
+            go_to(1);
+            if (std::ranges::count(scene.messages(), "Arena level.") == 0) continue;
+            ++found;
+            int dark = 0;
+            for (const Grid grid : interior_grids()) {
+                const cave_type& cell = cave_at(grid);
+                dark += cell.feat == TERRAIN_FLOOR && !(cell.info & (GRID_ROOM | GRID_PERMA_LIT));
+            }
+            EXPECT_EQ(dark, 0) << "grids of open floor left dark on arena " << found << " at depth 1";
+        }
+        return found;
+    };
+    EXPECT_EQ(arenas(false), 0) << "arenas without the option that allows them";
+    EXPECT_GT(arenas(true), 0) << "arenas with the option that allows them";
+}
+
+TEST(Generation, OnlyALevelDeeperThanTenIsDestroyedAndThenItsRoomsArePlain) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    cheat_room = true;
+    Scene::reseed();
+    for (const int depth : {10, 11}) {
+        int destroyed = 0;
+        for (int level = 0; level < 150; ++level) {  // one in thirty is destroyed below ten
+            go_to(depth);
+            std::set<std::string> seen;
+            note_special_rooms(scene.messages(), seen);
+            if (!seen.erase("Destroyed Level")) continue;
+            ++destroyed;
+            EXPECT_THAT(seen, IsEmpty()) << "rooms other than plain ones on a destroyed level at depth " << depth;
+        }
+        if (depth == 10) EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
+        if (depth == 11) EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
+    }
+}
+
+TEST(Generation, TheDangerOfALevelStopsGrowingAtDepthThirty) {
+    // Rubble in corridors comes in 1d(depth / 3), but never more than 1d10.
+    Scene scene;
+    Scene::reseed();
+    int most = 0;
+    for (int level = 0; level < 12; ++level) {
+        go_to(60);
+        int rubble = 0;
+        for (const Grid grid : level_grids()) {
+            const cave_type& cell = cave_at(grid);
+            rubble += cell.feat == TERRAIN_RUBBLE && !(cell.info & GRID_ROOM);
+        }
+        most = std::max(most, rubble);
+    }
+    EXPECT_LE(most, 10) << "the most rubble in the corridors of a level at depth 60";
+    EXPECT_GE(most, 5) << "the most rubble in the corridors of a level at depth 60";
+}
+
+TEST(Generation, ObjectsKeepMostlyToRoomsWhileGoldLiesAnywhere) {
+    // Of the objects, 9 or so go into rooms and 3 or so anywhere, so that about a quarter of the share
+    // of the floor that lies outside rooms holds them; gold goes anywhere, as the floor lies.
+    Scene scene;
+    Scene::reseed();
+    int floor = 0;
+    int floor_outside = 0;
+    std::map<bool, int> piles;  // by whether they are gold
+    std::map<bool, int> piles_outside;
+    for (int level = 0; level < 60; ++level) {
+        go_to(1);
+        for (const Grid grid : level_grids()) {
+            const cave_type& cell = cave_at(grid);
+            const bool outside = !(cell.info & GRID_ROOM);
+            if (cell.feat == TERRAIN_FLOOR) ++floor, floor_outside += outside;
+            if (cell.o_idx == 0) continue;
+            const bool gold = o_list[cell.o_idx].tval == TVAL_GOLD;
+            ++piles[gold];
+            piles_outside[gold] += outside;
+        }
+    }
+    const double share_of_floor = static_cast<double>(floor_outside) / floor;
+    const auto share_of_piles = [&](bool gold) { return static_cast<double>(piles_outside[gold]) / piles[gold]; };
+    EXPECT_LT(share_of_piles(false), share_of_floor / 2)
+        << "the share of objects outside rooms, against the share of the floor: " << share_of_piles(false)
+        << " vs " << share_of_floor;
+    EXPECT_GT(share_of_piles(true), share_of_floor / 2)
+        << "the share of gold outside rooms, against the share of the floor: " << share_of_piles(true)
+        << " vs " << share_of_floor;
+}
+
+TEST(Generation, StairsStandAgainstWallsWhereverTheyCan) {
+    Scene scene;
+    Scene::reseed();
+    int stairs = 0;
+    int against_walls = 0;
+    for (int level = 0; level < 10; ++level) {
+        go_to(1);
+        for (const auto [y, x] : interior_grids()) {
+            const int feat = cave[y][x].feat;
+            if (feat != TERRAIN_UP_STAIRS && feat != TERRAIN_DOWN_STAIRS) continue;
+            ++stairs;
+            const auto is_wall = [](Grid grid) { return cave_at(grid).feat >= TERRAIN_GRANITE; };
+            against_walls += std::ranges::count_if(orthogonal_grids(y, x), is_wall) >= 2;
+        }
+    }
+    EXPECT_GE(against_walls * 10, stairs * 9)
+        << against_walls << " of " << stairs << " staircases with two walls or more beside them";
+}
+
+TEST(Generation, AlignedRoomsKeepToColumnsOfThreeBlocks) {
+    // A room's footprint of three blocks then starts at a multiple of three, and its walls stand
+    // clear of the first grids of each column of 33.
+    Scene scene;
+    Scene::reseed();
+    for (const bool aligned : {true, false}) {
+        dungeon_align = aligned;
+        int astray = 0;
+        for (int level = 0; level < 6; ++level) {
+            go_to(1);
+            for (const Grid grid : level_grids()) astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
+        }
+        if (aligned) EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
+        if (!aligned) EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
+    }
+}
+
 TEST(Generation, ANewLevelGivesThePlayerTheFirstMoveAndNoPetsToCall) {
     Scene scene;
     p_ptr->energy = 0;
@@ -329,24 +491,117 @@ TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
     EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
 }
 
+TEST(Generation, AnAstralBeingBeginsOnAStaircaseOnItsFirstLevelAlone) {
+    const struct {
+        std::string_view who;
+        bool astral;
+        bool starting;
+        int depth;
+        bool on_stairs;
+    } cases[] = {
+        {"an astral being at the start", true, true, ASTRAL_START_LEVEL, true},
+        {"an astral being who has begun", true, false, ASTRAL_START_LEVEL, false},
+        {"an astral being at the start, a level higher", true, true, ASTRAL_START_LEVEL - 1, false},
+        {"one no longer astral", false, true, ASTRAL_START_LEVEL, false},
+    };
+    Scene scene;
+    for (const auto& row : cases) {
+        Scene::reseed();
+        for (int level = 0; level < 3; ++level) {
+            p_ptr->astral = row.astral;
+            p_ptr->astral_start = row.starting;
+            go_to(row.depth);
+            const Terrain under{cave[py][px].feat};
+            EXPECT_EQ(under == Terrain{TERRAIN_UP_STAIRS} || under == Terrain{TERRAIN_DOWN_STAIRS},
+                      row.on_stairs)
+                << row.who << " on level " << row.depth << " stands on " << under;
+            EXPECT_EQ(p_ptr->astral_start != 0, row.starting && !row.on_stairs)
+                << "whether " << row.who << " is still to begin";
+        }
+    }
+}
+
+TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
+    Scene scene;
+    q_list[0] = {.level = 50, .r_idx = scene.add_race({.name = "Ash wolf"}), .max_num = 1};
+    for (const bool astral : {false, true}) {
+        p_ptr->astral = astral;
+        go_to(50);
+        const int down = count_features()[TERRAIN_DOWN_STAIRS];
+        if (astral) EXPECT_GE(down, 3) << "down staircases on a quest level for an astral being";
+        if (!astral) EXPECT_EQ(down, 0) << "down staircases on a quest level";
+    }
+}
+
+// On the random numbers on which a watching builder is told that a dull level was restarted, one who is
+// not watching gets the same level, restarted as often, and is told nothing.
 TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     Scene scene;
     scene.terminal.record_waits = false;
     auto_scum = true;
-    const auto restarts_at = [&scene](int depth) {
-        int restarts = 0;
-        for (int level = 0; level < 5; ++level) {
-            Rand_state_init(level + 1);
-            turn += 1000;
-            go_to(depth);
-            for (const std::string& message : scene.messages())
-                restarts += message == "Generation restarted (boring level)";
-        }
-        return restarts;
+    const auto restarts = [&scene] {
+        return std::ranges::count(scene.messages(), "Generation restarted (boring level)");
     };
-    EXPECT_EQ(restarts_at(30), 0) << "restarts told without a cheat option";
-    cheat_hear = true;
-    EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
+    const auto layout = [] {
+        std::vector<int> feats;
+        for (const Grid grid : level_grids()) feats.push_back(cave_at(grid).feat);
+        return feats;
+    };
+    std::ptrdiff_t told = 0;
+    for (u32b seed = 1; seed <= 40 && told == 0; ++seed) {
+        turn += 1000;  // a level has a feeling, dull or not, only some time after the last was made
+        const s32b now = turn;
+        const s32b last_made = old_turn;
+        Rand_state_init(seed);
+        const RandomStream stream;
+        cheat_hear = true;
+        go_to(30);
+        told = restarts();
+        if (told == 0) continue;
+        const std::vector<int> watched = layout();
+
+        cheat_hear = false;
+        turn = now;
+        old_turn = last_made;
+        stream.resume();
+        go_to(30);
+        EXPECT_EQ(restarts(), 0) << "restarts told without a cheat option, on the seed " << seed;
+        EXPECT_TRUE(layout() == watched) << "the level made in silence on the seed " << seed
+                                         << " is not the one restarted " << told << " times under watch";
+    }
+    EXPECT_GT(told, 0) << "no level of 40 at depth 30 was told restarted with the cheat option for monsters";
+}
+
+TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
+    Scene scene;
+    scene.terminal.record_waits = false;
+    // Nothing on the first level can raise its rating: no monster from below, no object but rations.
+    scene.forget_shipped_races();
+    scene.add_race({});
+    const int ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION).k_idx;
+    for (alloc_entry& entry : alloc_kind_table) entry.prob1 = entry.index == ration ? 100 : 0;
+    get_obj_num_prep();
+    auto_scum = cheat_room = true;
+
+    // Each "-more-" between the notes of rebuilding is counted, so that endless rebuilding ends the test.
+    struct EndlessRebuilding {};
+    int mores = 0;
+    scene.terminal.skip_more = false;
+    scene.terminal.key_source = [&mores] {
+        if (++mores > 1000) throw EndlessRebuilding{};
+        return std::string{" "};
+    };
+    turn = old_turn + 1000;
+    dun_level = 1;
+    try {
+        ASSERT_TRUE(change_level());
+    } catch (const EndlessRebuilding&) {
+        FAIL() << "a dull level was rebuilt over and over, past a thousand notes";
+    }
+    int restarts = 0;
+    for (const std::string& message : scene.messages()) restarts += message == "Generation restarted (boring level)";
+    EXPECT_EQ(restarts, 100) << "dull levels rebuilt before one is kept";
+    EXPECT_EQ(feeling, FEELING_BORING) << "the level kept";
 }
 
 TEST(Generation, EveryRoomOnTheFirstLevelIsLit) {
@@ -527,6 +782,72 @@ TEST_F(OneRoom, AVaultFollowsItsPlanAsFarAsTheTextGoes) {
     EXPECT_EQ(count_features()[TERRAIN_PERMANENT_INNER], 1);
     EXPECT_TRUE(good_item_flag && rating >= 7);
     EXPECT_TRUE(monster_level == dun_level && object_level == dun_level);
+}
+
+TEST_F(OneRoom, AVaultsGuardsAndTreasuresComeFromBelowItsLevel) {
+    // At depth 5 a cell '9' holds a monster of 9 levels deeper and a good object of 7 levels deeper
+    // (good ones come from ten levels further down), and nothing shallower exists.
+    dun_level = 5;
+    scene.forget_shipped_races();
+    const int deep_race = scene.add_race({.name = "Deep guard", .level = 14});
+    const int dagger = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER).k_idx;
+    alloc_kind_table = {{.index = static_cast<s16b>(dagger), .level = 22, .prob1 = 100}};
+    get_obj_num_prep();
+    offer_only_plan(1, 5, "99999");
+    build(build_type7);
+
+    int guards = 0;
+    int treasures = 0;
+    for (const Grid grid : Rectangle{11, 31, 11, 35}) {
+        const cave_type& cell = cave_at(grid);
+        guards += cell.m_idx != 0 && m_list[cell.m_idx].r_idx == deep_race;
+        treasures += cell.o_idx != 0;
+    }
+    EXPECT_EQ(guards, 5) << "cells guarded by a monster from 9 levels below the vault's";
+    EXPECT_EQ(treasures, 5) << "cells holding an object from 7 levels below the vault's";
+}
+
+TEST_F(OneRoom, RoomsAreLitNowAndThenDownToDepthTwentyFiveAndCircularOnesAlwaysDownToFive) {
+    const struct {
+        std::string_view room;
+        void (*builder)(Grid);
+        int depth;
+        int builds;
+        int least_lit;
+        int most_lit;
+    } cases[] = {
+        {"plain rooms", build_type1, 25, 200, 1, 199},  // lit one time in 25
+        {"plain rooms", build_type1, 26, 200, 0, 0},
+        {"circular rooms", build_type9, 5, 100, 100, 100},
+        {"circular rooms", build_type9, 6, 100, 1, 99},  // lit five times in six
+    };
+    Scene::reseed();
+    for (const auto& row : cases) {
+        dun_level = row.depth;
+        int lit = 0;
+        for (int build = 0; build < row.builds; ++build) {
+            scene.draw({"###", "#@#"});
+            row.builder(centre);
+            lit += (cave_at(centre).info & GRID_PERMA_LIT) != 0;
+        }
+        EXPECT_TRUE(lit >= row.least_lit && lit <= row.most_lit)
+            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth
+            << ", not " << row.least_lit << ".." << row.most_lit;
+    }
+}
+
+TEST_F(OneRoom, ObjectsLaidAroundACentreAreTriedAgainWhereTheyFindNoFreeFloor) {
+    // Every other grid around the centre is wall, and one lies in the middle.
+    scene.draw({"###", "#@#"});
+    for (const Grid grid : rectangle_around(centre, 2, 3)) {
+        place_feature(grid, (grid.y + grid.x) % 2 == 0 ? TERRAIN_FLOOR : TERRAIN_GRANITE_INNER);
+    }
+    scene.put(centre, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+    Scene::reseed();
+    vault_objects(centre, 4);
+    int piles = 0;
+    for (const Grid grid : rectangle_around(centre, 2, 3)) piles += cave_at(grid).o_idx != 0;
+    EXPECT_EQ(piles, 5) << "piles around the centre after four were laid beside the one on it";
 }
 
 TEST_F(OneRoom, APlanTooLargeForItsBlocksIsNoPlan) {

@@ -298,29 +298,42 @@ TEST(Activations, ARandomArtifactOfAnActivatingKindKeepsThePowerOfItsKind) {
 }
 
 // The cursed stack is told by its number: an enchantment may lift its curse.
+// Bolts that are cursed, broken or an artifact are left as they are, and so, once branded, are the plain
+// ones: the brand goes to a plain stack, one time in four for each that it tries.
 TEST(Activations, TheCrossbowBrandsOnlyPlainBolts) {
     constexpr int BRANDING_CROSSBOW = 126;
-    constexpr int CURSED_BOLTS = 7;
+    const struct {
+        std::string_view what;
+        byte_hack ident;
+        bool artifact;
+        bool branded;
+    } stacks[] = {
+        // Told apart by their numbers, 1 to 4, since the pack sorts them.
+        {"the plain bolts", 0, false, true},
+        {"the cursed bolts", IDENT_CURSED, false, false},
+        {"the broken bolts", IDENT_BROKEN, false, false},
+        {"the artifact bolts", 0, true, false},
+    };
     ItemStage stage;
     object_type& crossbow = stage.wear(fixed_artifact(BRANDING_CROSSBOW));
-    object_type bolts = make_gear({.tval = TVAL_BOLT});
-    stage.give(bolts);
-    bolts.ident |= IDENT_CURSED;
-    bolts.number = CURSED_BOLTS;
-    stage.give(bolts);
+    for (int number = 1; const auto& stack : stacks) {
+        object_type bolts = make_gear({.tval = TVAL_BOLT});
+        bolts.number = static_cast<byte_hack>(number++);
+        bolts.ident |= stack.ident;
+        if (stack.artifact) bolts.art_name = quark_add("'Dart'");
+        stage.give(bolts);
+    }
     for (int i = 0; i < 40; i++) {
         crossbow.timeout = 0;
         stage.use(activating(crossbow));
     }
     EXPECT_THAT(stage.said, Contains("The fiery enchantment failed."));
     EXPECT_EQ(crossbow.timeout, 999);
-    int stacks = 0;
-    for (const object_type& stack : pack_items()) {
-        ++stacks;
-        EXPECT_EQ(stack.name2, stack.number == CURSED_BOLTS ? EGO_NONE : EGO_AMMO_FIRE)
-            << (stack.number == CURSED_BOLTS ? "the cursed bolts" : "the plain bolts");
+    ASSERT_EQ(inven_cnt, std::ssize(stacks)) << "the stacks of bolts in the pack";
+    for (const object_type& bolts : pack_items()) {
+        const auto& stack = stacks[bolts.number - 1];
+        EXPECT_EQ(bolts.name2 == EGO_AMMO_FIRE, stack.branded) << "whether " << stack.what << " were branded";
     }
-    EXPECT_EQ(stacks, 2);
 }
 
 }  // namespace

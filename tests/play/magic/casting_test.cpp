@@ -2,17 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
+#include "play/magic/casting.hpp"
 #include "play/magic/spell_lists.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -288,6 +292,119 @@ TEST(Casting, TheFirstSpellOfChaosOrDeathFailsHarmlessly) {
     }
 }
 
+// What the failures of one spell let loose, each from the same caster, healed and with his experience
+// made up again.
+struct Mishaps {
+    int failures = 0;
+    int chaotic = 0;       // wild magic
+    int wild = 0;          // wild magic that did more than move the caster or light or darken his room
+    int hurt = 0;          // wounds
+    int shaken = 0;        // blows to the mind
+    int both = 0;          // failures that did both of those
+    int drained = 0;       // failures that took experience
+    int wounds = 0;        // hit points lost to all the wounds
+    std::set<s32b> taken;  // the experience that each drain took
+
+    int harmful() const { return chaotic + hurt + shaken - both; }
+};
+
+// Fails the spell until what `counts` reaches `enough`.
+Mishaps fail_until(Study& scene, int realm, int spell, const std::function<int(const Mishaps&)>& counts,
+                   int enough) {
+    const SpellBook book{Scene::make(realm_book_tval(realm), spell / SPELLS_PER_BOOK)};
+    const Grid home = player_grid();
+    const s32b experience = p_ptr->exp + 10000;  // more than a drain takes, so that no level is lost
+    Mishaps seen;
+    Study::reseed();
+    while (counts(seen) < enough) {
+        scene.move_player_to(home);
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->exp = experience;
+        scene.messages();
+        miscast(spell, book);
+        const auto said = scene.messages();
+        const auto says = [&](std::string_view line) { return std::ranges::count(said, line) > 0; };
+        const bool chaotic = says("You produce a chaotic effect!");
+        const bool hurt = says("It hurts!");
+        const bool shaken = std::ranges::any_of(
+            said, [](const std::string& line) { return line.starts_with("Your sanity is shaken"); });
+        ++seen.failures;
+        seen.chaotic += chaotic;
+        seen.wild += chaotic && player_grid() == home && !says("Darkness surrounds you.") &&
+                     !says("You are surrounded by a white light.");
+        seen.hurt += hurt;
+        seen.shaken += shaken;
+        seen.both += hurt && shaken;
+        if (hurt) seen.wounds += p_ptr->mhp - p_ptr->chp;
+        if (p_ptr->exp < experience) {
+            ++seen.drained;
+            seen.taken.insert(experience - p_ptr->exp);
+        }
+    }
+    return seen;
+}
+
+// Telling a share of nothing from a tenth.
+const int TO_TELL_NEVER = trials_to_tell(0, 0.1);
+
+// A failure does harm when a die of a hundred falls below the spell's number, so never for the first two
+// spells of a realm; and the wild magic of a great spell of Chaos is as wild as the spell is great.
+TEST(Casting, AFailureDoesHarmOnlyWhenADieOfAHundredFallsBelowTheSpellsNumber) {
+    for (const int realm : {REALM_CHAOS, REALM_DEATH}) {
+        Study scene{CLASS_HIGH_MAGE, 50, realm};
+        scene.make_sturdy();
+        const int failures = trials_to_tell(0, 0.01);
+        const Mishaps seen = fail_until(scene, realm, 1, &Mishaps::failures, failures);
+        EXPECT_TRUE(share_near(format("failures of the second %s spell that did harm", realm_names[realm]),
+                               seen.harmful(), failures, 0));
+    }
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_CHAOS};
+    scene.make_sturdy();
+    const Mishaps seen = fail_until(scene, REALM_CHAOS, 31, &Mishaps::chaotic, 20);
+    EXPECT_GT(seen.wild, 0) << "of 20 wild magics of the last spell of Chaos, those that did more than "
+                               "move the caster or light or darken his room";
+}
+
+// Half the harm that the last book of Death does falls on the mind, the rest wounds; the other books
+// only wound.
+TEST(Casting, AFailedSpellOfTheLastBookOfDeathShakesTheMindHalfTheTime) {
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_DEATH};
+    scene.make_sturdy();
+    for (const auto& [spell, shaken] : {std::pair{31, 0.5}, {23, 0.0}}) {
+        const int enough = shaken > 0 ? trials_to_tell(shaken, 1.0 / 3) : TO_TELL_NEVER;
+        const Mishaps seen = fail_until(scene, REALM_DEATH, spell, &Mishaps::harmful, enough);
+        EXPECT_EQ(seen.both, 0) << "failures of spell " << spell << " that both shook the mind and wounded";
+        EXPECT_TRUE(share_near(format("harmful failures of Death spell %d that shook the mind", spell),
+                               seen.shaken, seen.harmful(), shaken));
+    }
+}
+
+// A wound takes a die of six for each book up to the spell's own, and one in six wounds of the last two
+// books also takes 250 points of experience for each of the spell's number.
+TEST(Casting, AFailedSpellOfDeathWoundsByItsBookAndAGreatOneMayTakeExperience) {
+    const struct {
+        int spell;
+        int dice;
+        double drains;  // of the wounds
+    } cases[] = {
+        {7, 1, 0},
+        {15, 2, 0},
+        {16, 3, 1.0 / 6},
+    };
+    Study scene{CLASS_HIGH_MAGE, 50, REALM_DEATH};
+    scene.make_sturdy();
+    for (const auto& [spell, dice, drains] : cases) {
+        const int enough = drains > 0 ? trials_to_tell(drains, 1.0 / 3) : TO_TELL_NEVER;
+        const Mishaps seen = fail_until(scene, REALM_DEATH, spell, &Mishaps::hurt, enough);
+        EXPECT_TRUE(mean_near(format("hit points that a wound of Death spell %d took", spell), seen.wounds,
+                              seen.hurt, 3.5 * dice, std::sqrt(dice * 35 / 12.0)));
+        EXPECT_TRUE(share_near(format("wounds of Death spell %d that took experience", spell), seen.drained,
+                               seen.hurt, drains));
+        EXPECT_THAT(seen.taken, testing::Each(spell * 250))
+            << "the experience that Death spell " << spell << " took";
+    }
+}
+
 TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
     for (const auto& [level, senses] : {std::pair{19, false}, {20, true}}) {
         Study scene{CLASS_HIGH_MAGE, level, REALM_NATURE, 1};
@@ -307,16 +424,16 @@ TEST(NatureAwareness, SensesElementalsFromLevelTwentyOn) {
 // A Mage beams as often as his level, a High-Mage 20 points more, and every other class half as often.
 // Magic Missile takes 10 from that.
 TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
-    constexpr int CASTS = 200;
+    // Each told from the chance that another class's rule would give.
     const struct {
-        int player_class, level, beams_per_cent;
+        int player_class, level, beams_per_cent, slip_per_cent;
         std::string_view caster;
     } cases[] = {
-        {CLASS_HIGH_MAGE, 30, 40, "a High-Mage of level 30"},
-        {CLASS_MAGE, 30, 20, "a Mage of level 30"},
-        {CLASS_CHAOS_WARRIOR, 40, 10, "a Chaos-Warrior of level 40"},
+        {CLASS_HIGH_MAGE, 30, 40, 20, "a High-Mage of level 30"},
+        {CLASS_MAGE, 30, 20, 5, "a Mage of level 30"},
+        {CLASS_CHAOS_WARRIOR, 40, 10, 30, "a Chaos-Warrior of level 40"},
     };
-    for (const auto& [player_class, level, beams_per_cent, caster] : cases) {
+    for (const auto& [player_class, level, beams_per_cent, slip_per_cent, caster] : cases) {
         Study scene{player_class, level, REALM_CHAOS};
         Study::never_fail();
         scene.know({0});
@@ -324,6 +441,7 @@ TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
         monster_type& first = scene.add_monster({10, 32}, {.hit_points = 30000});
         monster_type& second = scene.add_monster({10, 34}, {.hit_points = 30000});
         scene.reseed();
+        const int CASTS = trials_to_tell(beams_per_cent / 100.0, slip_per_cent / 100.0);
         int hits = 0;
         int beams = 0;
         for (int cast = 0; cast < CASTS; cast++) {
@@ -335,12 +453,9 @@ TEST(Casting, ABoltBecomesABeamAsOftenAsTheCastersClassAndLevelSay) {
             beams += second.hp < second.maxhp;
         }
         scene.messages();
-        const int expected = CASTS * beams_per_cent / 100;
-        const int spread = 3 * static_cast<int>(std::sqrt(expected * (100 - beams_per_cent) / 100.0)) + 1;
         EXPECT_EQ(hits, CASTS) << caster;
-        EXPECT_THAT(beams, testing::AllOf(testing::Ge(expected - spread), testing::Le(expected + spread)))
-            << "magic missiles that " << caster << " sent on as beams, of " << CASTS << ", against about "
-            << expected;
+        EXPECT_TRUE(share_near(format("magic missiles that %s sent on as beams", caster), beams, CASTS,
+                               beams_per_cent / 100.0));
     }
 }
 

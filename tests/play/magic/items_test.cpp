@@ -17,10 +17,13 @@
 #include "model/object_list.hpp"
 #include "model/options.hpp"
 #include "play/magic/item_use.hpp"
+#include "play/magic/magic_effect.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
+#include "support/between.hpp"
 #include "support/item_stage.hpp"
 #include "support/outfit.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -36,10 +39,6 @@ using testing::Le;
 using testing::Not;
 using P = player_type;
 using Step = std::function<void(ItemStage&)>;
-
-auto between(int low, int high) {
-    return AllOf(Ge(low), Le(high));
-}
 
 // The counters that the tables read, by their fields' names, so that a failure says which one it was.
 std::string_view counter_name(PlayerNumber number) {
@@ -68,6 +67,7 @@ std::string_view counter_name(PlayerNumber number) {
         {&P::tim_infra, "tim_infra"},
         {&P::word_recall, "word_recall"},
         {&P::oppose_acid, "oppose_acid"},
+        {&P::oppose_elec, "oppose_elec"},
         {&P::oppose_fire, "oppose_fire"},
         {&P::oppose_cold, "oppose_cold"},
         {&P::oppose_pois, "oppose_pois"},
@@ -259,18 +259,18 @@ void use_once(ItemStage& stage, char command, int tval, const Case& each, bool f
 
 // So many rolls are made that the margin spans this many standard errors of their mean: the mean of the
 // right dice leaves it, and that of their neighbours enters it, about once in sixteen thousand.
-constexpr double ERRORS_IN_MARGIN = 4;
-
 // One roll tells 2d8 from 3d8 only by luck. Many rolls, each from its own seed, must all lie within the
-// dice's range, and their mean must lie nearer the dice's mean than that of a die or a side more or less.
+// dice's range, and their mean must lie near the dice's mean, by its own spread, while that of a die or a
+// side more or less lies well outside.
 // Each roll starts from the same player and foe, with the item charged again or at rest.
 void expect_dice(ItemStage& stage, char command, int tval, const Case& each, const Roll& roll) {
     const auto [number, sides] = roll.dice;
     SCOPED_TRACE(format("%s rolling %dd%d", kind_name(kind_of(Scene::make(tval, each.sval))), number, sides));
-    // Half the way to the nearest other mean: a side more adds half a point a die, a die more its mean.
-    const double margin = std::min(number, sides + 1) / 4.0;
+    // The nearest other mean: a side more adds half a point a die, a die more its mean. Enough rolls put
+    // it two deviations beyond the bound, as `trials_to_tell` does for a share.
+    const double slip = std::min(number, sides + 1) / 2.0;
     const double deviation = std::sqrt(number * (sides * sides - 1) / 12.0);
-    const int rolls = static_cast<int>(std::ceil(std::pow(ERRORS_IN_MARGIN * deviation / margin, 2)));
+    const int rolls = static_cast<int>(std::ceil(std::pow((DEVIATIONS_ALLOWED + 2) * deviation / slip, 2)));
 
     stage.set();
     if (each.prepare) each.prepare(stage);
@@ -296,8 +296,8 @@ void expect_dice(ItemStage& stage, char command, int tval, const Case& each, con
     const auto [least, most] = std::ranges::minmax(figures);
     EXPECT_GE(least, number);
     EXPECT_LE(most, number * sides);
-    EXPECT_NEAR(std::accumulate(figures.begin(), figures.end(), 0.0) / rolls, number * (sides + 1) / 2.0,
-                margin);
+    EXPECT_TRUE(mean_near("the figure", std::accumulate(figures.begin(), figures.end(), 0.0), rolls,
+                          number * (sides + 1) / 2.0, deviation));
 }
 
 // The cases must cover every shipped kind of the class.
@@ -402,7 +402,9 @@ TEST(EveryItem, Potions) {
         {SVAL_POTION_SELF_KNOWLEDGE, {says("You begin to know yourself a little better..."), identifies}},
         {SVAL_POTION_EXPERIENCE,
          {holds([](ItemStage& stage) { return (p_ptr->exp - stage.before.exp) / 10 == 100; })}},
-        {SVAL_POTION_RESISTANCE, {adds(&P::oppose_acid, 21, 40), adds(&P::oppose_pois, 21, 40)}},
+        {SVAL_POTION_RESISTANCE,
+         {adds(&P::oppose_acid, 21, 40), adds(&P::oppose_elec, 21, 40), adds(&P::oppose_fire, 21, 40),
+          adds(&P::oppose_cold, 21, 40), adds(&P::oppose_pois, 21, 40)}},
         {SVAL_POTION_INVULNERABILITY, {adds(&P::invuln, 6, 10)}},
         {SVAL_POTION_POLY_SELF,
          {says("You are cured of all mutations.")},
@@ -858,6 +860,38 @@ TEST(Scrolls, ASummonsCallsOneToThreeAndAStaffOneToFour) {
     }
 }
 
+// Before each summons a fresh bound of one to four is drawn, so that a staff of summoning calls 1 + 3/4 +
+// 3/8 + 3/32 on the average, spread 0.93, where a single bound would call 2.5, spread 1.12. The caster
+// stands in the open, with room for all.
+TEST(Devices, AStaffOfSummoningDrawsItsBoundAgainBeforeEachSummons) {
+    constexpr int USES = 450;  // so that the two means lie four of the one spread and two of the other apart
+    Scene scene;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Summoned beast"});
+    Scene::reseed();
+    int summoned = 0;
+    for (int use = 0; use < USES; ++use) {
+        wipe_m_list();
+        summon_company(SUMMON_MONSTER, 4);
+        summoned += m_cnt;
+    }
+    EXPECT_TRUE(mean_near("monsters that a staff of summoning called", summoned, USES, 71.0 / 32, 0.93));
+}
+
+// A summons that brings nobody is used up, but teaches nothing of the scroll.
+TEST(Scrolls, ASummonsThatBringsNobodyTeachesNothing) {
+    ItemStage stage;
+    stage.forget_shipped_races();
+    stage.add_race({.name = "Living beast"});
+    const object_type scroll = Scene::make(TVAL_SCROLL, SVAL_SCROLL_SUMMON_UNDEAD);
+    kind_of(scroll).aware = false;
+    stage.give(scroll);
+    EXPECT_EQ(stage.use("ra"), 100);
+    EXPECT_EQ(m_cnt, 1) << "monsters after a summons of the undead where there are none";
+    EXPECT_EQ(inven_cnt, 0) << "scrolls left of the one read";
+    EXPECT_FALSE(is_aware(scroll)) << "a summons of the undead that brought nobody";
+}
+
 TEST(Scrolls, AcquirementGivesOnlyGreatObjects) {
     ItemStage stage;
     // Only daggers are drawn, and a great weapon is always of an ego type or an artifact.
@@ -935,15 +969,26 @@ TEST(Devices, AnExhaustedOneWastesTheTurnAndTeachesNothing) {
 
 TEST(Devices, SkillAndConfusionSetTheOddsOfSuccess) {
     const ItemStage stage;
-    const auto successes_in_42000 = [](int skill, int confused, int level) {
-        p_ptr->skill_dev = skill;
-        p_ptr->confused = confused;
-        int successes = 0;
-        for (int i = 0; i < 42000; i++) successes += masters_device(level);
-        return successes;
+    const struct {
+        int skill, confused, level;
+        double chance, slip;
+    } cases[] = {
+        // The luck of a clumsy hand, told from that of a level not capped at the hardest.
+        {40, 0, 60, 1.0 / 14 / 3, 1.0 / 24 / 3},
+        // Half the skill of a confused hand, told from a roll that must beat the mark.
+        {100, 1, 20, 28.0 / 30, 27.0 / 30},
     };
-    EXPECT_NEAR(successes_in_42000(40, 0, 60), 42000 / 14 / 3, 100);
-    EXPECT_NEAR(successes_in_42000(100, 1, 20), 42000 * 28 / 30, 200);
+    for (const auto& [skill, confused, level, chance, slip] : cases) {
+        p_ptr->skill_dev = skill;
+        p_ptr->confused = static_cast<s16b>(confused);
+        Scene::reseed();
+        const int TRIES = trials_to_tell(chance, slip);
+        int successes = 0;
+        for (int i = 0; i < TRIES; i++) successes += masters_device(level);
+        EXPECT_TRUE(share_near(format("uses of a device of level %d with a skill of %d%s that succeeded",
+                                      level, skill, confused ? ", confused," : ""),
+                               successes, TRIES, chance));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "play/magic/magic_menu.hpp"
 #include "play/magic/mind_powers.hpp"
 #include "support/item_stage.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 #include "term/term.hpp"
 
@@ -215,19 +216,21 @@ TEST(Powers, ThePsycheGrowsEveryFifthLevelDoubledForABeastmanAndComesBackAPointA
 TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsycheToo) {
     const struct {
         int race, stun;
-        int expected;  // failures of 200 tries
+        double expected;  // the share of tries that fail
+        double slip;      // the nearest share that a slip would give
     } cases[] = {
-        {RACE_HUMAN, 0, 26},     // heroism at level 10: a difficulty of 13
-        {RACE_HUMAN, 20, 66},    // and 20 more
-        {RACE_HALFLING, 0, 10},  // teleport: a difficulty of 0
+        {RACE_HUMAN, 0, 0.13, 0.05},     // heroism at level 10: a difficulty of 13, told from the floor alone
+        {RACE_HUMAN, 20, 0.33, 0.23},    // and 20 more, told from half the stun
+        {RACE_HALFLING, 0, 0.05, 0.01},  // teleport: a difficulty of 0, told from a floor of one
     };
     PowerStage stage;
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << race_info[row.race].title << " stunned by " << row.stun);
         stage.set_for(row.race, CLASS_WARRIOR, 10);
         Scene::reseed();
+        const int TRIES = trials_to_tell(row.expected, row.slip);
         int failures = 0;
-        for (int trial = 0; trial < 200; trial++) {
+        for (int trial = 0; trial < TRIES; trial++) {
             p_ptr->cpsyche = 300;
             p_ptr->stun = row.stun;
             p_ptr->hero = p_ptr->afraid = 0;
@@ -236,7 +239,7 @@ TEST(Powers, AStunAddsToTheDifficultyWhichIsAtLeastFiveAndAFailureCostsThePsyche
                 << "a try costs the psyche, whatever comes of it";
             failures += std::ranges::count(stage.said, "You've failed to concentrate hard enough.");
         }
-        EXPECT_NEAR(failures, row.expected, row.expected / 2 + 3) << "failures of 200 tries";
+        EXPECT_TRUE(share_near("tries of a power that failed", failures, TRIES, row.expected));
     }
 }
 
@@ -269,6 +272,52 @@ TEST(Powers, TheNetherBallTakesItsPriceFromTheGreatestExperienceThoughUnaimed) {
     };
     stage.succeed(prepare, "Ua\x1b");
     EXPECT_EQ(p_ptr->exp, 78'000'000);
+}
+
+TEST(Powers, BanishingSendsAnEvilNeighbourAwayButNeitherAUniqueNorAQuarry) {
+    const struct {
+        const char* who;
+        u32b flags1, flags3;
+        bool sent;
+    } cases[] = {
+        {"an evil beast", 0, MON_F3_EVIL, true},
+        {"a beast that is not evil", 0, MON_F3_ANIMAL, false},
+        {"an evil unique", MON_F1_UNIQUE, MON_F3_EVIL, false},
+        {"an evil quarry of a quest", MON_F1_QUESTOR, MON_F3_EVIL, false},
+    };
+    PowerStage stage;
+    const Grid east{ItemStage::START.y, ItemStage::START.x + 1};
+    for (const auto& [who, flags1, flags3, sent] : cases) {
+        stage.succeed(
+            [&] {
+                stage.set_for(RACE_HIGH_ELF, CLASS_WARRIOR, 30);
+                add_mutation(MUTA1_BANISH_EVIL);
+                stage.add_monster(east, {.flags1 = flags1, .flags3 = flags3});
+            },
+            "Ua");
+        EXPECT_EQ(cave[east.y][east.x].m_idx == 0, sent) << who << (sent ? " stays" : " is banished");
+        EXPECT_THAT(stage.said, Contains(sent ? "The evil creature vanishes in a puff of sulfurous smoke!"
+                                              : "Your invocation is ineffectual!"))
+            << who;
+    }
+}
+
+TEST(Powers, MushroomsFeedAMortalWellAVampireOrAGolemHardly) {
+    const struct {
+        int race;
+        int food;
+    } cases[] = {{RACE_HUMAN, 500}, {RACE_VAMPIRE, 10}, {RACE_GOLEM, 20}};
+    PowerStage stage;
+    for (const auto& [race, food] : cases) {
+        stage.succeed(
+            [&, r = race] {
+                stage.set_for(r, CLASS_WARRIOR, 30);
+                add_mutation(MUTA1_EAT_FUNGUS);
+            },
+            std::string{'U', magic_menu_label(1)});
+        EXPECT_EQ(p_ptr->food - stage.before.food, food)
+            << "the food that mushrooms give a " << race_info[race].title;
+    }
 }
 
 TEST(Powers, ADraconianGainsBreathsWithAge) {
@@ -479,22 +528,25 @@ TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTim
     struct Case {
         u32b kind;
         int level;
-        int least, most;  // backlashes of 100 blasts
+        double share;  // of the blasts that are lashed back
     };
     const Case cases[] = {
-        {0, 99, 0, 0},
-        {MON_F3_UNDEAD, 30, 0, 0},
-        {MON_F3_UNDEAD, 31, 25, 75},
-        {MON_F3_DEMON, 99, 25, 75},
+        {0, 99, 0},
+        {MON_F3_UNDEAD, 30, 0},
+        {MON_F3_UNDEAD, 31, 0.5},
+        {MON_F3_DEMON, 99, 0.5},
     };
     PowerStage stage;
     for (const Case& row : cases) {
-        SCOPED_TRACE(testing::Message() << (row.most ? "a corrupted mind backlashes half the time"
-                                                     : "an ordinary or shallow mind never backlashes")
+        SCOPED_TRACE(testing::Message() << (row.share ? "a corrupted mind backlashes half the time"
+                                                      : "an ordinary or shallow mind never backlashes")
                                         << " (flags3 " << row.kind << ", level " << row.level << ")");
         Scene::reseed();
+        // A half told from a third; a mind that backlashes half the time would pass 20 blasts unseen
+        // about once in a million.
+        const int BLASTS = row.share ? trials_to_tell(0.5, 1 / 3.0) : 20;
         int backlashes = 0;
-        for (int trial = 0; trial < 100; trial++) {
+        for (int trial = 0; trial < BLASTS; trial++) {
             const int energy = stage.succeed(
                 [&] {
                     stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
@@ -507,7 +559,7 @@ TEST(MindPowers, OnlyADeepUndeadOrDemonMindLashesBackAtANeuralBlastAndHalfTheTim
                 return contains(line, "corrupted mind backlashes your attack!");
             }));
         }
-        EXPECT_THAT(backlashes, AllOf(Ge(row.least), Le(row.most)));
+        EXPECT_TRUE(share_near("neural blasts lashed back", backlashes, BLASTS, row.share));
     }
 }
 
@@ -529,10 +581,12 @@ TEST(MindPowers, HalfTheWorstFailuresBackfireAndOverdrawingHurtsWisdom) {
     // Apportation on no mana fails 95 times in 100, and backfires when a second roll is below half of that.
     PowerStage stage;
     Scene::reseed();
+    const int FAILURES = trials_to_tell(0.46, 0.31);  // a half of the chance told from a third
     int failures = 0;
     int backfires = 0;
     int damaged = 0;
-    for (int trial = 0; trial < 100; trial++) {
+    for (int trial = 0; failures < FAILURES; trial++) {
+        ASSERT_LT(trial, 2 * FAILURES) << "apportation on no mana seldom fails";
         stage.set_for(RACE_HUMAN, CLASS_MINDCRAFTER, 20);
         p_ptr->csp = 0;
         p_ptr->stat_cur[STAT_WIS] = p_ptr->stat_max[STAT_WIS] = 18;
@@ -549,11 +603,14 @@ TEST(MindPowers, HalfTheWorstFailuresBackfireAndOverdrawingHurtsWisdom) {
         if (std::ranges::count(stage.said, "You have damaged your mind!")) {
             ++damaged;
             EXPECT_LT(p_ptr->stat_cur[STAT_WIS], 18) << "overdrawing the mana hurts wisdom";
-            EXPECT_EQ(p_ptr->stat_cur[STAT_INT], stage.before.stat_cur[STAT_INT]);
+            // A backfire's stun may strike the head and cost intelligence of its own.
+            if (!std::ranges::count(stage.said, "A vicious blow hits your head.")) {
+                EXPECT_EQ(p_ptr->stat_cur[STAT_INT], stage.before.stat_cur[STAT_INT])
+                    << "overdrawing the mana spares intelligence";
+            }
         }
     }
-    ASSERT_GT(failures, 80);
-    EXPECT_NEAR(backfires, failures * 46 / 100, 20) << "backfires of " << failures << " failures";
+    EXPECT_TRUE(share_near("failures of apportation on no mana that backfired", backfires, FAILURES, 0.46));
     EXPECT_GT(damaged, 0);
 }
 

@@ -5,18 +5,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
+#include <string_view>
+#include <vector>
 
+#include "base/format.hpp"
 #include "base/scoped.hpp"
 #include "base/text.hpp"
 #include "data/allocation_tables.hpp"
 #include "model/monster.hpp"
 #include "model/mutations.hpp"
 #include "model/options.hpp"
+#include "rules/effect/chaos.hpp"
 #include "rules/hooks.hpp"
+#include "rules/monster/pool.hpp"
 #include "support/spell_stage.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 
 namespace tolvern {
@@ -180,14 +188,18 @@ TEST(Spells, VampiricDrainFeedsButNeverGorges) {
 // One cast in five sends a second bolt after the ball: half the time fear, less often confusion, and
 // least often a stun.
 TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
-    constexpr int CASTS = 200;
+    const int CASTS = trials_to_tell(0.2, 0.25);  // one in five told from one in four
     const std::string_view curses[] = {" flees in terror!", " looks confused.", " is dazed."};
     std::map<std::string_view, int> cursed;
     int second_bolts = 0;
     SpellStage stage;
+    stage.set_for(30, REALM_DEATH);
     Scene::reseed();
     for (int cast = 0; cast < CASTS; cast++) {
-        stage.set_for(30, REALM_DEATH);
+        if (!stage.foe->r_idx) stage.set_for(30, REALM_DEATH);  // after a curse of death
+        monster_type& foe = *stage.foe;
+        foe.hp = SpellStage::FOE_HIT_POINTS;
+        foe.monfear = foe.confused = foe.stunned = 0;
         stage.cast(REALM_DEATH, 1);
         bool any = false;
         for (const std::string_view curse : curses) {
@@ -197,11 +209,18 @@ TEST(Spells, MaledictionCursesOneCastInFiveWithFearConfusionOrAStun) {
         }
         second_bolts += any;
     }
-    EXPECT_THAT(second_bolts, AllOf(Ge(CASTS / 5 - 18), Le(CASTS / 5 + 18)))
-        << "casts of " << CASTS << " that sent a second bolt";
+    EXPECT_TRUE(share_near("casts of a malediction that sent a second bolt", second_bolts, CASTS, 0.2));
     EXPECT_GT(cursed[curses[0]], cursed[curses[1]]) << "fear against confusion";
     EXPECT_GT(cursed[curses[1]], 0) << "confusion";
     EXPECT_GT(cursed[curses[2]], 0) << "a stun";
+}
+
+TEST(Spells, AMaledictionsSecondCurseIsADeathRayOneTimeInAThousand) {
+    const int draws = trials_to_tell(0.001, 0.0005);
+    Scene::reseed();
+    int rays = 0;
+    for (int draw = 0; draw < draws; draw++) rays += random_malediction() == PT_DEATH_RAY;
+    EXPECT_TRUE(share_near("second curses of a Malediction that were death rays", rays, draws, 0.001));
 }
 
 // The power is the level and up to the level again, times a tenth of the level from level 20 on.
@@ -262,10 +281,11 @@ TEST(Spells, HasteIsExtendedOnlyALittleWhenTheCasterIsHastedAlready) {
 // identifies one. With only a known item to work on, the first asks for it and the second has nothing to do.
 TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
     const Scoped only_what_needs_it{filter_identify, true};
-    // At the greatest level it never fails to, which many casts show.
-    const struct { int level, casts, least, most; } cases[] = {{10, 50, 3, 20}, {50, 200, 200, 200}};
+    // A half at level 25 told from the quarter of a level in 100; at the greatest level it never fails
+    // to, which many casts show.
+    const struct { int level, casts; } cases[] = {{25, trials_to_tell(0.5, 0.25)}, {50, 200}};
     SpellStage stage;
-    for (const auto& [level, casts, least, most] : cases) {
+    for (const auto& [level, casts] : cases) {
         Scene::reseed();
         int full = 0;
         for (int cast = 0; cast < casts; cast++) {
@@ -274,8 +294,8 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
             stage.cast(REALM_DEATH, 26);
             full += stage.heard("Identify which item?");
         }
-        EXPECT_THAT(full, AllOf(Ge(least), Le(most)))
-            << "casts of " << casts << " at level " << level << " that learn all about an item";
+        EXPECT_TRUE(share_near(format("casts at level %d that learnt all about an item", level), full, casts,
+                               level / 50.0));
     }
 }
 
@@ -283,39 +303,46 @@ TEST(Spells, EsoteriaLearnsAllWithAChanceThatGrowsWithTheCaster) {
 // 10 for the lesser trumps, turns on the caster and says so. So do the dead that are raised, 1 time in 3;
 // what the Arcane realm calls never rebels.
 TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
-    constexpr int CASTS = 60;
     const struct {
         std::string_view spell;
-        int realm, number, least, most;
+        int realm, number;
+        double share;  // of the casts whose creature rebels
+        int casts;
         std::string_view rebellion;
-    } cases[] = {{"Trump Monster", REALM_TRUMP, 14, 12, 36, "The summoned creature gets angry!"},
-                 {"Minor Trump", REALM_TRUMP, 6, 1, 14, "The summoned creature is pissed!"},
-                 {"Raise the Dead", REALM_DEATH, 25, 8, 32, "to punish you for disturbing them!"},
-                 {"Summon Monster", REALM_ARCANE, 27, 0, 0, "angry"}};
+    } cases[] = {
+        // Told from one chance more, or for the dead one in four.
+        {"Trump Monster", REALM_TRUMP, 14, 0.4, trials_to_tell(0.4, 0.6),
+         "The summoned creature gets angry!"},
+        {"Minor Trump", REALM_TRUMP, 6, 0.1, trials_to_tell(0.1, 0.2), "The summoned creature is pissed!"},
+        {"Raise the Dead", REALM_DEATH, 25, 1 / 3.0, trials_to_tell(1 / 3.0, 0.25),
+         "to punish you for disturbing them!"},
+        {"Summon Monster", REALM_ARCANE, 27, 0, 60, "angry"}};
     SpellStage stage;
-    for (const auto& [spell, realm, number, least, most, rebellion] : cases) {
+    for (const auto& [spell, realm, number, share, casts, rebellion] : cases) {
         SCOPED_TRACE(spell);
         Scene::reseed();
+        stage.set_for(50, realm);
         int rebelled = 0;
         int served = 0;
-        for (int cast = 0; cast < CASTS; cast++) {
-            stage.set_for(50, realm);
+        for (int cast = 0; cast < casts; cast++) {
             stage.cast(realm, number);
+            std::vector<int> called;
             int pets = 0;
             int foes = 0;
             for (const monster_type& monster : live_monsters()) {
                 if (&monster == stage.foe) continue;
                 is_pet(monster) ? pets++ : foes++;
+                called.push_back(monster_index(monster));
             }
             ASSERT_FALSE(pets && foes)
                 << "a trump called both pets and foes; it said " << testing::PrintToString(stage.said);
             EXPECT_EQ(stage.heard(rebellion), foes > 0) << testing::PrintToString(stage.said);
             rebelled += foes > 0;
             served += pets > 0;
+            for (const int m_idx : called) delete_monster_idx(m_idx);
         }
-        EXPECT_THAT(rebelled, AllOf(Ge(least), Le(most)))
-            << "casts of " << CASTS << " whose creature rebelled";
-        EXPECT_GE(rebelled + served, CASTS * 9 / 10) << "casts of " << CASTS << " that were answered";
+        EXPECT_TRUE(share_near("casts whose creature rebelled", rebelled, casts, share));
+        EXPECT_GE(rebelled + served, casts * 9 / 10) << "casts of " << casts << " that were answered";
     }
 }
 
@@ -335,6 +362,35 @@ TEST(Spells, TheWholeDeckCanBeDrawnAndAMasterIsSparedItsWorst) {
     const std::set<std::string> masters = cards_drawn_at(50);
     EXPECT_THAT(masters, Contains("It's the Sun."));
     EXPECT_THAT(masters, Not(Contains(HasSubstr("Oh no!"))));
+}
+
+// The Death card calls the host of the ancient curse while the calls so far are fewer than a fresh draw of
+// one to three: 17/9 calls on the average, where a single draw would make 2. The host is measured alone
+// first, in the same stage, where about half its kinds answer and so nobody lacks room.
+TEST(Spells, TheDeathCardDrawsItsBoundAgainBeforeEachCall) {
+    constexpr int HOSTS = 20000;
+    constexpr int DRAWS = 4400;  // so that a single draw lies six deviations away
+    Scene scene;
+    scene.forget_shipped_races();
+    for (const char symbol : std::string_view{"aSZMA"}) scene.add_race({.symbol = symbol});
+    scene.add_race({.flags3 = MON_F3_UNDEAD | MON_F3_DRAGON});
+    dun_level = 0;
+    Scene::reseed();
+    const auto called = [](void (*call)()) {
+        wipe_m_list();
+        call();
+        return m_cnt;
+    };
+    double hosted = 0;
+    for (int host = 0; host < HOSTS; host++) hosted += called(activate_hi_summon);
+    std::vector<double> cards;
+    for (int draw = 0; draw < DRAWS; draw++) cards.push_back(called(draw_death));
+    const double total = std::accumulate(cards.begin(), cards.end(), 0.0);
+    double squares = 0;
+    for (const double card : cards) squares += (card - total / DRAWS) * (card - total / DRAWS);
+    EXPECT_TRUE(mean_near("monsters that the Death card called", total, DRAWS, 17.0 / 9 * hosted / HOSTS,
+                          std::sqrt(squares / DRAWS)))
+        << "a host called " << hosted / HOSTS << " on the average";
 }
 
 // The dead are raised from half again as deep as the caster's level: here only two undead races can
@@ -425,77 +481,85 @@ TEST(Spells, ATrumpCallThatNobodyAnswersSaysSo) {
 }
 
 // Mass Trump calls three creatures and one more for every ten levels, each rebelling 3 times in 10. Here
-// only one race, which comes alone, can answer, and the caster stands in the open.
+// only one race, which comes alone, can answer, and the caster stands in the open; even so the last of
+// many may now and then find no grid near enough.
 TEST(Spells, MassTrumpCallsMoreCreaturesAsTheCasterGrows) {
-    constexpr int CASTS = 20;
+    const int CREATURES = trials_to_tell(0.3, 0.4);  // three in ten told from four
     SpellStage stage;
     stage.forget_shipped_races();
     stage.add_race({.name = "Trump servant"});
     init_alloc();
     for (const int level : {10, 50}) {
+        const int each = level / 10 + 3;
         Scene::reseed();
+        stage.set_for(level, REALM_TRUMP);
+        int creatures = 0;
         int rebels = 0;
-        for (int cast = 0; cast < CASTS; cast++) {
-            stage.set_for(level, REALM_TRUMP);
+        int most = 0;
+        for (int cast = 0; creatures < CREATURES; cast++) {
             stage.move_player_to({10, 30});  // with room all around
             stage.cast(REALM_TRUMP, 28);
-            int called = 0;
+            std::vector<int> called;
             for (const monster_type& monster : live_monsters()) {
                 if (&monster == stage.foe) continue;
-                called++;
+                called.push_back(monster_index(monster));
                 rebels += !is_pet(monster);
             }
-            if (called != level / 10 + 3) {
-                ADD_FAILURE() << "a cast at level " << level << " called " << called << "; it said "
-                              << testing::PrintToString(stage.said);
-                break;
-            }
+            creatures += static_cast<int>(called.size());
+            most = std::max(most, static_cast<int>(called.size()));
+            for (const int m_idx : called) delete_monster_idx(m_idx);
+            ASSERT_LT(cast, CREATURES) << "casts at level " << level << " that called nobody";
         }
-        EXPECT_THAT(rebels, AllOf(Ge(CASTS * (level / 10 + 3) / 10), Le(CASTS * (level / 10 + 3) / 2)))
-            << "rebels of " << CASTS << " casts at level " << level;
+        EXPECT_EQ(most, each) << "the most creatures that a cast at level " << level << " called";
+        EXPECT_TRUE(share_near(format("creatures called by a mass trump at level %d that rebelled", level),
+                               rebels, creatures, 0.3));
     }
 }
 
 // A Living Trump teleports at will or at random, one as often as the other.
 TEST(Spells, ALivingTrumpGainsEitherOfTheTeleportingMutations) {
-    constexpr int CASTS = 20;
+    const int CASTS = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
     int at_will = 0;
     int at_random = 0;
     SpellStage stage;
+    stage.set_for(50, REALM_TRUMP);
     Scene::reseed();
     for (int cast = 0; cast < CASTS; cast++) {
-        stage.set_for(50, REALM_TRUMP);
+        p_ptr->muta1 = p_ptr->muta2 = 0;
         stage.cast(REALM_TRUMP, 21);
         at_will += (p_ptr->muta1 & MUTA1_TELEPORT) != 0;
         at_random += (p_ptr->muta2 & MUTA2_RANDOM_TELEPORT) != 0;
     }
     EXPECT_EQ(at_will + at_random, CASTS) << "casts of " << CASTS << " that gave one of the two";
-    EXPECT_THAT(at_will, AllOf(Ge(CASTS / 5), Le(CASTS * 4 / 5)))
-        << "casts of " << CASTS << " that gave teleporting at will";
+    EXPECT_TRUE(share_near("casts of Living Trump that gave teleporting at will", at_will, CASTS, 0.5));
 }
 
 // A bolt spell becomes a beam, which goes on to the monster behind the first, with the caster's chance
 // and the spell's own change to it: 10 less for Static Bolt, 20 more for Nexus Bolt.
 TEST(Spells, ABoltSpellBecomesABeamByTheCastersChanceAndTheSpellsOwn) {
-    constexpr int CASTS = 60;
     const struct {
         std::string_view spell;
-        int realm, number, player_class, level, least, most;
+        int realm, number, player_class, level;
+        double share;  // of the casts that beam
+        int casts;
     } cases[] = {
-        {"Static Bolt from a mage of level 10", REALM_ARCANE, 0, CLASS_MAGE, 10, 0, 0},
-        {"Nexus Bolt from a high-mage of level 50", REALM_TRUMP, 10, CLASS_HIGH_MAGE, 50, 48, CASTS}};
+        // A beam one time in ten, as a lost change would give, shows in 60 casts but one time in 500.
+        {"Static Bolt from a mage of level 10", REALM_ARCANE, 0, CLASS_MAGE, 10, 0, 60},
+        // Nine in ten told from the seven of a lost change.
+        {"Nexus Bolt from a high-mage of level 50", REALM_TRUMP, 10, CLASS_HIGH_MAGE, 50, 0.9,
+         trials_to_tell(0.9, 0.7)}};
     SpellStage stage;
-    for (const auto& [spell, realm, number, player_class, level, least, most] : cases) {
+    for (const auto& [spell, realm, number, player_class, level, share, casts] : cases) {
         Scene::reseed();
         int beams = 0;
-        for (int cast = 0; cast < CASTS; cast++) {
+        for (int cast = 0; cast < casts; cast++) {
             stage.set_for(level, realm);
             p_ptr->pclass = static_cast<byte_hack>(player_class);
             const monster_type& behind = stage.add_monster(ItemStage::FOE + Grid{0, 2}, stage.foe_race);
             stage.cast(realm, number);
             beams += behind.hp < behind.maxhp;
         }
-        EXPECT_THAT(beams, AllOf(Ge(least), Le(most))) << spell << ": casts of " << CASTS << " that beamed";
+        EXPECT_TRUE(share_near(format("casts of %s that beamed", spell), beams, casts, share));
     }
 }
 
@@ -620,45 +684,51 @@ TEST(Spells, WhatASpellGivesForAWhileAddsToWhatIsLeft) {
 
 // One angel in five and one demon in three comes in anger; the rest serve.
 TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
-    constexpr int CASTS = 150;
     const struct {
         int realm, spell;
         std::string_view name;
         TestRace race;
-        int rebels_per_cent;
+        double rebels;  // the share of the casts that bring rebels
+        double slip;    // the nearest share that a slip would give
         std::string_view rebellion, service;
     } cases[] = {
         {REALM_LIFE,
          26,
          "Summon Angel",
          {.name = "Test angel", .symbol = 'A'},
-         20,
+         0.2,
+         0.25,
          "You hear discord among the heavenly choir.",
          "You hear a heavenly choir singing joyously."},
         {REALM_CHAOS,
          23,
          "Summon Demon",
          {.name = "Test demon", .symbol = 'u', .flags3 = MON_F3_DEMON},
-         33,
+         1 / 3.0,
+         0.25,
          "'NON SERVIAM! Wretch! I shall feast on thy mortal soul!'",
          "'What is thy bidding... Master?'"},
     };
-    for (const auto& [realm, spell, name, race, rebels_per_cent, rebellion, service] : cases) {
+    for (const auto& [realm, spell, name, race, rebels, slip, rebellion, service] : cases) {
         SpellStage stage;
         stage.forget_shipped_races();
         stage.add_race(race);
         ASSERT_EQ(spell_name(realm, spell), name);
         Scene::reseed();
+        stage.set_for(30, realm);
+        const int CASTS = trials_to_tell(rebels, slip);
         int rebellions = 0;
         for (int cast = 0; cast < CASTS; cast++) {
-            stage.set_for(30, realm);
             stage.cast(realm, spell);
+            std::vector<int> called;
             int hostile = 0;
             int pets = 0;
             for (const monster_type& monster : live_monsters()) {
                 if (&monster == stage.foe) continue;
                 (is_pet(monster) ? pets : hostile)++;
+                called.push_back(monster_index(monster));
             }
+            for (const int m_idx : called) delete_monster_idx(m_idx);
             ASSERT_TRUE(hostile == 0 || pets == 0) << name << ": both came at one casting";
             ASSERT_GT(hostile + pets, 0) << name << ": nobody came";
             ASSERT_TRUE(stage.heard(hostile ? rebellion : service))
@@ -666,9 +736,8 @@ TEST(Spells, ASummonedAngelRebelsOneTimeInFiveAndADemonOneInThree) {
                 << testing::PrintToString(stage.said);
             rebellions += hostile > 0;
         }
-        const int expected = CASTS * rebels_per_cent / 100;
-        EXPECT_THAT(rebellions, AllOf(Ge(expected * 2 / 3), Le(expected * 4 / 3)))
-            << name << ": castings that brought rebels, of " << CASTS << ", against about " << expected;
+        EXPECT_TRUE(
+            share_near(format("castings of %s that brought rebels", name), rebellions, CASTS, rebels));
     }
 }
 
@@ -733,7 +802,7 @@ TEST(Spells, AnOrbWidensAtLevelThirty) {
 // Below a roll of the caster's level and 45 the demons tell what an item is, half the time in full; else
 // one comes in anger, or, where none does, the magic runs wild.
 TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
-    constexpr int CASTS = 60;
+    const int CASTS = trials_to_tell(0.47, 0.94 / 3);  // half of the identifications told from a third
     SpellStage stage;
     stage.forget_shipped_races();  // and so no demon ever comes
     int fully = 0;
@@ -746,9 +815,8 @@ TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
         fully += contains(stage.asked, "Identify which item?");
         plainly += stage.heard("You have nothing to identify.");
     }
-    EXPECT_THAT(fully + plainly, AllOf(Ge(50), Le(CASTS)))
-        << "consultations that identified at level 50, of " << CASTS << ", against about 56";
-    EXPECT_THAT(fully, AllOf(Ge(18), Le(38))) << "in full, of " << CASTS << ", against about 28";
+    EXPECT_TRUE(share_near("consultations at level 50 that identified", fully + plainly, CASTS, 0.94));
+    EXPECT_TRUE(share_near("consultations at level 50 that identified in full", fully, CASTS, 0.47));
 
     int wild = 0;
     int unanswered = 0;
@@ -767,7 +835,8 @@ TEST(Spells, ADemonicConsultationIdentifiesMostlyAtAHighLevel) {
 TEST(Spells, AlterRealitySavesFirstWhenThePlayerAsksForIt) {
     SpellStage stage;
     stage.set_for(30, REALM_CHAOS);
-    static bool saved = false;
+    static bool saved;
+    saved = false;
     autosave_hook = [] { saved = true; };
     autosave_l = true;
     stage.cast(REALM_CHAOS, 20);

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/format.hpp"
+#include "base/scoped.hpp"
+#include "base/text.hpp"
 #include "model/game_state.hpp"
 #include "model/mutations.hpp"
+#include "model/options.hpp"
 #include "model/store.hpp"
 #include "rules/display/character_dump.hpp"
 #include "support/outfit.hpp"
@@ -64,6 +69,37 @@ TEST(CharacterDump, OfADeadCharacterTellsTheWholeStory) {
     EXPECT_THAT(dump, HasSubstr("Fire : .......+....."));
     EXPECT_THAT(dump, testing::ContainsRegex("Equipment]\n\nh\\) [^\n]*\n     [^\n]*fire"));
     EXPECT_THAT(dump, testing::ContainsRegex("\nl\\) a Dagger[^\n]*\na\\) a Dagger[^\n]*\n\n$"));
+}
+
+TEST(CharacterDump, TellsOfStupidOpponentsCheatingAndVictoryOnlyWhenSo) {
+    constexpr std::string_view stupid = " Your opponents are behaving stupidly.";
+    constexpr std::string_view illegal = " You have done something illegal.";
+    constexpr std::string_view winner =
+        " You defeated Mabelrode the Faceless!  Congratulations, your Majesty!";
+    const struct {
+        const char* what;
+        bool stupid;
+        u16b marks;
+        u16b won;
+        std::string_view line;
+    } cases[] = {
+        {"none of them", false, 0, 0, ""},
+        {"stupid monsters", true, 0, 0, stupid},
+        {"a mark against the score", false, NOSCORE_WIZARD, 0, illegal},
+        {"a winner", false, 0, 1, winner},
+    };
+    for (const auto& row : cases) {
+        Scene scene;
+        const Scoped stupidly{stupid_monsters, row.stupid};
+        const Scoped marked{noscore, row.marks};
+        const Scoped won{total_winner, row.won};
+        file_character("told.txt");
+        const std::string dump = scene.library.read("user/told.txt");
+        for (const std::string_view line : {stupid, illegal, winner}) {
+            EXPECT_EQ(contains(dump, line), line == row.line)
+                << "with " << row.what << ", whether the dump says \"" << line.substr(1) << "\"";
+        }
+    }
 }
 
 TEST(CharacterDump, ReplacesAFileOnlyWithConsent) {

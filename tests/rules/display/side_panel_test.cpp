@@ -9,6 +9,7 @@
 #include "rules/display/status_line.hpp"
 #include "rules/dungeon/disturb.hpp"
 #include "rules/player/requests.hpp"
+#include "support/in_child.hpp"
 #include "support/outfit.hpp"
 #include "term/command.hpp"
 #include "term/screen.hpp"
@@ -118,6 +119,29 @@ TEST(SidePanel, ACharacterWithoutSpellsLeavesTheManaRowsAlone) {
     p_ptr->redraw |= REDRAW_SP;
     handle_stuff();
     EXPECT_EQ(cells(scene, 18, 0, 9), "untouched") << "the first mana row of a Warrior";
+}
+
+// Five levels to a title, the last from level 46 on.
+TEST(SidePanel, TheTitleIsThatOfTheLevel) {
+    Scene scene;
+    const ClassTitles& titles = player_title[CLASS_WARRIOR];
+    const std::pair<int, std::string_view> cases[] = {
+        {1, titles[0]}, {5, titles[0]}, {6, titles[1]}, {50, titles[9]}};
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 1);
+    for (const auto& [level, title] : cases) {
+        p_ptr->lev = static_cast<s16b>(level);
+        const auto show_title = [] {
+            p_ptr->redraw |= REDRAW_TITLE;
+            handle_stuff();
+        };
+        // The title is looked up by the level, so a slip in the lookup would read past the table.
+        const testing::AssertionResult shown = runs_in_child(show_title);
+        EXPECT_TRUE(shown) << "the title of a level " << level << " Warrior";
+        if (!shown) continue;
+        show_title();
+        EXPECT_EQ(cells(scene, 3, 0, static_cast<int>(title.size()) + 1), std::string(title) + " ")
+            << "the title of a level " << level << " Warrior";
+    }
 }
 
 TEST(SidePanel, EveryTitleFits) {

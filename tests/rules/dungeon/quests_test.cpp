@@ -10,6 +10,7 @@
 #include "model/options.hpp"
 #include "model/quest.hpp"
 #include "rules/dungeon/traps.hpp"
+#include "support/projection_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -125,6 +126,26 @@ TEST(Quests, TheirMonstersWaitAwakeAndFarFromThePlayer) {
             EXPECT_GE(distance(monster.fy, monster.fx, py, px), 11) << "a quest monster close to the player";
             EXPECT_EQ(monster.csleep, 0) << "a quest monster asleep";
         }
+    }
+}
+
+TEST(Quests, TheirMonstersArePlacedOnlyOnBareFloor) {
+    // Far from the walled-in player: open doors, stairs, hidden traps, food on the floor, and bare floor.
+    Scene scene{"##################################",
+                "#@###########''''''''''<<<<<>>>>>#",
+                "#############^^^^^^^^^^.........##",
+                "#############....................#",
+                "##################################"};
+    for (int x = 23; x <= 31; ++x) scene.put({2, x}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+    const int wolf = scene.add_race({.name = "Ash wolf"});
+    Scene::reseed();
+    for (int placed = 0; placed < 6; ++placed) ASSERT_TRUE(put_quest_monster(wolf)) << "quest monster " << placed;
+    for (const monster_type& monster : live_monsters()) {
+        const Grid grid{monster.fy, monster.fx};
+        EXPECT_EQ(terrain_at(grid), Terrain{TERRAIN_FLOOR})
+            << "a quest monster is placed only on bare floor, not at " << testing::PrintToString(grid);
+        EXPECT_EQ(cave_at(grid).o_idx, 0)
+            << "a quest monster is placed only on bare floor, not on the food at " << testing::PrintToString(grid);
     }
 }
 

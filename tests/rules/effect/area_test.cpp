@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/monster_flags.hpp"
@@ -27,6 +29,7 @@
 #include "support/outfit.hpp"
 #include "support/projection_names.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 #include "support/ways_out.hpp"
 #include "term/command.hpp"
 
@@ -203,14 +206,17 @@ TEST(Detection, EachSenseFindsWhatItIsFor) {
     }
 }
 
-TEST(Detection, AStupidMindIsReadByTwiceTheLevelInAHundred) {
-    Scene scene{"#####", "#@#a#", "#####"};
-    scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
-    scene.add_monster(scene.at('a'), {.flags2 = MON_F2_STUPID});
-    Scene::reseed();
-    int read = 0;
-    for (int i = 0; i < 400; ++i) read += detect_monsters_mental();
-    EXPECT_THAT(read, AllOf(Ge(160), Le(240))) << "minds read in 400 tries at level 25, about 200";
+TEST(Detection, AStupidOrWeirdMindIsReadByTwiceTheLevelInAHundred) {
+    constexpr int TRIES = 400;  // enough to tell a half from a third
+    for (const auto& [what, flags2] : {std::pair{"stupid", MON_F2_STUPID}, {"weird", MON_F2_WEIRD_MIND}}) {
+        Scene scene{"#####", "#@#a#", "#####"};
+        scene.become(RACE_HUMAN, CLASS_WARRIOR, 25);
+        scene.add_monster(scene.at('a'), {.flags2 = flags2});
+        Scene::reseed();
+        int read = 0;
+        for (int i = 0; i < TRIES; ++i) read += detect_monsters_mental();
+        EXPECT_TRUE(share_near(format("%s minds read at level 25", what), read, TRIES, 0.5));
+    }
 }
 
 TEST(Detection, AGlimpseOfRandomThingsShowsEachMoreOftenAtAHigherLevel) {
@@ -397,6 +403,33 @@ TEST(Earthquake, APlayerWhoDodgesIsUnhurtAndOneWhoIsBashedIsBruisedButBothStepAs
         }
     }
     EXPECT_TRUE(dodged && bruised);
+}
+
+// A grid that the quake hits is no way out: a player whose only open neighbour is hit too is crushed
+// where he stands, as often as that neighbour is hit.
+TEST(Earthquake, AGridThatIsHitItselfIsNoWayOut) {
+    Scene scene{"XXXXX", "X@.cX", "XXXXX"};
+    scene.make_sturdy();
+    const Grid home = player_grid();
+    const Grid way_out = home + Grid{0, 1};
+    const Grid centre = scene.at('c');
+    const int enough = trials_to_tell(0.15, 0.05);  // hits, to tell it from a third as often
+    int hit = 0;
+    int crushed = 0;
+    Scene::reseed();
+    while (hit < enough) {
+        cave_at(home).feat = cave_at(way_out).feat = TERRAIN_FLOOR;
+        scene.move_player_to(home);
+        p_ptr->chp = p_ptr->mhp;
+        scene.messages();
+        earthquake(centre.y, centre.x, 2);
+        const bool stayed = player_grid() == home;
+        const bool was_crushed = std::ranges::count(scene.messages(), "You are severely crushed!") > 0;
+        ASSERT_TRUE(!was_crushed || stayed) << "a player crushed where he stood moved";
+        hit += !stayed || was_crushed;
+        crushed += was_crushed;
+    }
+    EXPECT_TRUE(share_near("quakes that crushed the player, of those that hit him", crushed, hit, 0.15));
 }
 
 TEST(RoomLight, FillsOneRoomWakesTheCleverAndCanBePutOutAgain) {
@@ -739,6 +772,60 @@ TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
         << "curses of " << CURSES << " that drained a life twice";
 }
 
+// However often the curse comes to drain every stat, it does so once. Each stat is sustained, so that each
+// drain of it is told; a drain of every stat goes from the first stat to the last, and only it tells of
+// the last two in a row. An anti-magic shell and free action ward off the statue that would end the curse.
+TEST(AncientCurse, DrainsEveryStatOnceAtMost) {
+    constexpr int CURSES = 3000;  // in one curse of about 250 the drain of every stat comes twice
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    scene.wear(
+        make_gear({.flags = {.flags2 = OBJ_F2_FREE_ACT | OBJ_F2_ALL_SUSTAINS, .flags3 = OBJ_F3_NO_MAGIC}}));
+    const std::string last_but_one = "You feel sickly for a moment, but the feeling passes.";
+    const std::string last = "You feel ugly for a moment, but the feeling passes.";
+    Scene::reseed();
+    int drained = 0;
+    for (int i = 0; i < CURSES; ++i) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        int drains = 0;
+        for (std::size_t at = 1; at < said.size(); ++at)
+            drains += said[at - 1] == last_but_one && said[at] == last;
+        ASSERT_LE(drains, 1) << "drains of every stat in one curse: " << testing::PrintToString(said);
+        drained += drains;
+    }
+    EXPECT_GT(drained, 0) << "curses of " << CURSES << " that drained every stat";
+}
+
+// Forgetting leads on to nothing, though a new round may begin with the worst of the curse: below level 65
+// one time in 81 (one in three, and one draw in 27).
+TEST(AncientCurse, ForgettingLeadsOnToNothing) {
+    Scene scene{"###", "#@#", "###"};
+    scene.make_sturdy();
+    dun_level = 70;
+    const int enough = trials_to_tell(1.0 / 81, 1.0 / 6);
+    const std::string forgot = "Huh? Who am I? What am I doing here?";
+    Scene::reseed();
+    int forgotten = 0;
+    int worst_next = 0;
+    while (forgotten < enough) {
+        p_ptr->paralyzed = 0;
+        scene.messages();
+        activate_qel_curse();
+        const std::vector<std::string> said = scene.messages();
+        for (std::size_t at = 0; at < said.size(); ++at) {
+            if (said[at] != forgot) continue;
+            ++forgotten;
+            worst_next +=
+                at + 1 < said.size() &&
+                said[at + 1] == "Oshitoshitoshit, you're gonna die you're gonna die you're gonna DIE!";
+        }
+    }
+    EXPECT_TRUE(share_near("curses that forgot and then sent their worst", worst_next, forgotten, 1.0 / 81));
+}
+
 // Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
 // or three times in ten melts every wall around.
 TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
@@ -827,7 +914,8 @@ void stage_every_kind_of_summons(Scene& scene) {
 }
 
 // The host's number is rolled again before each summons, so that runs of nine are rare; every 40 levels
-// of depth add one.
+// of depth add one. Every 20 levels also move its kinds a step on, so that from level 80 it calls no ants
+// or spiders, and nobody is missed there when they cannot answer.
 TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
     constexpr int CALLS = 150;
     const struct {
@@ -835,13 +923,18 @@ TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
         int least;
         int most;  // summoned in all the calls
         int largest;
+        bool ants_and_spiders;  // answer
     } cases[] = {
-        {0, 450, 590, 9},
-        {80, 750, 890, 11},
+        {0, 450, 590, 9, true},
+        {80, 750, 890, 11, false},
     };
     Scene scene;
     stage_every_kind_of_summons(scene);
-    for (const auto& [depth, least, most, largest] : cases) {
+    for (const auto& [depth, least, most, largest, ants_and_spiders] : cases) {
+        SCOPED_TRACE(ants_and_spiders ? "every kind answers" : "no ants or spiders answer");
+        for (monster_race& race : r_info) {
+            if (!ants_and_spiders && (race.d_char == 'a' || race.d_char == 'S')) race.d_char = 'q';
+        }
         dun_level = depth;
         scene.reseed();
         int summoned = 0;

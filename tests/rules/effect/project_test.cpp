@@ -135,9 +135,11 @@ TEST(Projection, ABeamStartsOnTheCastersOwnGrid) {
     Scene scene{"######", "#@...#", "######"};
     scene.darken();
 
-    lite_line(EAST);
-    for (int x = 1; x <= 4; ++x)
+    EXPECT_TRUE(lite_line(EAST)) << "a beam of light that lit the grids in view went unnoticed";
+    for (int x = 1; x <= 4; ++x) {
         EXPECT_TRUE(cave[1][x].info & GRID_PERMA_LIT) << "column " << x << " left dark";
+        EXPECT_TRUE(cave[1][x].info & GRID_REMEMBERED) << "column " << x << " lit in view but not remembered";
+    }
 }
 
 TEST(Projection, TheLargestBallReachesEveryGridOfItsRadius) {
@@ -378,6 +380,8 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
         {PT_DISARM_TRAP, TERRAIN_JAMMED_DOOR_FIRST, TERRAIN_JAMMED_DOOR_FIRST, ""},
         {PT_DESTROY_DOOR, TERRAIN_OPEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
         {PT_DESTROY_DOOR, TERRAIN_SECRET_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_DESTROY_DOOR, TERRAIN_BROKEN_DOOR, TERRAIN_FLOOR, "There is a bright flash of light!"},
+        {PT_DESTROY_DOOR, TERRAIN_RUBBLE, TERRAIN_RUBBLE, ""},
         {PT_WALL_STONE, TERRAIN_FLOOR, TERRAIN_GRANITE, ""},
         {PT_TRAP_CREATION, TERRAIN_FLOOR, TERRAIN_HIDDEN_TRAP, ""},
         {PT_GLYPH_CREATION, TERRAIN_UP_STAIRS, TERRAIN_UP_STAIRS, ""},
@@ -395,6 +399,74 @@ TEST(ProjectionOnTerrain, EachTypeChangesTheFeaturesItIsMadeFor) {
         EXPECT_EQ(Terrain{grid.feat}, Terrain{c.after});
         const auto said = scene.messages();
         EXPECT_EQ(said.empty() ? "" : said.front(), c.message);
+    }
+}
+
+// Behind a wall the player sees nothing change, and he keeps no memory of a wall that is gone.
+TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
+    const struct {
+        const char* row;
+        projection_type type;
+        int before;
+        int after;
+        bool remembered;
+        std::string message;
+    } cases[] = {
+        {"a trap disarmed", PT_DISARM_TRAP, TERRAIN_HIDDEN_TRAP, TERRAIN_FLOOR, false, ""},
+        {"a door unlocked", PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, false, ""},
+        {"a door jammed", PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, false, ""},
+        {"a wall never seen", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, false, ""},
+        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
+    };
+    Scene scene{"#######", "#@.#..#", "#######"};
+    const Grid hidden{1, 5};
+    for (const auto& c : cases) {
+        cave_type& grid = cave_at(hidden);
+        grid.feat = static_cast<byte_hack>(c.before);
+        grid.info = c.remembered ? (grid.info | GRID_REMEMBERED) : (grid.info & ~GRID_REMEMBERED);
+        ASSERT_FALSE(in_view(hidden.y, hidden.x));
+        scene.messages();
+
+        EXPECT_EQ(project(SOURCE_PLAYER, false, 0, hidden.y, hidden.x, 0, c.type, PROJECT_JUMP | PROJECT_GRID,
+                          false),
+                  !c.message.empty())
+            << c.row << " out of view, noticed or not";
+        EXPECT_EQ(Terrain{grid.feat}, Terrain{c.after}) << c.row;
+        const auto said = scene.messages();
+        EXPECT_EQ(said.empty() ? "" : said.front(), c.message) << c.row;
+        EXPECT_FALSE(grid.info & GRID_REMEMBERED) << c.row << ": the floor out of view is remembered";
+    }
+}
+
+// The view opens where a wall or door is cleared away and closes where doors are made; the player notices
+// new doors only where he can see them.
+TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
+    const std::vector<std::string> room{"#######", "#.....#", "#.@..a#", "#.....#", "#######"};
+    const struct {
+        const char* row;
+        std::vector<std::string> drawing;
+        bool (*act)();
+        bool dark;
+        bool noticed;
+        bool in_view_after;
+    } cases[] = {
+        {"doors made around the player", room, door_creation, false, true, false},
+        {"doors made around the player in the dark", room, door_creation, true, false, false},
+        {"a door destroyed", {"#######", "#@.+.a#", "#######"}, [] { return destroy_door(EAST); }, false, true,
+         true},
+        {"a wall turned to mud", {"#######", "#@.#.a#", "#######"}, [] { return wall_to_mud(EAST); }, false,
+         true, true},
+    };
+    Scene scene;
+    for (const auto& c : cases) {
+        scene.draw(c.drawing);
+        if (c.dark) scene.darken();
+        const Grid beyond = scene.at('a');
+        ASSERT_NE(in_view(beyond.y, beyond.x), c.in_view_after) << c.row;
+
+        EXPECT_EQ(c.act(), c.noticed) << c.row << ", noticed or not";
+        handle_stuff();
+        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after) << c.row << ": the grid beyond, in view or not";
     }
 }
 
@@ -430,10 +502,26 @@ TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItF
         << "darkness on a lit grid in view";
 }
 
+// Darkness makes the player forget the floor that it falls on, all but what his own light still shows him.
+TEST(ProjectionOnTerrain, DarknessLeavesThePlayerTheFloorThatHisOwnLightShows) {
+    Scene scene{"#########", "#@......#", "#########"};
+    object_type torch = Scene::make(TVAL_LITE, SVAL_LITE_TORCH);
+    torch.pval = 1000;
+    scene.wear(torch);
+    ASSERT_GT(p_ptr->cur_lite, 0);
+    const Grid near{py, px + p_ptr->cur_lite};
+    const Grid far{py, px + p_ptr->cur_lite + 2};
+    ASSERT_TRUE(cave_at(near).info & cave_at(far).info & GRID_REMEMBERED);
+
+    project(SOURCE_PLAYER, false, 9, py, px, 0, PT_DARK_WEAK, PROJECT_GRID, false);
+    EXPECT_TRUE(cave_at(near).info & GRID_REMEMBERED) << "the floor at the edge of the player's own light";
+    EXPECT_FALSE(cave_at(far).info & GRID_REMEMBERED) << "the floor beyond the player's own light";
+}
+
 // Stone to mud finds something buried in one heap of rubble in ten.
 TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
     constexpr int HEAPS = 200;
-    Scene scene{"####", "#@.#", "####"};
+    Scene scene{"######", "#@.#.#", "######"};
     const Grid heap{py, px + 1};
     scene.reseed();
     int found = 0;
@@ -447,6 +535,25 @@ TEST(ProjectionOnTerrain, RubbleTurnedToMudSometimesHoldsAnObject) {
     }
     EXPECT_THAT(found, AllOf(Ge(8), Le(34))) << "heaps of rubble of " << HEAPS << " that held an object";
     EXPECT_THAT(scene.messages(), Contains("There was something buried in the rubble!"));
+
+    // Out of view, what is found is found unseen.
+    const Grid hidden{py, px + 3};
+    ASSERT_FALSE(in_view(hidden.y, hidden.x));
+    found = 0;
+    int noticed = 0;
+    for (int heaps = 0; heaps < HEAPS; ++heaps) {
+        cave_at(hidden).feat = TERRAIN_RUBBLE;
+        noticed += project(SOURCE_PLAYER, false, 0, hidden.y, hidden.x, 0, PT_WALL_TO_MUD,
+                           PROJECT_JUMP | PROJECT_GRID, false);
+        if (const int o_idx = cave_at(hidden).o_idx) {
+            ++found;
+            delete_object_idx(o_idx);
+        }
+    }
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(noticed, 0) << "heaps of rubble out of view of " << HEAPS << " noticed as they turned to mud, "
+                          << found << " of them holding an object";
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "of rubble out of view";
 }
 
 TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
@@ -462,10 +569,17 @@ TEST(ProjectionOnObjects, FireBurnsWhatIsNotProofAgainstIt) {
     EXPECT_TRUE(fire_ball(PT_FIRE, 0, 10, 0));
     EXPECT_THAT(scene.messages(), ElementsAre("The Robes burn up!", "The Robe is unaffected!"));
     EXPECT_EQ(o_cnt, 2);
+
+    scene.put(player_grid(), Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE));
+    for (object_type& object : objects_at(py, px)) object.marked = false;
+    EXPECT_FALSE(fire_ball(PT_FIRE, 0, 10, 0)) << "fire on objects that the player has not seen was noticed";
+    EXPECT_THAT(scene.messages(), IsEmpty()) << "of objects that the player has not seen";
+    EXPECT_EQ(o_cnt, 2);
 }
 
 TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
-    enum Make { DAGGER, POTION, WAND };
+    enum Make { DAGGER, POTION, WAND, ROBE };
+    constexpr u32b PROOF = OBJ_F3_IGNORE_ACID | OBJ_F3_IGNORE_ELEC | OBJ_F3_IGNORE_FIRE | OBJ_F3_IGNORE_COLD;
     const struct {
         const char* row;
         projection_type type;
@@ -493,11 +607,27 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a potion in a meteor", PT_METEOR, POTION, 0, 0, false, false, false},
         {"a potion proof against cold in a meteor", PT_METEOR, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
          true},
+        {"a robe in plasma", PT_PLASMA, ROBE, 0, 0, false, false, false},
+        {"a robe proof against fire in plasma", PT_PLASMA, ROBE, 0, OBJ_F3_IGNORE_FIRE, false, false, true},
+        {"a robe in a meteor", PT_METEOR, ROBE, 0, 0, false, false, false},
+        {"a robe proof against fire in a meteor", PT_METEOR, ROBE, 0, OBJ_F3_IGNORE_FIRE, false, false, true},
+        {"a dagger in shards", PT_SHARDS, DAGGER, 0, 0, false, false, true},
+        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a dagger in sound", PT_SOUND, DAGGER, 0, 0, false, false, true},
+        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a dagger in force", PT_FORCE, DAGGER, 0, 0, false, false, true},
+        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a dagger in ice", PT_ICE, DAGGER, 0, 0, false, false, true},
+        {"a potion proof against cold in ice", PT_ICE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a dagger proof against the elements in mana", PT_MANA, DAGGER, 0, PROOF, false, false, false},
+        {"a dagger proof against the elements in disintegration", PT_DISINTEGRATE, DAGGER, 0, PROOF, false,
+         false, false},
     };
     Scene scene;
     for (const auto& c : cases) {
         object_type object = c.make == DAGGER ? Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)
                              : c.make == WAND ? Scene::make(TVAL_WAND, SVAL_WAND_HEAL_MONSTER)
+                             : c.make == ROBE ? Scene::make(TVAL_SOFT_ARMOR, SVAL_SOFT_ARMOR_ROBE)
                                               : Scene::make(TVAL_POTION, SVAL_POTION_SLOW);
         object.art_flags2 = c.flags2;
         object.art_flags3 = c.flags3;
@@ -524,22 +654,33 @@ TEST(ProjectionOnObjects, APileOfPotionsThatBreakOneAnotherIsDestroyedOnce) {
     EXPECT_EQ(cave_at(pile).o_idx, 0);
 }
 
-// Unlocking takes the trap off a locked chest and tells what it is; a chest already opened stays so.
+// Unlocking takes the trap off a locked chest and tells what it is; a chest already opened stays so, and
+// nothing else with a number of its own is touched. Only a chest that the player has seen clicks.
 TEST(ProjectionOnObjects, DisarmingUnlocksOnlyALockedChest) {
     Scene scene{"#####", "#@ab#", "#####"};
     object_type chest = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     chest.tval = TVAL_CHEST;
-    chest.pval = 5;
     object_type& locked = scene.put(scene.at('a'), chest);
-    chest.pval = -5;
     object_type& opened = scene.put(scene.at('b'), chest);
-    locked.marked = opened.marked = true;
+    object_type& unseen = scene.put(scene.at('b'), chest);
+    object_type& wand = scene.put(scene.at('a'), Scene::make(TVAL_WAND, SVAL_WAND_DISARM_TRAP));
+    for (const projection_type type : {PT_DISARM_TRAP, PT_DESTROY_DOOR}) {
+        SCOPED_TRACE(testing::Message() << type);
+        locked.pval = unseen.pval = wand.pval = 5;
+        opened.pval = -5;
+        locked.ident = 0;
+        locked.marked = opened.marked = true;
+        unseen.marked = false;
+        scene.messages();
 
-    EXPECT_TRUE(project(SOURCE_PLAYER, false, 1, py, px + 1, 0, PT_DISARM_TRAP, PROJECT_ITEM, false));
-    EXPECT_EQ(locked.pval, -5);
-    EXPECT_EQ(opened.pval, -5) << "a chest that was opened before";
-    EXPECT_TRUE(locked.ident & IDENT_KNOWN) << "the unlocked chest is known";
-    EXPECT_THAT(scene.messages(), ElementsAre("Click!"));
+        EXPECT_TRUE(project(SOURCE_PLAYER, false, 1, py, px + 1, 0, type, PROJECT_ITEM, false));
+        EXPECT_EQ(locked.pval, -5);
+        EXPECT_EQ(unseen.pval, -5) << "a chest that the player has not seen";
+        EXPECT_EQ(opened.pval, -5) << "a chest that was opened before";
+        EXPECT_EQ(wand.pval, 5) << "the charges of a wand";
+        EXPECT_TRUE(locked.ident & IDENT_KNOWN) << "the unlocked chest is known";
+        EXPECT_THAT(scene.messages(), ElementsAre("Click!")) << "of one chest seen and one not";
+    }
 }
 
 // A potion that a projection breaks bursts as the work of whoever sent it, so that a monster's cold that

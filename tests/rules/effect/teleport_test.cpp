@@ -39,20 +39,26 @@ TEST(Teleport, LandsInTheRingOnBareFloorOutsideVaults) {
     }
 }
 
+// A jump of 5 to 10 that finds no bare floor becomes one of 2 to 20, then of 1 to 40: the ring reaches
+// both nearer and farther. The only bare floor lies 3 grids away, or 15; the rest of the room is strewn
+// with objects.
 TEST(Teleport, WidensTheRingWhenItHoldsNoBareFloor) {
-    // The only bare floor is 3 grids away, so a jump of 5 to 10 must become one of 2 to 20. The rest of
-    // the room is strewn with objects.
-    Scene scene{"#########", "#.......#", "#.......#", "#.......#", "#...@...#",
-                "#.......#", "#.......#", "#.......#", "#########"};
-    const Grid home = player_grid();
-    const Grid bare = home + Grid{0, 3};
-    for (const Grid grid : Rectangle{1, 1, 7, 7}) {
-        if (grid != home && grid != bare) scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
-    }
-    for (int i = 0; i < 5; ++i) {
-        scene.move_player_to(home);
-        teleport_player(10);
-        EXPECT_EQ(player_grid(), bare) << "(" << py << ", " << px << ")";
+    std::vector<std::string> room(9, '#' + std::string(19, '.') + '#');
+    room.front() = room.back() = std::string(21, '#');
+    room[4][1] = '@';
+    Scene scene;
+    for (const int away : {3, 15}) {
+        scene.draw(room);
+        const Grid home = player_grid();
+        const Grid bare = home + Grid{0, away};
+        for (const Grid grid : Rectangle{1, 1, 7, 19}) {
+            if (grid != home && grid != bare) scene.put(grid, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER));
+        }
+        for (int i = 0; i < 5; ++i) {
+            scene.move_player_to(home);
+            teleport_player(10);
+            EXPECT_EQ(player_grid(), bare) << "the only bare floor lies " << away << " grids away";
+        }
     }
 }
 
@@ -151,7 +157,8 @@ TEST(Teleport, ALevelTeleportMayGoDownFromAQuestLevelWhoseUniqueIsDead) {
 
 TEST(Teleport, ALevelTeleportSavesFirstWhenThePlayerAsksForIt) {
     Scene scene;
-    static int saved_at_depth = -1;
+    static int saved_at_depth;
+    saved_at_depth = -1;
     autosave_hook = [] { saved_at_depth = dun_level; };
     autosave_l = true;
     dun_level = 0;  // so it goes down

@@ -101,7 +101,7 @@ TEST(MonsterMovement, TheDirectionsTriedRunFromTheStraightestWayOutward) {
     for (const auto& [way, tried] : cases) {
         wipe_m_list();
         const monster_type& monster = scene.add_monster(player_grid() - way);
-        EXPECT_EQ(get_moves(monster), std::optional{tried})
+        EXPECT_EQ(as_directions(get_moves(monster)), as_directions(std::optional{tried}))
             << "the directions to a player (" << way.y << ", " << way.x << ") away";
     }
 
@@ -110,10 +110,11 @@ TEST(MonsterMovement, TheDirectionsTriedRunFromTheStraightestWayOutward) {
     const monster_type& monster = scene.add_monster(player_grid() + Grid{0, 1});
     scene.move_player_to(grid_of(monster));
     stupid_monsters = false;
-    EXPECT_EQ(get_moves(monster), std::nullopt) << "a monster on its goal";
+    EXPECT_EQ(as_directions(get_moves(monster)), std::nullopt) << "a monster on its goal";
     stupid_monsters = true;
     constexpr Directions ON_GOAL{9, 6, 8, 3, 7};
-    EXPECT_EQ(get_moves(monster), std::optional{ON_GOAL}) << "a stupid monster on its goal";
+    EXPECT_EQ(as_directions(get_moves(monster)), as_directions(std::optional{ON_GOAL}))
+        << "a stupid monster on its goal";
 }
 
 // Out of sight, a monster within earshot heads for the neighbour of the newest and then the cheapest

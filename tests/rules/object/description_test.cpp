@@ -89,7 +89,8 @@ TEST(ObjectNames, ANameTellsOnlyWhatThePlayerKnows) {
     object_type felt = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
     felt.ident |= IDENT_SENSE | IDENT_CURSED;
     EXPECT_THAT(object_full_name(felt), EndsWith("{cursed}")) << "a curse once felt is named";
-    for (const auto& [note, kept] : {std::pair{"average", ""}, std::pair{"mine", "mine"}}) {
+    for (const auto& [note, kept] : {std::pair<const char*, std::string_view>{"average", ""},
+                                     std::pair<const char*, std::string_view>{"mine", "mine"}}) {
         object_type sensed = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
         sensed.ident |= IDENT_SENSE;
         sensed.note = quark_add(note);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -138,6 +139,84 @@ TEST(Making, AKindIsTheDeepestOfOneTwoOrThreeDrawsAndNowAndThenFromFarBelow) {
     EXPECT_EQ(share_of_deep(0, 1, 2000), 0) << "at level 0 a kind of level 1 is never drawn";
 }
 
+// A kind of its own, in an unused record, which no shipped artifact is made of.
+int kind_of_its_own(int sval, int level) {
+    int k_idx = 1;
+    while (k_info[k_idx].name != 0) ++k_idx;
+    k_info[k_idx] = kind_of(dagger());
+    k_info[k_idx].sval = static_cast<byte_hack>(sval);
+    k_info[k_idx].level = static_cast<byte_hack>(level);
+    return k_idx;
+}
+
+// An artifact of that kind, at `a_idx`.
+void artifact_of(int a_idx, int k_idx, int level, int rarity) {
+    a_info[a_idx] = {.name = 1,
+                     .tval = k_info[k_idx].tval,
+                     .sval = k_info[k_idx].sval,
+                     .cost = 1000,
+                     .level = static_cast<byte_hack>(level),
+                     .rarity = static_cast<byte_hack>(rarity)};
+}
+
+TEST(Making, AnArtifactTurnsUpByItsRarityAndSeldomerTheDeeperItLies) {
+    Scene scene;
+    const Scoped artifacts{a_info, a_info};
+    const Scoped kinds{k_info, k_info};
+    dun_level = object_level = 10;
+    const int k_idx = kind_of_its_own(200, 1);
+
+    // A great object gets four tries at an ordinary artifact of its kind.
+    struct Case {
+        std::string_view artifact;
+        int level;
+        int rarity;
+        int made_before;
+        double chance;  // of each try
+    };
+    const Case cases[] = {
+        {"of the level, one in 2", 10, 2, 0, 1.0 / 2},
+        {"2 levels deeper, one in 1", 12, 1, 0, 1.0 / (2 * 2)},
+        {"5 levels deeper, one in 2", 15, 2, 0, 1.0 / (2 * 5) / 2},
+        {"of the level, one in 1, made before", 10, 1, 1, 0},
+    };
+    for (const Case& row : cases) {
+        Scene::reseed();
+        constexpr int TRIALS = 600;
+        int made = 0;
+        for (int i = 0; i < TRIALS; ++i) {
+            artifact_of(ART_FIRST_NORMAL, k_idx, row.level, row.rarity);
+            a_info[ART_FIRST_NORMAL].cur_num = static_cast<byte_hack>(row.made_before);
+            object_type object = object_prep(k_idx);
+            apply_magic(object, dun_level, FixedArtifacts::allowed, QUALITY_GREAT);
+            made += object.name1 == ART_FIRST_NORMAL;
+        }
+        EXPECT_TRUE(share_near("artifacts " + std::string{row.artifact} + " of 600 great objects", made,
+                               TRIALS, 1 - std::pow(1 - row.chance, 4)));
+    }
+
+    // One good object in ten first tries 2 x level + 100 times at an artifact that is no ordinary object's:
+    // at each try, one of a kind 40 levels down turns up one time in 5 x 40.
+    for (const int level : {0, 100}) {
+        dun_level = object_level = level;
+        const int deep_kind = kind_of_its_own(201 + level / 100, level + 40);
+        const auto share_in_tries = [](int tries) { return 0.1 * (1 - std::pow(1 - 1.0 / (5 * 40), tries)); };
+        const double expected = share_in_tries(2 * level + 100);
+        // Told from as many tries as at the other level, or from a kind that is never too deep.
+        const int GOOD = trials_to_tell(expected, level == 0 ? 0.1 : share_in_tries(100));
+        int special = 0;
+        Scene::reseed();
+        for (int i = 0; i < GOOD; ++i) {
+            for (int a_idx = 1; a_idx < ART_FIRST_NORMAL; ++a_idx) artifact_of(a_idx, deep_kind, 1, 1);
+            const std::optional<object_type> object = make_object(QUALITY_GOOD);
+            special += object && object->name1 > 0 && object->name1 < ART_FIRST_NORMAL;
+        }
+        EXPECT_TRUE(share_near(
+            "special artifacts of a kind 40 levels down among good objects at level " + std::to_string(level),
+            special, GOOD, expected));
+    }
+}
+
 TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
     Scene scene;
     struct Case {
@@ -208,6 +287,70 @@ TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
         EXPECT_EQ(rating, 7) << "the ego type's rating is the level's";
     }
     EXPECT_GT(plain, 0);
+}
+
+TEST(Making, WhatIsRemarkableRaisesTheLevelsRating) {
+    Scene scene;
+    const Scoped artifacts{a_info, a_info};
+    const Scoped kinds{k_info, k_info};
+    dun_level = object_level = 10;
+
+    // A fixed artifact by its worth.
+    const int blade = kind_of_its_own(200, 1);
+    for (const auto& [cost, raised] : {std::pair{100000, 25}, {99999, 15}, {50001, 15}, {50000, 10}}) {
+        artifact_of(ART_FIRST_NORMAL, blade, 1, 1);
+        a_info[ART_FIRST_NORMAL].cost = cost;
+        object_type object = object_prep(blade);
+        rating = 0;
+        apply_magic(object, dun_level, FixedArtifacts::allowed, QUALITY_GREAT);
+        ASSERT_EQ(object.name1, ART_FIRST_NORMAL);
+        EXPECT_EQ(rating, raised) << "the rating that an artifact worth " << cost << " adds";
+    }
+
+    // An artifact of the object's own, by none of its powers.
+    a_info[ART_FIRST_NORMAL].name = 0;
+    Scene::reseed();
+    int random_artifacts = 0;
+    for (int i = 0; i < 300 && random_artifacts < 3; ++i) {
+        object_type object = dagger();
+        rating = 0;
+        apply_magic(object, dun_level, FixedArtifacts::barred, QUALITY_GREAT);
+        if (object.art_name == 0) continue;
+        ++random_artifacts;
+        EXPECT_EQ(rating, 40) << "the rating that an artifact of its own adds";
+    }
+    EXPECT_EQ(random_artifacts, 3) << "artifacts of their own among 300 great daggers";
+
+    // A kind from deeper down by its depth, unless it is cursed or broken.
+    const object_type ration = Scene::make(TVAL_FOOD, SVAL_FOOD_RATION);
+    const struct {
+        std::string_view kind;
+        int level;
+        u32b flaws;
+        bool worthless;
+        int raised;
+    } kinds_made[] = {
+        {"of the level", 10, 0, false, 0},
+        {"from 20 levels deeper", 30, 0, false, 20},
+        {"from 20 levels deeper, cursed", 30, OBJ_F3_CURSED, false, 0},
+        {"from 20 levels deeper, worthless and so broken", 30, 0, true, 0},
+    };
+    int sval = 202;
+    for (const auto& row : kinds_made) {
+        // A kind that no magic touches: a ration's, under a sval of its own.
+        const int k_idx = kind_of_its_own(sval, row.level);
+        k_info[k_idx] = kind_of(ration);
+        k_info[k_idx].sval = static_cast<byte_hack>(sval++);
+        k_info[k_idx].level = static_cast<byte_hack>(row.level);
+        k_info[k_idx].flags3 |= row.flaws;
+        if (row.worthless) k_info[k_idx].cost = 0;
+        const Scoped only{alloc_kind_table,
+                          std::vector<alloc_entry>{{static_cast<s16b>(k_idx), 0, 100, 100, 100}}};
+        rating = 0;
+        const std::optional<object_type> object = make_object(QUALITY_ANY);
+        ASSERT_TRUE(object && object->k_idx == k_idx);
+        EXPECT_EQ(rating, row.raised) << "the rating that a kind " << row.kind << " adds";
+    }
 }
 
 TEST(Making, MoneyGrowsWithDepthUnlessItsKindIsGiven) {

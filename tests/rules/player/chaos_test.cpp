@@ -22,6 +22,7 @@
 #include "rules/player/polymorph.hpp"
 #include "support/item_stage.hpp"
 #include "support/reward_names.hpp"
+#include "support/spread.hpp"
 #include "support/world_check.hpp"
 #include "term/message_log.hpp"
 
@@ -144,12 +145,15 @@ std::pair<int, int> stammered_draw(ItemStage& stage) {
 // rest. Its moods come one time in 2 at level 13, in 3 at other multiples of 13, in 12 at multiples of
 // 14, and in 6 otherwise.
 TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
-    constexpr int DRAWS = 4000;
     ItemStage stage;
     stage.messages();
-    for (const auto& [level, odds] : {std::pair{12, 6}, {13, 2}, {26, 3}, {28, 12}}) {
+    // Each level's odds told from the odds of its nearest neighbour among the unlucky levels.
+    for (const auto& [level, odds, slipped] : {std::tuple{12, 6, 12}, {13, 2, 3}, {26, 3, 2}, {28, 12, 6}}) {
         p_ptr->lev = level;
         Scene::reseed();
+        // A nasty draw lands on one of the harsh places one time in four.
+        const double chance = 1.0 / (4 * odds);
+        const int DRAWS = trials_to_tell(chance, 1.0 / (4 * slipped));
         int harsh = 0;
         for (int draw = 0; draw < DRAWS; ++draw) {
             const auto [place, code] = stammered_draw(stage);
@@ -159,19 +163,16 @@ TEST(Patrons, TheirMoodTurnsNastyMoreOftenAtUnluckyLevels) {
                 << "the code at place " << place;
             harsh += place < HARSH_REWARDS;
         }
-        // A nasty draw lands on one of the harsh places one time in four; four deviations either way.
-        const double chance = 1.0 / (4 * odds);
-        const double expected = DRAWS * chance;
-        const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
-        EXPECT_THAT(harsh, testing::AllOf(testing::Ge(expected - margin), testing::Le(expected + margin)))
-            << "harsh draws out of " << DRAWS << " at level " << level << ", where one in " << odds
-            << " is nasty";
+        EXPECT_TRUE(
+            share_near(format("draws at level %d, where one in %d is nasty, that were harsh", level, odds),
+                       harsh, DRAWS, chance));
     }
 }
 
 // Slortar favours constitution; Balo has no favourite, and picks any stat.
 TEST(Patrons, MoldTheirFavouriteStatOneTimeInThreeAndAnyStatOtherwise) {
-    constexpr int DRAWS = 600;
+    // The favourite's share told from that of a favourite taken one time in four.
+    const int DRAWS = trials_to_tell(1.0 / 3 + 2.0 / 3 / 6, 1.0 / 4 + 3.0 / 4 / 6);
     ItemStage stage;
     for (const auto& [patron, favourite] :
          {std::pair<int, int>{PATRON_SLORTAR, STAT_CON}, {PATRON_BALO, -1}}) {
@@ -188,18 +189,16 @@ TEST(Patrons, MoldTheirFavouriteStatOneTimeInThreeAndAnyStatOtherwise) {
             const double chance = stat == favourite ? 1.0 / 3 + 2.0 / 3 / 6
                                   : favourite < 0   ? 1.0 / 6
                                                     : 2.0 / 3 / 6;
-            const double margin = 4 * std::sqrt(DRAWS * chance * (1 - chance));
-            EXPECT_THAT(raised[stat], testing::AllOf(testing::Ge(DRAWS * chance - margin),
-                                                     testing::Le(DRAWS * chance + margin)))
-                << stat_names[stat] << " raised by " << chaos_patrons[patron] << " in " << DRAWS
-                << " moldings";
+            EXPECT_TRUE(share_near(
+                format("moldings by %s that raised %s", chaos_patrons[patron], stat_names[stat].substr(0, 3)),
+                raised[stat], DRAWS, chance));
         }
     }
 }
 
 // Unless a reward is chosen for him, one time in six the patron gives a mutation instead.
 TEST(Patrons, GiveAMutationForOneRandomRewardInSix) {
-    constexpr int DRAWS = 180;
+    const int DRAWS = trials_to_tell(1.0 / 6, 1.0 / 4);  // one in six told from one in four
     ItemStage stage;
     int mutations = 0;
     Scene::reseed();
@@ -211,8 +210,7 @@ TEST(Patrons, GiveAMutationForOneRandomRewardInSix) {
         const std::vector<std::string> said = stage.messages();
         mutations += !said.empty() && said[0] == "Slortar rewards you with a mutation!";
     }
-    EXPECT_THAT(mutations, testing::AllOf(testing::Ge(10), testing::Le(50)))
-        << "mutations among " << DRAWS << " random rewards, of 30 expected";
+    EXPECT_TRUE(share_near("random rewards that were a mutation", mutations, DRAWS, 1.0 / 6));
 }
 
 TEST(Patrons, GiveExperienceOfAtMostAHundredThousandAndNoneAtTheCeiling) {
@@ -538,6 +536,47 @@ TEST(Polymorph, ANewRaceEndsTheChangesAndShedMutationsAreGone) {
     EXPECT_GT(shed, 0);
 }
 
+TEST(Polymorph, OneOrTwoChangesComeAtOnceAndAnAbominationEndsWithTwoStatsTradingPlaces) {
+    // Six changes of fifteen say so in a line of their own: rerating, shedding mutations or finding none,
+    // easing or opening a wound, and turning into an abomination. The body is hurt and cut, so that every
+    // change of its wounds is told, and its stats lie apart and below 18, so that withering lowers each by
+    // one and leaves them in order.
+    const std::set<std::string_view> told = {"Re-rating hit points...",
+                                             "You feel as if you almost lost something...",
+                                             "All of your lovely mutations go away!",
+                                             "Your wounds are polymorphed into less serious ones.",
+                                             "A new wound was created!",
+                                             "You polymorph into an abomination!"};
+    const double both_told = 0.5 * (6.0 / 15) * (6.0 / 15);
+    const int CALLS = trials_to_tell(both_told, 2 * both_told);  // one or two changes told from always two
+    ItemStage stage;
+    Scene::reseed();
+    int told_twice = 0;
+    int abominations = 0;
+    int out_of_order = 0;
+    for (int call = 0; call < CALLS; call++) {
+        stage.become(RACE_HUMAN, CLASS_MAGE, 1);
+        stage.make_sturdy();
+        p_ptr->chp = p_ptr->mhp / 2;
+        p_ptr->cut = 1000;
+        p_ptr->stat_max = p_ptr->stat_cur = {4, 6, 8, 10, 12, 14};
+        stage.messages();
+        do_poly_self();
+        const std::vector<std::string> said = stage.messages();
+        told_twice +=
+            std::ranges::count_if(said, [&](const std::string& line) { return told.contains(line); }) == 2;
+        if (std::ranges::count(said, "You polymorph into an abomination!")) {
+            ++abominations;
+            out_of_order += !std::ranges::is_sorted(p_ptr->stat_cur);
+        }
+    }
+    EXPECT_TRUE(share_near("calls in which two changes are told", told_twice, CALLS, both_told));
+    ASSERT_GT(abominations, 10);
+    EXPECT_GE(out_of_order, abominations * 9 / 10)
+        << "an abomination's two stats trade places at last: " << out_of_order << " of " << abominations
+        << " left the stats out of order";
+}
+
 TEST(Polymorph, TwoStatsTradePlaces) {
     Scene scene;
     p_ptr->stat_max = {11, 12, 13, 14, 15, 16};
@@ -553,21 +592,27 @@ TEST(Polymorph, TwoStatsTradePlaces) {
 
 TEST(Polymorph, AnUnhurtBodyCanOnlyGainAWound) {
     Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    Scene::reseed();
+    const int TRIALS = trials_to_tell(0.2, 0.25);  // a fifth told from a quarter
     int wounds = 0;
-    for (int trial = 0; trial < 100; trial++) {
-        scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    for (int trial = 0; trial < TRIALS; trial++) {
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->cut = 0;
         do_poly_wounds();
         EXPECT_EQ(p_ptr->cut, p_ptr->mhp - p_ptr->chp);
         wounds += p_ptr->cut != 0;
     }
-    EXPECT_NEAR(wounds, 20, 12);
+    EXPECT_TRUE(share_near("polymorphs of an unhurt body that wounded it", wounds, TRIALS, 0.2));
 }
 
 TEST(Polymorph, AHurtBodysWoundsAreMostlyEasedAndItsCutWithThem) {
     Scene scene;
+    scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    Scene::reseed();
+    const int TRIALS = trials_to_tell(0.8, 0.75);  // four fifths told from three quarters
     int eased = 0;
-    for (int trial = 0; trial < 100; trial++) {
-        scene.become(RACE_HUMAN, CLASS_WARRIOR, 20);
+    for (int trial = 0; trial < TRIALS; trial++) {
         p_ptr->chp = p_ptr->mhp / 2;
         p_ptr->cut = 500;
         const int hit_points = p_ptr->chp;
@@ -581,7 +626,7 @@ TEST(Polymorph, AHurtBodysWoundsAreMostlyEasedAndItsCutWithThem) {
         EXPECT_GT(p_ptr->chp, hit_points) << "eased wounds heal";
         EXPECT_LT(p_ptr->cut, 500) << "eased wounds bleed less";
     }
-    EXPECT_NEAR(eased, 80, 12);
+    EXPECT_TRUE(share_near("polymorphs of a hurt body that eased its wounds", eased, TRIALS, 0.8));
 }
 
 }  // namespace

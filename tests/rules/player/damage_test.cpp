@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/mutations.hpp"
@@ -14,6 +15,7 @@
 #include "rules/player/damage.hpp"
 #include "rules/player/item_damage.hpp"
 #include "support/outfit.hpp"
+#include "support/spread.hpp"
 #include "term/command.hpp"
 
 namespace tolvern {
@@ -225,8 +227,10 @@ TEST(Elements, OnlyBothResistancesTogetherProtectThePack) {
 // Each item in the pack is at risk one time in a hundred from a hit below 30, two from one below 60,
 // and three from a greater one.
 TEST(Elements, AHarderHitPutsMoreOfThePackAtRisk) {
-    constexpr int HITS = 100;
     constexpr int STACK = 99;
+    // Each risk told from its neighbour's, as an edge that slipped by a point would give; three in a
+    // hundred from two needs the most.
+    const int HITS = (trials_to_tell(0.03, 0.02) + STACK - 1) / STACK;
     Scene scene;
     scene.make_sturdy();
     const int slot = scene.give(unproofed(TVAL_FLASK));
@@ -239,12 +243,8 @@ TEST(Elements, AHarderHitPutsMoreOfThePackAtRisk) {
             cold_dam(damage, "frost");
             lost += STACK - inventory[slot].number;
         }
-        const double chance = percent / 100.0;
-        const double expected = HITS * STACK * chance;
-        const double margin = 4 * std::sqrt(expected * (1 - chance));
-        EXPECT_THAT(lost, AllOf(Ge(expected - margin), Le(expected + margin)))
-            << "flasks lost to " << HITS << " hits of " << damage << " cold, each of " << STACK << " at "
-            << percent << "% risk";
+        EXPECT_TRUE(share_near(format("flasks lost to hits of %d cold, each at %d%% risk", damage, percent),
+                               lost, HITS * STACK, percent / 100.0));
     }
 }
 
@@ -326,7 +326,9 @@ TEST(Elements, ProofedArmourTakesHalfOfAcidAndIsUnaffected) {
 
 // An artifact resists three times in four, an ego item one time in four.
 TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
-    constexpr int ATTACKS = 1600;
+    // Of the attacks that find the sword: three in four told from two in three, and one in four from one
+    // in three.
+    const int TRIES = trials_to_tell(0.75, 2 / 3.0);
     Scene scene;
     for (const auto& [what, artifact, percent] :
          {std::tuple{"an ego weapon", false, 25}, {"an artifact weapon", true, 75}}) {
@@ -340,27 +342,23 @@ TEST(ItemDamage, ArtifactsAndEgoItemsOftenResistDisenchantment) {
         object_type& worn = scene.wear(sword);
         scene.messages();
         Scene::reseed();
-        for (int attack = 0; attack < ATTACKS; ++attack) {
-            apply_disenchant();
+        int resisted = 0;
+        for (int tries = 0; tries < TRIES;) {
+            if (!apply_disenchant()) continue;
+            ++tries;
+            resisted += std::ranges::count_if(
+                scene.messages(), [](const std::string& s) { return s.ends_with("disenchantment!"); });
             worn.to_h = 50;
         }
-        const auto said = scene.messages();
-        const int resisted =
-            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchantment!"); });
-        const int hit =
-            std::ranges::count_if(said, [](const std::string& s) { return s.ends_with("disenchanted!"); });
-        const double chance = percent / 100.0;
-        const int tries = resisted + hit;
-        const double margin = 4 * std::sqrt(tries * chance * (1 - chance));
-        EXPECT_THAT(resisted, AllOf(Ge(tries * chance - margin), Le(tries * chance + margin)))
-            << what << " resisting " << tries << " disenchantments, " << percent << "% expected";
+        EXPECT_TRUE(
+            share_near(format("disenchantments that %s resisted", what), resisted, TRIES, percent / 100.0));
     }
 }
 
 // A saving throw of s in 200 resists; otherwise one time in ten each the character goes to another
 // level or has two stats swapped, and one time in five he is pulled beside the monster.
 TEST(Nexus, ScramblesTheCharacterUnlessHeSaves) {
-    constexpr int HITS = 400;
+    const int HITS = trials_to_tell(0.2, 0.1);  // one in five told from one in ten
     Scene scene;
     std::vector<std::string> rows(2 * PANEL_HGT, std::string(2 * PANEL_WID, '.'));
     rows[1][1] = '@';
@@ -386,19 +384,13 @@ TEST(Nexus, ScramblesTheCharacterUnlessHeSaves) {
         }
         return outcomes;
     };
-    const auto within = [](double chance) {
-        const double margin = 4 * std::sqrt(HITS * chance * (1 - chance));
-        return AllOf(Ge(HITS * chance - margin), Le(HITS * chance + margin));
-    };
     auto outcomes = tally(100);
-    EXPECT_THAT(outcomes["resisted"], within(0.5))
-        << "nexus resisted of " << HITS << " with a saving throw of 100";
+    EXPECT_TRUE(share_near("nexus resisted with a saving throw of 100", outcomes["resisted"], HITS, 0.5));
     outcomes = tally(0);
     EXPECT_EQ(outcomes["resisted"], 0) << "nexus resisted with no saving throw";
-    EXPECT_THAT(outcomes["another level"], within(0.1)) << "nexus sending to another level, of " << HITS;
-    EXPECT_THAT(outcomes["stats swapped"], within(0.1)) << "nexus swapping two stats, of " << HITS;
-    EXPECT_THAT(outcomes["beside the monster"], within(0.2))
-        << "nexus pulling beside the monster, of " << HITS;
+    EXPECT_TRUE(share_near("nexus sending to another level", outcomes["another level"], HITS, 0.1));
+    EXPECT_TRUE(share_near("nexus swapping two stats", outcomes["stats swapped"], HITS, 0.1));
+    EXPECT_TRUE(share_near("nexus pulling beside the monster", outcomes["beside the monster"], HITS, 0.2));
 }
 
 TEST(ItemDamage, EachElementSparesWhatIsProofedAgainstIt) {
@@ -456,21 +448,19 @@ TEST(ItemDamage, TheMessageTellsHowMuchOfAStackWasLost) {
 
 // Each bonus loses a point, and one more one time in five while it is above 5.
 TEST(ItemDamage, AHighBonusSometimesLosesTwo) {
-    constexpr int ATTACKS = 1600;
+    const int HITS = trials_to_tell(0.2, 0.25);  // a fifth told from a quarter
     Scene scene;
     object_type& sword = scene.wear(make_gear({.tval = TVAL_SWORD, .to_d = 50}));
     Scene::reseed();
-    int hits = 0;
     int second_points = 0;
-    for (int attack = 0; attack < ATTACKS; ++attack) {
+    for (int hits = 0; hits < HITS;) {
         if (!apply_disenchant()) continue;
         ++hits;
         second_points += 50 - sword.to_d - 1;
         sword.to_d = 50;
     }
-    const double margin = 4 * std::sqrt(hits * 0.2 * 0.8);
-    EXPECT_THAT(second_points, AllOf(Ge(hits * 0.2 - margin), Le(hits * 0.2 + margin)))
-        << "second points lost in " << hits << " disenchantments of a +50 sword, one in five expected";
+    EXPECT_TRUE(
+        share_near("disenchantments of a +50 sword that took a second point", second_points, HITS, 0.2));
 }
 
 TEST(ItemDamage, ArtifactsAndProofedItemsSurvive) {

@@ -42,6 +42,7 @@ TEST(Experience, EachLevelOfALeapIsWelcomed) {
 
     gain_exp(2 * PLAYER_EXP_MAX);
     EXPECT_EQ(p_ptr->lev, PLAYER_LEVEL_MAX);
+    EXPECT_EQ(p_ptr->exp, PLAYER_EXP_MAX) << "experience stops at its greatest";
     EXPECT_EQ(p_ptr->max_exp, PLAYER_EXP_MAX);
 }
 

@@ -3,6 +3,7 @@
 #include "rules/player/mutation_table.hpp"
 #include "rules/player/mutations.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -97,12 +98,13 @@ TEST(Mutations, TheInertiaBallAndWaterBreathAreGrantedOnHalfTheirDraws) {
     for (const Mutation rare : {Mutation{MUTA1_INERTIA_BALL}, Mutation{MUTA1_WATER_BREATH}}) {
         SCOPED_TRACE(testing::Message() << "number " << number_of(rare));
         Scene::reseed();
+        const int DRAWS = trials_to_tell(0.5, 1 / 3.0);  // a half told from a third
         int gains = 0;
-        for (int trial = 0; trial < 100; ++trial) {
+        for (int trial = 0; trial < DRAWS; ++trial) {
             remove_all_mutations();
             gains += gain_random_mutation(number_of(rare));
         }
-        EXPECT_NEAR(gains, 50, 20) << "gains of 100 draws of its number";
+        EXPECT_TRUE(share_near("draws of its number that gave it", gains, DRAWS, 0.5));
     }
 }
 
@@ -112,14 +114,16 @@ TEST(Mutations, AVampireTendsToTheGazeAndGrowsNoSecondFangs) {
     scene.become(RACE_VAMPIRE, CLASS_WARRIOR);
     EXPECT_FALSE(gain_random_mutation(number_of(MUTA4_VAMPIRIC_FANGS)));
 
+    Scene::reseed();
+    const int TRIALS = trials_to_tell(0.6, 0.5);  // six tenths told from a half
     int gazes = 0;
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < TRIALS; ++trial) {
         remove_all_mutations();
         gain_random_mutation(number_of(MUTA4_HORNS));
         EXPECT_NE(has_mutation(MUTA4_HORNS), has_mutation(MUTA1_HYPNOTIC_GAZE));
         gazes += has_mutation(MUTA1_HYPNOTIC_GAZE);
     }
-    EXPECT_NEAR(gazes, 180, 30);
+    EXPECT_TRUE(share_near("gains of horns by a Vampire that gave the gaze instead", gazes, TRIALS, 0.6));
 }
 
 TEST(Mutations, TheListGroupsKindredOnes) {
