@@ -58,6 +58,24 @@ TEST(Stealing, ThereIsNothingToTakeAboveTheDeepestLevelReached) {
     EXPECT_EQ(p_ptr->fast, 2);
 }
 
+// A unique carries three times the purse of another of its kind and level.
+TEST(Stealing, AUniqueCarriesThreeTimesThePurseOfAnother) {
+    Scene scene{"####", "#@m#", "####"};
+    const auto burgled = [&](u32b flags1) {
+        wipe_m_list();
+        number_of_thefts_on_level = 0;
+        p_ptr->au = 0;
+        scene.add_monster(scene.at('m'), {.symbol = 'p', .level = 30, .flags1 = MON_F1_DROP_60 | flags1});
+        Scene::reseed();
+        rob(scene);
+        return p_ptr->au;
+    };
+    const int ordinary = burgled(0);
+    ASSERT_GT(ordinary, 0) << "the gold burgled from a miser of level 30";
+    EXPECT_EQ(burgled(MON_F1_UNIQUE), 3 * ordinary)
+        << "the gold burgled from a unique miser of level 30, where another gave " << ordinary;
+}
+
 // A thief minds its own purse: it is robbed far less often than anyone else of its level.
 TEST(Stealing, AThiefGuardsItsPurseBetterThanOthersOfItsLevel) {
     // With room for a getaway.

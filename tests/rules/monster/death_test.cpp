@@ -681,6 +681,32 @@ TEST(MonsterDeath, AnExplosionHurtsTheNeighboursAndOnlyThePlayerCanSetItOff) {
     EXPECT_EQ(m_cnt, 1);
 }
 
+// Some explosive kinds burst with an element of their own, which a neighbour that resists it mostly shrugs
+// off.
+TEST(MonsterDeath, SomeExplosiveKindsBurstWithAnElementOfTheirOwn) {
+    const struct {
+        std::string_view name;
+        u32b defence;
+        std::string_view element;
+        int hurt;  // what the burst does to any other neighbour
+    } cases[] = {
+        {"Gas spore", MON_F3_IM_POIS, "poison", 5},
+        {"Ornithopter", MON_F3_IM_FIRE, "fire", 12},
+        {"Unmaker", MON_F3_RES_CHAO, "chaos", 100},
+    };
+    Scene scene;
+    scene.make_sturdy();  // the widest burst reaches the player
+    for (const auto& [name, defence, element, hurt] : cases) {
+        wipe_m_list();
+        const monster_type& bomb = scene.add_monster({5, 30}, {.name = name, .flags2 = MON_F2_EXPLOSIVE});
+        const monster_type& neighbour = scene.add_monster({5, 31}, {.hit_points = 1000, .flags3 = defence});
+        kill(bomb);
+        EXPECT_LT(neighbour.maxhp - neighbour.hp, hurt)
+            << "the hit points lost by the neighbour of a bursting " << name << " that resists " << element
+            << ", of the " << hurt << " that it does to others";
+    }
+}
+
 // A lord of chaos slain by a Chaos-Warrior whom he serves as patron curses him, and leaves no gift.
 TEST(MonsterDeath, APatronSlainByHisOwnChaosWarriorCursesInPlaceOfHisGift) {
     const struct {

@@ -440,5 +440,26 @@ TEST(SpellsAtMonsters, AHostileCasterOutOfThePlayersSightCastsAtAPetInItsTurn) {
     EXPECT_LT(target().mspeed, 110) << "the speed of the pet after 30 game turns beside a hostile caster";
 }
 
+// Darkness puts out the lights within three grids of the target, and in all the room where it stands.
+TEST(SpellsAtMonsters, DarknessPutsOutTheLightsAroundTheTargetAndInItsRoom) {
+    Scene scene;
+    const int caster = scene.add_race(caster_of(f6_spell(MON_F6_DARKNESS)));
+    const int ox = scene.add_race({.name = "Ox", .hit_points = 300});
+    const auto lit = [](Grid grid) { return (cave_at(grid).info & GRID_PERMA_LIT) != 0; };
+    const Grid beside{TARGET.y, TARGET.x + 3};
+    const Grid beyond{TARGET.y, TARGET.x + 4};
+    const Grid far_off{1, 45};
+
+    stage_duel(scene, caster, ox);
+    for (const auto [y, x] : level_grids()) cave[y][x].info &= ~GRID_ROOM;  // a cave with no room
+    ASSERT_TRUE(monst_spell_monst(1));
+    EXPECT_FALSE(lit(beside)) << "whether a grid three from the target stays lit, out of any room";
+    EXPECT_TRUE(lit(beyond)) << "whether a grid four from the target stays lit, out of any room";
+
+    stage_duel(scene, caster, ox);
+    ASSERT_TRUE(monst_spell_monst(1));
+    EXPECT_FALSE(lit(far_off)) << "whether a far corner of the target's room stays lit";
+}
+
 }  // namespace
 }  // namespace tolvern

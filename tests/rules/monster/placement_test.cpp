@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "base/format.hpp"
@@ -359,6 +361,76 @@ TEST(Summoning, EachTypeBringsItsOwnKind) {
         wipe_m_list();
         ASSERT_TRUE(summon_specific_friendly(py, px, 1, SUMMON_DAWN, false));
         EXPECT_EQ(m_cnt, 1) << "friends summoned without their group";
+    }
+}
+
+// Each type of summons calls only its own kind: beside those that answer, each row sets races that are one
+// trait short of it.
+TEST(Summoning, EachTypeLeavesOutWhatIsNotOfItsKind) {
+    constexpr u32b UNIQUE = MON_F1_UNIQUE;
+    const struct {
+        std::string_view type_name;
+        int type;
+        std::vector<TestRace> answer;
+        std::vector<TestRace> refuse;
+    } cases[] = {
+        {"ants", SUMMON_ANT, {{.symbol = 'a'}}, {{.symbol = 'S'}}},
+        {"molds", SUMMON_MOLD, {{.symbol = 'm'}}, {{.symbol = 'M'}}},
+        {"bats", SUMMON_BAT, {{.symbol = 'b'}}, {{.symbol = 'B'}}},
+        {"quylthulgs", SUMMON_QUYLTHULG, {{.symbol = 'Q'}}, {{.symbol = 'q'}}},
+        {"vortices", SUMMON_VORTEX, {{.symbol = 'v'}}, {{.symbol = 'V'}}},
+        {"treasure", SUMMON_TREASURE, {{.symbol = '$'}}, {{.symbol = '!'}}},
+        {"mimics",
+         SUMMON_MIMIC,
+         {{.symbol = '!'}, {.symbol = '?'}, {.symbol = '='}, {.symbol = '$'}, {.symbol = '|'}},
+         {{.symbol = 'q'}}},
+        {"cyberdemons", SUMMON_CYBER, {{.symbol = 'U', .flags4 = MON_F4_ROCKET}}, {{.symbol = 'U'}}},
+        {"phantoms", SUMMON_PHANTOM, {{.name = "Phantom warrior"}}, {{.name = "Ghost warrior"}}},
+        {"natural animals",
+         SUMMON_NATURE_ANIMAL,
+         {{.symbol = 'C', .flags3 = MON_F3_ANIMAL}},
+         {{.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_DRAGON},
+          {.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_UNDEAD},
+          {.symbol = 'C', .flags3 = MON_F3_ANIMAL | MON_F3_DEMON}}},
+        {"greater undead",
+         SUMMON_HI_UNDEAD,
+         {{.symbol = 'L'}, {.symbol = 'V'}, {.symbol = 'W', .flags1 = UNIQUE}},
+         {{.symbol = 'z'}}},
+        {"greater undead but uniques",
+         SUMMON_HI_UNDEAD_NO_UNIQUE,
+         {{.symbol = 'L'}, {.symbol = 'V'}, {.symbol = 'W'}},
+         {{.symbol = 'L', .flags1 = UNIQUE}, {.symbol = 'z'}}},
+        {"ancient dragons",
+         SUMMON_HI_DRAGON,
+         {{.symbol = 'D'}, {.symbol = 'D', .flags1 = UNIQUE}},
+         {{.symbol = 'd'}}},
+        {"ancient dragons but uniques",
+         SUMMON_HI_DRAGON_NO_UNIQUE,
+         {{.symbol = 'D'}},
+         {{.symbol = 'D', .flags1 = UNIQUE}, {.symbol = 'd'}}},
+        {"any monster but uniques", SUMMON_NO_UNIQUE, {{.symbol = 'q'}}, {{.symbol = 'q', .flags1 = UNIQUE}}},
+    };
+    Scene scene;
+    for (const auto& [type_name, type, answer, refuse] : cases) {
+        scene.forget_shipped_races();
+        // Each race by its symbol, its place in the row and whether it should answer.
+        std::map<int, std::string> names;
+        std::set<std::string> answering;
+        for (std::size_t i = 0; i < answer.size(); ++i) {
+            const std::string name = format("'%c' #%d, of those that answer", answer[i].symbol, i + 1);
+            names[scene.add_race(answer[i])] = name;
+            answering.insert(name);
+        }
+        for (std::size_t i = 0; i < refuse.size(); ++i) {
+            names[scene.add_race(refuse[i])] =
+                format("'%c' #%d, of those that refuse", refuse[i].symbol, i + 1);
+        }
+        std::set<std::string> came;
+        for (int i = 0; i < 60; ++i) {
+            if (summon_specific(py, px, 1, type)) came.insert(names[m_list[1].r_idx]);
+            wipe_m_list();
+        }
+        EXPECT_EQ(came, answering) << "the races that answered a summons of " << type_name;
     }
 }
 

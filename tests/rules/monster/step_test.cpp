@@ -360,6 +360,13 @@ TEST(MonsterStep, RunesHoldOffAMonsterByItsLevelButNotOneThatNeverStrikes) {
 // nothing unless the player lets it. What is taken is carried only while objects are carried at all.
 TEST(MonsterStep, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBane) {
     enum class Fate { left, carried, destroyed };
+    const auto sword_of = [](u32b slays) {
+        return [slays] {
+            object_type sword = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
+            sword.art_flags1 = slays;
+            return sword;
+        };
+    };
     const struct {
         std::string_view what;
         u32b flags2;
@@ -393,9 +400,29 @@ TEST(MonsterStep, AMonsterTakesOrCrushesWhatItStepsOnButNotGoldArtifactsOrItsBan
              return sword;
          },
          Fate::left},
+        {"a dragon-slaying sword, to a dragon", MON_F2_TAKE_ITEM, MON_F3_DRAGON, sword_of(OBJ_F1_SLAY_DRAGON),
+         Fate::left},
+        {"a troll-slaying sword, to a troll", MON_F2_TAKE_ITEM, MON_F3_TROLL, sword_of(OBJ_F1_SLAY_TROLL),
+         Fate::left},
+        {"a giant-slaying sword, to a giant", MON_F2_TAKE_ITEM, MON_F3_GIANT, sword_of(OBJ_F1_SLAY_GIANT),
+         Fate::left},
+        {"an orc-slaying sword, to an orc", MON_F2_TAKE_ITEM, MON_F3_ORC, sword_of(OBJ_F1_SLAY_ORC),
+         Fate::left},
+        {"a demon-slaying sword, to a demon", MON_F2_TAKE_ITEM, MON_F3_DEMON, sword_of(OBJ_F1_SLAY_DEMON),
+         Fate::left},
+        {"an undead-slaying sword, to the undead", MON_F2_TAKE_ITEM, MON_F3_UNDEAD,
+         sword_of(OBJ_F1_SLAY_UNDEAD), Fate::left},
+        {"an animal-slaying sword, to an animal", MON_F2_TAKE_ITEM, MON_F3_ANIMAL,
+         sword_of(OBJ_F1_SLAY_ANIMAL), Fate::left},
+        {"an evil-slaying sword, to the evil", MON_F2_TAKE_ITEM, MON_F3_EVIL, sword_of(OBJ_F1_SLAY_EVIL),
+         Fate::left},
+        {"an elemental-slaying sword, to an elemental", MON_F2_TAKE_ITEM, MON_F3_ELEMENTAL,
+         sword_of(OBJ_F1_SLAY_ELEMENTAL), Fate::left},
         {"food, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); },
          Fate::destroyed},
         {"gold, to a crusher", MON_F2_KILL_ITEM, 0, [] { return Scene::make(TVAL_GOLD, 0); }, Fate::left},
+        {"an evil-slaying sword, to an evil crusher", MON_F2_KILL_ITEM, MON_F3_EVIL,
+         sword_of(OBJ_F1_SLAY_EVIL), Fate::left},
         {"food, to a taker while objects are not carried", MON_F2_TAKE_ITEM, 0,
          [] { return Scene::make(TVAL_FOOD, SVAL_FOOD_RATION); }, Fate::destroyed, false, false, false},
         {"food, to a pet that may not pick up", MON_F2_TAKE_ITEM, 0,

@@ -527,6 +527,28 @@ TEST(MonsterTurn, BesideTheStealthiestCharacterASleeperStirsTwoTimesIn1024) {
                            turns_stirred(sleeper, 30, TURNS), TURNS, 2 / 1024.0));
 }
 
+// A sleeper that hears the player sleeps a hundred turns less over its distance, but only one less from
+// fifty grids away on.
+TEST(MonsterTurn, ASleeperStirsByAHundredOverItsDistanceAndFromFiftyGridsOnByOne) {
+    const struct {
+        int away;
+        int stirred;
+    } cases[] = {{2, 50}, {10, 10}, {49, 2}, {50, 1}};
+    Scene scene;
+    p_ptr->skill_stl = 0;  // so loud that every sleeper hears
+    const int race = scene.add_race({});
+    r_info[race].aaf = 255;
+    for (const auto& [away, stirred] : cases) {
+        wipe_m_list();
+        monster_type& sleeper = scene.add_monster(player_grid() + Grid{0, 5}, race);
+        sleeper.cdis = away;
+        sleeper.csleep = 1000;
+        let_monsters_act();
+        EXPECT_EQ(1000 - sleeper.csleep, stirred)
+            << "the sleep lost in a turn by a sleeper " << away << " grids from the player";
+    }
+}
+
 // A spell takes up the turn; a monster whose spells cannot reach the player may cast at a pet.
 TEST(MonsterTurn, ASpellTakesUpTheTurnAndOneThatCannotReachThePlayerMayHitAPet) {
     Scene scene{"########", "#@b#a.p#", "########"};
