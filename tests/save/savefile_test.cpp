@@ -527,6 +527,13 @@ TEST_F(Savefile, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(scene.library.has("save/Tester.new") || scene.library.has("edit.new"));
 }
 
+TEST_F(Savefile, ADraftLeftByACrashIsClearedBeforeTheNextSave) {
+    scene.library.write("save/Tester.new", "half a save");
+    EXPECT_TRUE(save_player()) << "a save over the draft of one that a crash cut short";
+    EXPECT_FALSE(scene.library.has("save/Tester.new"));
+    EXPECT_TRUE(reload());
+}
+
 TEST_F(Savefile, AKillInTheMiddleOfSavingLeavesAFileThatLoads) {
     ASSERT_TRUE(save_player());
     for (int attempt = 1; attempt <= 12; attempt++) {
