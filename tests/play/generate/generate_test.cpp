@@ -30,6 +30,7 @@
 #include "rules/object/kinds.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "support/in_child.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -632,9 +633,12 @@ TEST(Generation, AQuestLevelIsNeverDestroyed) {
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
     Scene scene;
     const int r_idx = scene.add_race({.name = "Ash wolf"});
-    q_list[0] = {.level = 3, .r_idx = r_idx, .cur_num = 4, .max_num = 6};
+    q_list[0] = {.level = 3, .r_idx = r_idx, .cur_num = 4, .max_num = 6};  // four slain on a visit before
 
+    // Counted on, the kills would leave room for only two, and no level could be made.
+    ASSERT_TRUE(runs_in_child([] { go_to(3); })) << "the quest's level made again after four kills";
     go_to(3);
+    EXPECT_EQ(q_list[0].cur_num, 0) << "kills counted when the quest's level is made again";
     begin_level();
     EXPECT_THAT(scene.messages(), Contains("Be warned, this level is guarded by 6 Ash wolves!"));
     EXPECT_EQ(r_info[r_idx].cur_num, 6);
