@@ -714,6 +714,40 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     EXPECT_TRUE(good_item_flag) << "a pit at level 15 that feels nothing special";
 }
 
+TEST_F(OneRoom, ANestLetsInOnlyTheRacesOfItsTheme) {
+    cheat_room = true;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "White jelly", .symbol = 'j'});
+    const int evil_jelly = scene.add_race({.name = "Black jelly", .symbol = 'j', .flags3 = MON_F3_EVIL});
+    const int ghost = scene.add_race({.name = "Pale ghost", .symbol = 'G', .flags3 = MON_F3_UNDEAD});
+    const int demon = scene.add_race({.name = "Imp", .symbol = 'u', .flags3 = MON_F3_DEMON});
+    scene.add_race({.name = "Grey hound", .symbol = 'Z', .flags3 = MON_F3_ANIMAL});
+    scene.add_race({.name = "Bright angel", .symbol = 'A'});
+    const struct {
+        std::string_view theme;
+        int depth;
+        int stranger;
+    } cases[] = {{"jelly", 10, evil_jelly}, {"animal", 64, ghost}, {"undead", 100, demon}, {"chapel", 100, demon}};
+    Scene::reseed();
+    for (const auto& row : cases) {
+        dun_level = row.depth;
+        const std::string note = format("Monster nest (%s)", row.theme);
+        int nests = 0;
+        for (int built = 0; built < 40; ++built) {
+            build(build_type5);
+            if (std::ranges::count(scene.messages(), note) == 0) continue;
+            ++nests;
+            int strangers = 0;
+            for (const Grid grid : inner_room(centre)) {
+                const int m_idx = cave_at(grid).m_idx;
+                strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
+            }
+            EXPECT_EQ(strangers, 0) << "a nest of " << row.theme << " with " << race_name(r_info[row.stranger]);
+        }
+        EXPECT_GT(nests, 0) << "nests of " << row.theme << " at depth " << row.depth;
+    }
+}
+
 TEST_F(OneRoom, ANestWithNoRaceToCloneStaysEmpty) {
     for (monster_race& race : r_info) race.flags1 |= MON_F1_UNIQUE;
     for (int nest = 0; nest < 6; ++nest) build(build_type5);
