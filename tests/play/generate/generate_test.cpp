@@ -748,6 +748,38 @@ TEST_F(OneRoom, ANestLetsInOnlyTheRacesOfItsTheme) {
     }
 }
 
+TEST_F(OneRoom, APitOfDragonsOrElementalsLetsInOnlyTheirOwnKind) {
+    cheat_room = true;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Fire hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE});
+    const int smoky = scene.add_race(
+        {.name = "Smoky hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE | MON_F4_BR_ACID});
+    scene.add_race({.name = "Fire elemental", .symbol = 'E', .flags3 = MON_F3_ELEMENTAL});
+    const int sprite = scene.add_race({.name = "Fire sprite", .symbol = 'E'});
+    const struct {
+        std::string_view theme;
+        int stranger;
+    } cases[] = {{"hot dragon", smoky}, {"fire elemental", sprite}};
+    dun_level = 100;
+    Scene::reseed();
+    std::map<std::string_view, int> pits;
+    for (int built = 0; built < 300; ++built) {  // each theme about one time in forty
+        build(build_type6);
+        const std::vector<std::string> notes = scene.messages();
+        for (const auto& row : cases) {
+            if (std::ranges::count(notes, format("Monster pit (%s)", row.theme)) == 0) continue;
+            ++pits[row.theme];
+            int strangers = 0;
+            for (const Grid grid : inner_room(centre)) {
+                const int m_idx = cave_at(grid).m_idx;
+                strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
+            }
+            EXPECT_EQ(strangers, 0) << "a pit of " << row.theme << " with " << race_name(r_info[row.stranger]);
+        }
+    }
+    for (const auto& row : cases) EXPECT_GT(pits[row.theme], 0) << "pits of " << row.theme;
+}
+
 TEST_F(OneRoom, ANestWithNoRaceToCloneStaysEmpty) {
     for (monster_race& race : r_info) race.flags1 |= MON_F1_UNIQUE;
     for (int nest = 0; nest < 6; ++nest) build(build_type5);
