@@ -27,9 +27,9 @@
 #include "play/generate/rooms.hpp"
 #include "play/generate/tunnels.hpp"
 #include "play/generate/vaults.hpp"
-#include "rules/object/kinds.hpp"
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
+#include "rules/object/kinds.hpp"
 #include "support/in_child.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
@@ -373,7 +373,8 @@ TEST(Generation, OnlyALevelDeeperThanTenIsDestroyedAndThenItsRoomsArePlain) {
             note_special_rooms(scene.messages(), seen);
             if (!seen.erase("Destroyed Level")) continue;
             ++destroyed;
-            EXPECT_THAT(seen, IsEmpty()) << "rooms other than plain ones on a destroyed level at depth " << depth;
+            EXPECT_THAT(seen, IsEmpty())
+                << "rooms other than plain ones on a destroyed level at depth " << depth;
         }
         if (depth == 10) EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
         if (depth == 11) EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
@@ -420,7 +421,9 @@ TEST(Generation, ObjectsKeepMostlyToRoomsWhileGoldLiesAnywhere) {
         }
     }
     const double share_of_floor = static_cast<double>(floor_outside) / floor;
-    const auto share_of_piles = [&](bool gold) { return static_cast<double>(piles_outside[gold]) / piles[gold]; };
+    const auto share_of_piles = [&](bool gold) {
+        return static_cast<double>(piles_outside[gold]) / piles[gold];
+    };
     EXPECT_LT(share_of_piles(false), share_of_floor / 2)
         << "the share of objects outside rooms, against the share of the floor: " << share_of_piles(false)
         << " vs " << share_of_floor;
@@ -458,10 +461,12 @@ TEST(Generation, AlignedRoomsKeepToColumnsOfThreeBlocks) {
         int astray = 0;
         for (int level = 0; level < 6; ++level) {
             go_to(1);
-            for (const Grid grid : level_grids()) astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
+            for (const Grid grid : level_grids())
+                astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
         }
         if (aligned) EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
-        if (!aligned) EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
+        if (!aligned)
+            EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
     }
 }
 
@@ -551,7 +556,8 @@ TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
         FAIL() << "a dull level was rebuilt over and over, past a thousand notes";
     }
     int restarts = 0;
-    for (const std::string& message : scene.messages()) restarts += message == "Generation restarted (boring level)";
+    for (const std::string& message : scene.messages())
+        restarts += message == "Generation restarted (boring level)";
     EXPECT_EQ(restarts, 100) << "dull levels rebuilt before one is kept";
     EXPECT_EQ(feeling, FEELING_BORING) << "the level kept";
 }
@@ -727,7 +733,8 @@ TEST_F(OneRoom, ANestLetsInOnlyTheRacesOfItsTheme) {
         std::string_view theme;
         int depth;
         int stranger;
-    } cases[] = {{"jelly", 10, evil_jelly}, {"animal", 64, ghost}, {"undead", 100, demon}, {"chapel", 100, demon}};
+    } cases[] = {
+        {"jelly", 10, evil_jelly}, {"animal", 64, ghost}, {"undead", 100, demon}, {"chapel", 100, demon}};
     Scene::reseed();
     for (const auto& row : cases) {
         dun_level = row.depth;
@@ -742,7 +749,8 @@ TEST_F(OneRoom, ANestLetsInOnlyTheRacesOfItsTheme) {
                 const int m_idx = cave_at(grid).m_idx;
                 strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
             }
-            EXPECT_EQ(strangers, 0) << "a nest of " << row.theme << " with " << race_name(r_info[row.stranger]);
+            EXPECT_EQ(strangers, 0) << "a nest of " << row.theme << " with "
+                                    << race_name(r_info[row.stranger]);
         }
         EXPECT_GT(nests, 0) << "nests of " << row.theme << " at depth " << row.depth;
     }
@@ -752,8 +760,8 @@ TEST_F(OneRoom, APitOfDragonsOrElementalsLetsInOnlyTheirOwnKind) {
     cheat_room = true;
     scene.forget_shipped_races();
     scene.add_race({.name = "Fire hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE});
-    const int smoky = scene.add_race(
-        {.name = "Smoky hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE | MON_F4_BR_ACID});
+    const int smoky =
+        scene.add_race({.name = "Smoky hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE | MON_F4_BR_ACID});
     scene.add_race({.name = "Fire elemental", .symbol = 'E', .flags3 = MON_F3_ELEMENTAL});
     const int sprite = scene.add_race({.name = "Fire sprite", .symbol = 'E'});
     const struct {
@@ -774,7 +782,8 @@ TEST_F(OneRoom, APitOfDragonsOrElementalsLetsInOnlyTheirOwnKind) {
                 const int m_idx = cave_at(grid).m_idx;
                 strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
             }
-            EXPECT_EQ(strangers, 0) << "a pit of " << row.theme << " with " << race_name(r_info[row.stranger]);
+            EXPECT_EQ(strangers, 0) << "a pit of " << row.theme << " with "
+                                    << race_name(r_info[row.stranger]);
         }
     }
     for (const auto& row : cases) EXPECT_GT(pits[row.theme], 0) << "pits of " << row.theme;
@@ -852,8 +861,8 @@ TEST_F(OneRoom, RoomsAreLitNowAndThenDownToDepthTwentyFiveAndCircularOnesAlwaysD
             lit += (cave_at(centre).info & GRID_PERMA_LIT) != 0;
         }
         EXPECT_TRUE(lit >= row.least_lit && lit <= row.most_lit)
-            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth
-            << ", not " << row.least_lit << ".." << row.most_lit;
+            << lit << " of " << row.builds << " " << row.room << " lit at depth " << row.depth << ", not "
+            << row.least_lit << ".." << row.most_lit;
     }
 }
 

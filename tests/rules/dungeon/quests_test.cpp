@@ -132,27 +132,29 @@ TEST(Quests, TheirMonstersWaitAwakeAndFarFromThePlayer) {
 
 TEST(Quests, TheirMonstersArePlacedOnlyOnBareFloor) {
     // Far from the walled-in player: open doors, stairs, hidden traps, food on the floor, and bare floor.
-    Scene scene{"##################################",
-                "#@###########''''''''''<<<<<>>>>>#",
-                "#############^^^^^^^^^^.........##",
-                "#############....................#",
+    Scene scene{"##################################",  //
+                "#@###########''''''''''<<<<<>>>>>#",  //
+                "#############^^^^^^^^^^.........##",  //
+                "#############....................#",  //
                 "##################################"};
     for (int x = 23; x <= 31; ++x) scene.put({2, x}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     const int wolf = scene.add_race({.name = "Ash wolf"});
     Scene::reseed();
-    for (int placed = 0; placed < 6; ++placed) ASSERT_TRUE(put_quest_monster(wolf)) << "quest monster " << placed;
+    for (int placed = 0; placed < 6; ++placed)
+        ASSERT_TRUE(put_quest_monster(wolf)) << "quest monster " << placed;
     for (const monster_type& monster : live_monsters()) {
         const Grid grid{monster.fy, monster.fx};
         EXPECT_EQ(terrain_at(grid), Terrain{TERRAIN_FLOOR})
             << "a quest monster is placed only on bare floor, not at " << testing::PrintToString(grid);
         EXPECT_EQ(cave_at(grid).o_idx, 0)
-            << "a quest monster is placed only on bare floor, not on the food at " << testing::PrintToString(grid);
+            << "a quest monster is placed only on bare floor, not on the food at "
+            << testing::PrintToString(grid);
     }
 }
 
 TEST(Traps, AreLaidOnlyOnBareFloorInsideTheBorder) {
-    Scene scene{"#######",
-                "#@abcd#",
+    Scene scene{"#######",  //
+                "#@abcd#",  //
                 "#######"};
     scene.add_monster(scene.at('b'));
     scene.put(scene.at('c'), Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
@@ -192,7 +194,8 @@ TEST(Traps, NoTrapDoorLeadsPastAQuestOrTheBottom) {
     q_list[0] = {.level = 9, .r_idx = scene.add_race({}), .max_num = 1};
 
     EXPECT_EQ(kinds_at(ASTRAL_DEEPEST_LEVEL).size(), 16U);
-    EXPECT_THAT(kinds_at(4), Not(Contains(TERRAIN_TRAP_POLYMORPH_GAS))) << "the polymorph gas trap at depth 4";
+    EXPECT_THAT(kinds_at(4), Not(Contains(TERRAIN_TRAP_POLYMORPH_GAS)))
+        << "the polymorph gas trap at depth 4";
     EXPECT_THAT(kinds_at(5), Contains(TERRAIN_TRAP_POLYMORPH_GAS)) << "the polymorph gas trap at depth 5";
     p_ptr->astral = true;
     for (const int depth : {9, ASTRAL_DEEPEST_LEVEL, DUN_LEVEL_MAX}) {
