@@ -17,6 +17,7 @@
 #include "model/options.hpp"
 #include "model/store.hpp"
 #include "rules/hooks.hpp"
+#include "rules/monster/pool.hpp"
 #include "rules/object/knowledge.hpp"
 #include "rules/object/store_upkeep.hpp"
 #include "support/scene.hpp"
@@ -49,6 +50,28 @@ protected:
                 "#@.a#",  //
                 "#####"};
 };
+
+// Now and then a monster comes to the level of its own, awake and out of the player's reach.
+TEST(Wanderers, ComeAwakeAndFarFromThePlayer) {
+    Scene scene;  // a room as large as the screen
+    scene.forget_shipped_races();
+    r_info[scene.add_race({.name = "Sleepy wanderer"})].sleep = 100;
+    Scene::reseed();
+    int arrived = 0;
+    for (int step = 1; step <= 1600; ++step) {  // about ten of them
+        turn = step * 10;
+        p_ptr->food = FOOD_FULL - 1;
+        process_world();
+        for (const monster_type& monster : live_monsters()) {
+            ++arrived;
+            EXPECT_EQ(monster.csleep, 0) << "wanderer " << arrived << " came asleep";
+            EXPECT_GT(distance(monster.fy, monster.fx, py, px), 25)
+                << "wanderer " << arrived << " came within 25 grids of the player";
+            delete_monster_idx(monster_index(monster));
+        }
+    }
+    EXPECT_GT(arrived, 0) << "wanderers in 1600 steps";
+}
 
 TEST_F(World, WoundsPoisonHungerAndRockHurtUnlessInvulnerable) {
     const struct {

@@ -269,6 +269,11 @@ TEST_F(Savefile, ImpossibleValuesUnderRightSumsAreRefused) {
     const std::pair<std::string_view, std::function<void()>> cases[] = {
         {"race", [] { p_ptr->prace = MAX_RACES; }},
         {"level", [] { p_ptr->lev = 0; }},
+        {"maximum hit points", [] { p_ptr->mhp = 0; }},
+        {"hit die", [] { p_ptr->hitdie = 1; }},
+        {"experience factor", [] { p_ptr->expfact = 0; }},
+        {"turn", [] { turn = -1; }},
+        {"turn of the level's start", [] { old_turn = -1; }},
         {"stat", [] { p_ptr->stat_cur[STAT_CON] = -1; }},
         {"spell of no realm", [] { spell_order[0] = 40; }},
         {"owner", [] { store[STORE_TEMPLE].owner = STORE_OWNERS; }},
@@ -524,6 +529,13 @@ TEST_F(Savefile, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(save_player());
     EXPECT_FALSE(character_saved);
     EXPECT_FALSE(scene.library.has("save/Tester.new") || scene.library.has("edit.new"));
+}
+
+TEST_F(Savefile, ADraftLeftByACrashIsClearedBeforeTheNextSave) {
+    scene.library.write("save/Tester.new", "half a save");
+    EXPECT_TRUE(save_player()) << "a save over the draft of one that a crash cut short";
+    EXPECT_FALSE(scene.library.has("save/Tester.new"));
+    EXPECT_TRUE(reload());
 }
 
 TEST_F(Savefile, AKillInTheMiddleOfSavingLeavesAFileThatLoads) {

@@ -81,6 +81,7 @@ TEST_F(Ending, DeathLeavesBonesATombstoneAndAScore) {
     EXPECT_EQ(scene.library.read("bone/bone.005"), format("Tester\n%d\n0\n0\n", p_ptr->mhp));
     EXPECT_TRUE(shown("by a most uncommonly long-n."));
     EXPECT_TRUE(shown("You are carrying: -more-"));
+    EXPECT_FALSE(shown("You are using: -more-")) << "the list of what he wore shown, with nothing worn";
     EXPECT_TRUE(shown("Your home contains (page 2): -more-"));
     EXPECT_TRUE(
         shown("  1.      705  Tester the Human Warrior, Level 1\n"
@@ -220,6 +221,11 @@ TEST_F(Ending, APredictionStandsAmongTheEntriesAndChangesNothing) {
     EXPECT_THAT(pages.back(), testing::AllOf(HasSubstr(" 15.      986"), HasSubstr(" 19.      982"),
                                              Not(HasSubstr("nobody"))));
     EXPECT_EQ(scene.library.read(SCORES), before);
+
+    p_ptr->max_exp = 995;  // in the top ten, which shows fifteen on three pages
+    scene.terminal.key_source = [] { return std::string{"\x1B"}; };
+    end_with("\r\x1B");
+    EXPECT_FALSE(shown("(from position 6)")) << "Escape on the first page of the list leaves it";
 }
 
 // A death that cannot be saved is said, and the rest of the end goes on.

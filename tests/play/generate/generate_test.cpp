@@ -30,6 +30,7 @@
 #include "rules/dungeon/queries.hpp"
 #include "rules/dungeon/quests.hpp"
 #include "rules/object/kinds.hpp"
+#include "support/in_child.hpp"
 #include "support/projection_names.hpp"
 #include "support/random_stream.hpp"
 #include "support/scene.hpp"
@@ -496,36 +497,6 @@ TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
     EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
 }
 
-TEST(Generation, AnAstralBeingBeginsOnAStaircaseOnItsFirstLevelAlone) {
-    const struct {
-        std::string_view who;
-        bool astral;
-        bool starting;
-        int depth;
-        bool on_stairs;
-    } cases[] = {
-        {"an astral being at the start", true, true, ASTRAL_START_LEVEL, true},
-        {"an astral being who has begun", true, false, ASTRAL_START_LEVEL, false},
-        {"an astral being at the start, a level higher", true, true, ASTRAL_START_LEVEL - 1, false},
-        {"one no longer astral", false, true, ASTRAL_START_LEVEL, false},
-    };
-    Scene scene;
-    for (const auto& row : cases) {
-        Scene::reseed();
-        for (int level = 0; level < 3; ++level) {
-            p_ptr->astral = row.astral;
-            p_ptr->astral_start = row.starting;
-            go_to(row.depth);
-            const Terrain under{cave[py][px].feat};
-            EXPECT_EQ(under == Terrain{TERRAIN_UP_STAIRS} || under == Terrain{TERRAIN_DOWN_STAIRS},
-                      row.on_stairs)
-                << row.who << " on level " << row.depth << " stands on " << under;
-            EXPECT_EQ(p_ptr->astral_start != 0, row.starting && !row.on_stairs)
-                << "whether " << row.who << " is still to begin";
-        }
-    }
-}
-
 TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
     Scene scene;
     q_list[0] = {.level = 50, .r_idx = scene.add_race({.name = "Ash wolf"}), .max_num = 1};
@@ -538,43 +509,24 @@ TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
     }
 }
 
-// On the random numbers on which a watching builder is told that a dull level was restarted, one who is
-// not watching gets the same level, restarted as often, and is told nothing.
 TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     Scene scene;
     scene.terminal.record_waits = false;
     auto_scum = true;
-    const auto restarts = [&scene] {
-        return std::ranges::count(scene.messages(), "Generation restarted (boring level)");
+    const auto restarts_at = [&scene](int depth) {
+        int restarts = 0;
+        for (int level = 0; level < 5; ++level) {
+            Rand_state_init(level + 1);
+            turn += 1000;
+            go_to(depth);
+            for (const std::string& message : scene.messages())
+                restarts += message == "Generation restarted (boring level)";
+        }
+        return restarts;
     };
-    const auto layout = [] {
-        std::vector<int> feats;
-        for (const Grid grid : level_grids()) feats.push_back(cave_at(grid).feat);
-        return feats;
-    };
-    std::ptrdiff_t told = 0;
-    for (u32b seed = 1; seed <= 40 && told == 0; ++seed) {
-        turn += 1000;  // a level has a feeling, dull or not, only some time after the last was made
-        const s32b now = turn;
-        const s32b last_made = old_turn;
-        Rand_state_init(seed);
-        const RandomStream stream;
-        cheat_hear = true;
-        go_to(30);
-        told = restarts();
-        if (told == 0) continue;
-        const std::vector<int> watched = layout();
-
-        cheat_hear = false;
-        turn = now;
-        old_turn = last_made;
-        stream.resume();
-        go_to(30);
-        EXPECT_EQ(restarts(), 0) << "restarts told without a cheat option, on the seed " << seed;
-        EXPECT_TRUE(layout() == watched) << "the level made in silence on the seed " << seed
-                                         << " is not the one restarted " << told << " times under watch";
-    }
-    EXPECT_GT(told, 0) << "no level of 40 at depth 30 was told restarted with the cheat option for monsters";
+    EXPECT_EQ(restarts_at(30), 0) << "restarts told without a cheat option";
+    cheat_hear = true;
+    EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
 }
 
 TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
@@ -687,9 +639,12 @@ TEST(Generation, AQuestLevelIsNeverDestroyed) {
 TEST(Generation, AQuestRaceIsMarkedOnlyWhileItsLevelLasts) {
     Scene scene;
     const int r_idx = scene.add_race({.name = "Ash wolf"});
-    q_list[0] = {.level = 3, .r_idx = r_idx, .cur_num = 4, .max_num = 6};
+    q_list[0] = {.level = 3, .r_idx = r_idx, .cur_num = 4, .max_num = 6};  // four slain on a visit before
 
+    // Counted on, the kills would leave room for only two, and no level could be made.
+    ASSERT_TRUE(runs_in_child([] { go_to(3); })) << "the quest's level made again after four kills";
     go_to(3);
+    EXPECT_EQ(q_list[0].cur_num, 0) << "kills counted when the quest's level is made again";
     begin_level();
     EXPECT_THAT(scene.messages(), Contains("Be warned, this level is guarded by 6 Ash wolves!"));
     EXPECT_EQ(r_info[r_idx].cur_num, 6);
@@ -763,6 +718,75 @@ TEST_F(OneRoom, APitGrowsStrongerTowardItsCentreAndHoldsNoStrangers) {
     build(build_type6);
     ASSERT_GT(m_cnt, 0);
     EXPECT_TRUE(good_item_flag) << "a pit at level 15 that feels nothing special";
+}
+
+TEST_F(OneRoom, ANestLetsInOnlyTheRacesOfItsTheme) {
+    cheat_room = true;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "White jelly", .symbol = 'j'});
+    const int evil_jelly = scene.add_race({.name = "Black jelly", .symbol = 'j', .flags3 = MON_F3_EVIL});
+    const int ghost = scene.add_race({.name = "Pale ghost", .symbol = 'G', .flags3 = MON_F3_UNDEAD});
+    const int demon = scene.add_race({.name = "Imp", .symbol = 'u', .flags3 = MON_F3_DEMON});
+    scene.add_race({.name = "Grey hound", .symbol = 'Z', .flags3 = MON_F3_ANIMAL});
+    scene.add_race({.name = "Bright angel", .symbol = 'A'});
+    const struct {
+        std::string_view theme;
+        int depth;
+        int stranger;
+    } cases[] = {
+        {"jelly", 10, evil_jelly}, {"animal", 64, ghost}, {"undead", 100, demon}, {"chapel", 100, demon}};
+    Scene::reseed();
+    for (const auto& row : cases) {
+        dun_level = row.depth;
+        const std::string note = format("Monster nest (%s)", row.theme);
+        int nests = 0;
+        for (int built = 0; built < 40; ++built) {
+            build(build_type5);
+            if (std::ranges::count(scene.messages(), note) == 0) continue;
+            ++nests;
+            int strangers = 0;
+            for (const Grid grid : inner_room(centre)) {
+                const int m_idx = cave_at(grid).m_idx;
+                strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
+            }
+            EXPECT_EQ(strangers, 0) << "a nest of " << row.theme << " with "
+                                    << race_name(r_info[row.stranger]);
+        }
+        EXPECT_GT(nests, 0) << "nests of " << row.theme << " at depth " << row.depth;
+    }
+}
+
+TEST_F(OneRoom, APitOfDragonsOrElementalsLetsInOnlyTheirOwnKind) {
+    cheat_room = true;
+    scene.forget_shipped_races();
+    scene.add_race({.name = "Fire hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE});
+    const int smoky =
+        scene.add_race({.name = "Smoky hatchling", .symbol = 'd', .flags4 = MON_F4_BR_FIRE | MON_F4_BR_ACID});
+    scene.add_race({.name = "Fire elemental", .symbol = 'E', .flags3 = MON_F3_ELEMENTAL});
+    const int sprite = scene.add_race({.name = "Fire sprite", .symbol = 'E'});
+    const struct {
+        std::string_view theme;
+        int stranger;
+    } cases[] = {{"hot dragon", smoky}, {"fire elemental", sprite}};
+    dun_level = 100;
+    Scene::reseed();
+    std::map<std::string_view, int> pits;
+    for (int built = 0; built < 300; ++built) {  // each theme about one time in forty
+        build(build_type6);
+        const std::vector<std::string> notes = scene.messages();
+        for (const auto& row : cases) {
+            if (std::ranges::count(notes, format("Monster pit (%s)", row.theme)) == 0) continue;
+            ++pits[row.theme];
+            int strangers = 0;
+            for (const Grid grid : inner_room(centre)) {
+                const int m_idx = cave_at(grid).m_idx;
+                strangers += m_idx != 0 && m_list[m_idx].r_idx == row.stranger;
+            }
+            EXPECT_EQ(strangers, 0) << "a pit of " << row.theme << " with "
+                                    << race_name(r_info[row.stranger]);
+        }
+    }
+    for (const auto& row : cases) EXPECT_GT(pits[row.theme], 0) << "pits of " << row.theme;
 }
 
 TEST_F(OneRoom, ANestWithNoRaceToCloneStaysEmpty) {

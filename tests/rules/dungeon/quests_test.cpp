@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "game/play.hpp"
 #include "model/grid.hpp"
@@ -131,8 +132,10 @@ TEST(Quests, TheirMonstersWaitAwakeAndFarFromThePlayer) {
 
 TEST(Quests, TheirMonstersArePlacedOnlyOnBareFloor) {
     // Far from the walled-in player: open doors, stairs, hidden traps, food on the floor, and bare floor.
-    Scene scene{"##################################", "#@###########''''''''''<<<<<>>>>>#",
-                "#############^^^^^^^^^^.........##", "#############....................#",
+    Scene scene{"##################################",  //
+                "#@###########''''''''''<<<<<>>>>>#",  //
+                "#############^^^^^^^^^^.........##",  //
+                "#############....................#",  //
                 "##################################"};
     for (int x = 23; x <= 31; ++x) scene.put({2, x}, Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
     const int wolf = scene.add_race({.name = "Ash wolf"});
@@ -146,6 +149,32 @@ TEST(Quests, TheirMonstersArePlacedOnlyOnBareFloor) {
         EXPECT_EQ(cave_at(grid).o_idx, 0)
             << "a quest monster is placed only on bare floor, not on the food at "
             << testing::PrintToString(grid);
+    }
+}
+
+TEST(Traps, AreLaidOnlyOnBareFloorInsideTheBorder) {
+    Scene scene{"#######",  //
+                "#@abcd#",  //
+                "#######"};
+    scene.add_monster(scene.at('b'));
+    scene.put(scene.at('c'), Scene::make(TVAL_FOOD, SVAL_FOOD_RATION));
+    cave_at(scene.at('d')).feat = TERRAIN_OPEN_DOOR;
+    cave_at({0, 3}).feat = TERRAIN_FLOOR;
+    const struct {
+        std::string_view grid;
+        Grid at;
+        int feat;
+    } cases[] = {
+        {"bare floor", scene.at('a'), TERRAIN_HIDDEN_TRAP},
+        {"the player's grid", player_grid(), TERRAIN_FLOOR},
+        {"a monster's grid", scene.at('b'), TERRAIN_FLOOR},
+        {"floor under food", scene.at('c'), TERRAIN_FLOOR},
+        {"an open door", scene.at('d'), TERRAIN_OPEN_DOOR},
+        {"floor in the border", {0, 3}, TERRAIN_FLOOR},
+    };
+    for (const auto& row : cases) {
+        place_trap(row.at.y, row.at.x);
+        EXPECT_EQ(terrain_at(row.at), Terrain{row.feat}) << "a trap laid on " << row.grid;
     }
 }
 
@@ -165,7 +194,9 @@ TEST(Traps, NoTrapDoorLeadsPastAQuestOrTheBottom) {
     q_list[0] = {.level = 9, .r_idx = scene.add_race({}), .max_num = 1};
 
     EXPECT_EQ(kinds_at(ASTRAL_DEEPEST_LEVEL).size(), 16U);
-    EXPECT_THAT(kinds_at(4), Not(Contains(TERRAIN_TRAP_POLYMORPH_GAS)));
+    EXPECT_THAT(kinds_at(4), Not(Contains(TERRAIN_TRAP_POLYMORPH_GAS)))
+        << "the polymorph gas trap at depth 4";
+    EXPECT_THAT(kinds_at(5), Contains(TERRAIN_TRAP_POLYMORPH_GAS)) << "the polymorph gas trap at depth 5";
     p_ptr->astral = true;
     for (const int depth : {9, ASTRAL_DEEPEST_LEVEL, DUN_LEVEL_MAX}) {
         EXPECT_THAT(kinds_at(depth), Not(Contains(TERRAIN_TRAP_DOOR))) << depth;
