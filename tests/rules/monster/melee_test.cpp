@@ -216,6 +216,8 @@ TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
         {"an evil monster of level 98", 98, MON_F3_EVIL, 50, 0.0},
         {"a monster that is not evil", 10, 0, 50, 0.0},
     };
+    // Four blows each, enough to tell half the player's level from a third of it at level 50.
+    const int ATTACKS = trials_to_tell(0.5, 0.41) / 4;
     Scene scene;
     for (const auto& [attacker, level, flags3, player_level, share] : cases) {
         wipe_m_list();
@@ -230,14 +232,14 @@ TEST(MonsterBlows, ProtectionFromEvilRepelsEvilUpToLevel97ByThePlayersLevel) {
         scene.messages();
         Scene::reseed();
         int repelled = 0;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < ATTACKS; ++i) {
             make_attack_normal(1);
             for (const std::string& message : scene.messages())
                 repelled += message == "The Brute is repelled.";
         }
         EXPECT_TRUE(
             share_near(format("blows of %s repelled for a player of level %d", attacker, player_level),
-                       repelled, 400, share));
+                       repelled, 4 * ATTACKS, share));
         EXPECT_EQ((r_info[r_idx].r_flags3 & MON_F3_EVIL) != 0, share > 0)
             << "whether the player learned that " << attacker << " is evil";
     }

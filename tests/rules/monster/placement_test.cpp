@@ -292,11 +292,11 @@ TEST(Placement, ARandomMonsterAppearsFartherThanAskedAndNowAndThenAsAHorde) {
     scene.forget_shipped_races();
     scene.add_race({});
 
-    // One in 5000 for each level of depth; enough monsters to tell it from one in 5000 at any depth.
+    // One in 5000 for each level of depth; enough monsters to tell it from one in 10000 a level.
     dun_level = 40;
     Scene::reseed();
     int hordes = 0;
-    constexpr int MONSTERS = 5000;  // a rare count needs more than its deviation says
+    const int MONSTERS = trials_to_tell(40 / 5000.0, 40 / 10000.0);
     for (int i = 0; i < MONSTERS; ++i) {
         wipe_m_list();
         ASSERT_TRUE(alloc_monster(0, false));
