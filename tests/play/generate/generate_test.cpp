@@ -497,6 +497,36 @@ TEST(Generation, AnAstralBeingSensesTheWholeLevelOnArrival) {
     EXPECT_EQ(unlit, 0) << "open grids left dark on an astral being's arrival";
 }
 
+TEST(Generation, AnAstralBeingBeginsOnAStaircaseOnItsFirstLevelAlone) {
+    const struct {
+        std::string_view who;
+        bool astral;
+        bool starting;
+        int depth;
+        bool on_stairs;
+    } cases[] = {
+        {"an astral being at the start", true, true, ASTRAL_START_LEVEL, true},
+        {"an astral being who has begun", true, false, ASTRAL_START_LEVEL, false},
+        {"an astral being at the start, a level higher", true, true, ASTRAL_START_LEVEL - 1, false},
+        {"one no longer astral", false, true, ASTRAL_START_LEVEL, false},
+    };
+    Scene scene;
+    for (const auto& row : cases) {
+        Scene::reseed();
+        for (int level = 0; level < 3; ++level) {
+            p_ptr->astral = row.astral;
+            p_ptr->astral_start = row.starting;
+            go_to(row.depth);
+            const Terrain under{cave[py][px].feat};
+            EXPECT_EQ(under == Terrain{TERRAIN_UP_STAIRS} || under == Terrain{TERRAIN_DOWN_STAIRS},
+                      row.on_stairs)
+                << row.who << " on level " << row.depth << " stands on " << under;
+            EXPECT_EQ(p_ptr->astral_start != 0, row.starting && !row.on_stairs)
+                << "whether " << row.who << " is still to begin";
+        }
+    }
+}
+
 TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
     Scene scene;
     q_list[0] = {.level = 50, .r_idx = scene.add_race({.name = "Ash wolf"}), .max_num = 1};
@@ -509,24 +539,43 @@ TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
     }
 }
 
+// On the random numbers on which a watching builder is told that a dull level was restarted, one who is
+// not watching gets the same level, restarted as often, and is told nothing.
 TEST(Generation, ScummingRebuildsADullLevelInSilenceUnlessTheBuilderIsWatched) {
     Scene scene;
     scene.terminal.record_waits = false;
     auto_scum = true;
-    const auto restarts_at = [&scene](int depth) {
-        int restarts = 0;
-        for (int level = 0; level < 5; ++level) {
-            Rand_state_init(level + 1);
-            turn += 1000;
-            go_to(depth);
-            for (const std::string& message : scene.messages())
-                restarts += message == "Generation restarted (boring level)";
-        }
-        return restarts;
+    const auto restarts = [&scene] {
+        return std::ranges::count(scene.messages(), "Generation restarted (boring level)");
     };
-    EXPECT_EQ(restarts_at(30), 0) << "restarts told without a cheat option";
-    cheat_hear = true;
-    EXPECT_GT(restarts_at(30), 0) << "restarts told with the cheat option for monsters";
+    const auto layout = [] {
+        std::vector<int> feats;
+        for (const Grid grid : level_grids()) feats.push_back(cave_at(grid).feat);
+        return feats;
+    };
+    std::ptrdiff_t told = 0;
+    for (u32b seed = 1; seed <= 40 && told == 0; ++seed) {
+        turn += 1000;  // a level has a feeling, dull or not, only some time after the last was made
+        const s32b now = turn;
+        const s32b last_made = old_turn;
+        Rand_state_init(seed);
+        const RandomStream stream;
+        cheat_hear = true;
+        go_to(30);
+        told = restarts();
+        if (told == 0) continue;
+        const std::vector<int> watched = layout();
+
+        cheat_hear = false;
+        turn = now;
+        old_turn = last_made;
+        stream.resume();
+        go_to(30);
+        EXPECT_EQ(restarts(), 0) << "restarts told without a cheat option, on the seed " << seed;
+        EXPECT_TRUE(layout() == watched) << "the level made in silence on the seed " << seed
+                                         << " is not the one restarted " << told << " times under watch";
+    }
+    EXPECT_GT(told, 0) << "no level of 40 at depth 30 was told restarted with the cheat option for monsters";
 }
 
 TEST(Generation, ScummingGivesUpAfterAHundredDullLevelsAndKeepsTheNext) {
