@@ -376,8 +376,12 @@ TEST(Generation, OnlyALevelDeeperThanTenIsDestroyedAndThenItsRoomsArePlain) {
             EXPECT_THAT(seen, IsEmpty())
                 << "rooms other than plain ones on a destroyed level at depth " << depth;
         }
-        if (depth == 10) EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
-        if (depth == 11) EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
+        if (depth == 10) {
+            EXPECT_EQ(destroyed, 0) << "destroyed levels at depth 10";
+        }
+        if (depth == 11) {
+            EXPECT_GT(destroyed, 0) << "destroyed levels at depth 11";
+        }
     }
 }
 
@@ -464,9 +468,12 @@ TEST(Generation, AlignedRoomsKeepToColumnsOfThreeBlocks) {
             for (const Grid grid : level_grids())
                 astray += (cave_at(grid).info & GRID_ROOM) && grid.x % 33 < 4;
         }
-        if (aligned) EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
-        if (!aligned)
+        if (aligned) {
+            EXPECT_EQ(astray, 0) << "room grids in the first four columns of a column of blocks";
+        }
+        if (!aligned) {
             EXPECT_GT(astray, 0) << "room grids in the first four columns of a column of blocks, unaligned";
+        }
     }
 }
 
@@ -534,8 +541,12 @@ TEST(Generation, AQuestLevelHoldsNoWayDownButForAnAstralBeing) {
         p_ptr->astral = astral;
         go_to(50);
         const int down = count_features()[TERRAIN_DOWN_STAIRS];
-        if (astral) EXPECT_GE(down, 3) << "down staircases on a quest level for an astral being";
-        if (!astral) EXPECT_EQ(down, 0) << "down staircases on a quest level";
+        if (astral) {
+            EXPECT_GE(down, 3) << "down staircases on a quest level for an astral being";
+        }
+        if (!astral) {
+            EXPECT_EQ(down, 0) << "down staircases on a quest level";
+        }
     }
 }
 

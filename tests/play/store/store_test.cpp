@@ -136,7 +136,9 @@ TEST_F(Shopping, TheExactPriceInThePurseBuysTheItem) {
         EXPECT_EQ(inven_cnt, bought ? 1 : 0)
             << gold << " gold for a flask that costs " << price << (bought ? " buys it" : " does not");
         EXPECT_EQ(p_ptr->au, bought ? 0 : gold);
-        if (!bought) EXPECT_THAT(scene.messages(), Contains("You do not have enough gold."));
+        if (!bought) {
+            EXPECT_THAT(scene.messages(), Contains("You do not have enough gold."));
+        }
     }
 }
 
