@@ -136,7 +136,8 @@ TEST(TimedEffects, AStunTellsAtOnceOnTheAim) {
 
 // However light, a new grade of injury does lasting harm one time in sixteen.
 TEST(TimedEffects, EvenALightInjuryLingersOneTimeInSixteen) {
-    const int INJURIES = trials_to_tell(1 / 16.0, 1 / 8.0);  // one in sixteen told from one in eight
+    // One in sixteen told from one in ten, so that one in eight lies far beyond the bound.
+    const int INJURIES = trials_to_tell(1 / 16.0, 1 / 10.0);
     const struct {
         std::string_view injury;
         bool (*set)(int);
