@@ -310,11 +310,12 @@ TEST(Spells, ASummonedCreatureServesUnlessItRebelsByTheSpellsOdds) {
         int casts;
         std::string_view rebellion;
     } cases[] = {
-        // Told from one chance more, or for the dead one in four.
+        // Told from one chance more, or for the dead from a little over one in four, so that one in four
+        // lies well beyond the bound.
         {"Trump Monster", REALM_TRUMP, 14, 0.4, trials_to_tell(0.4, 0.6),
          "The summoned creature gets angry!"},
         {"Minor Trump", REALM_TRUMP, 6, 0.1, trials_to_tell(0.1, 0.2), "The summoned creature is pissed!"},
-        {"Raise the Dead", REALM_DEATH, 25, 1 / 3.0, trials_to_tell(1 / 3.0, 0.25),
+        {"Raise the Dead", REALM_DEATH, 25, 1 / 3.0, trials_to_tell(1 / 3.0, 0.28),
          "to punish you for disturbing them!"},
         {"Summon Monster", REALM_ARCANE, 27, 0, 60, "angry"}};
     SpellStage stage;
