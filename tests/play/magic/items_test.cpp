@@ -975,8 +975,9 @@ TEST(Devices, SkillAndConfusionSetTheOddsOfSuccess) {
     } cases[] = {
         // The luck of a clumsy hand, told from that of a level not capped at the hardest.
         {40, 0, 60, 1.0 / 14 / 3, 1.0 / 24 / 3},
-        // Half the skill of a confused hand, told from a roll that must beat the mark.
-        {100, 1, 20, 28.0 / 30, 27.0 / 30},
+        // Half the skill of a confused hand, told from halfway to a roll that must beat the mark, so that
+        // such a roll lies well beyond the bound.
+        {100, 1, 20, 28.0 / 30, 27.5 / 30},
     };
     for (const auto& [skill, confused, level, chance, slip] : cases) {
         p_ptr->skill_dev = skill;

@@ -348,8 +348,9 @@ TEST(ProjectionOnMonsters, CharismaAddsToThePowerOfACharm) {
 // A clone heals its original; a pet resents it one time in eight, and a pet's clone is a pet two times
 // in three.
 TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
-    // One in eight told from one in five needs more than two in three from a half.
-    const int STRIKES = trials_to_tell(1 / 8.0, 1 / 5.0);
+    // One in eight told from one in six, so that one in five lies well beyond the bound; it needs more
+    // than two in three from a half.
+    const int STRIKES = trials_to_tell(1 / 8.0, 1 / 6.0);
     Scene scene;
     const Grid grid{py, px + 2};
     scene.reseed();
