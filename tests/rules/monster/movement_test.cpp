@@ -220,9 +220,10 @@ TEST(MonsterMovement, AFleeingMonsterTakesTheQuietWayToARefugeTheSoundReachesSho
         {"a monster while sound is off", 5, NOW, 20, NOW, 1, NOW, 20, false, 2},
         {"a monster whose cover the sound reaches by a long way round", 30, NOW, 20, NOW, 1, NOW, 20, true,
          6},
-        {"a monster whose cover the sound reaches at twice its distance", 9, NOW, 20, NOW, 1, NOW, 20, true, 3},
-        {"a monster whose cover the sound reaches a step past twice its distance", 10, NOW, 20, NOW, 1, NOW, 20,
-         true, 6},
+        {"a monster whose cover the sound reaches at twice its distance", 9, NOW, 20, NOW, 1, NOW, 20, true,
+         3},
+        {"a monster whose cover the sound reaches a step past twice its distance", 10, NOW, 20, NOW, 1, NOW,
+         20, true, 6},
         {"a monster whose cover the sound has not reached lately", 5, NOW - 1, 20, NOW, 1, NOW, 20, true, 6},
     };
     Scene scene{"###########", "#.........#", "#@.....a..#", "#.........#",
