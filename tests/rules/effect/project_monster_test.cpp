@@ -119,6 +119,18 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
     EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
 }
 
+// What another monster sends wakes the monster it strikes, even when it does no harm.
+TEST(ProjectionOnMonsters, AMonsterStruckByAnotherWakes) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    monster_type& sleeper = scene.add_monster(scene.at('a'));
+    const int caster = monster_index(scene.add_monster(scene.at('b')));
+    for (const projection_type type : {PT_MISSILE, PT_LITE_WEAK}) {
+        sleeper.csleep = 100;
+        project(caster, false, 0, sleeper.fy, sleeper.fx, 1, type, PROJECT_STOP | PROJECT_KILL, false);
+        EXPECT_EQ(sleeper.csleep, 0) << "a sleeping monster struck by another's " << type;
+    }
+}
+
 // Sound dazes for 11 to 25 turns at the centre; a monster dazed already gets half of that more.
 TEST(ProjectionOnMonsters, ADazeGrowsByHalfAndSparesWhatBreathesItsCause) {
     Scene scene{"#####", "#@ab#", "#####"};

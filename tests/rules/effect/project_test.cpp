@@ -100,13 +100,15 @@ TEST(Projection, TracksTheSoleVisibleMonsterThatThePlayersAimHit) {
         {"a bolt at an unseen monster", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, true, false},
         {"a ball that hits two", [] { return fire_ball(PT_MISSILE, EAST, 1, 1); }, false, false},
         {"an effect on each monster in view", [] { return dispel_monsters(1); }, false, false},
+        {"a bolt of force that throws it back", [] { return fire_bolt(PT_FORCE, EAST, 1); }, false, true},
     };
     for (const auto& row : cases) {
         race_of(first).flags2 = row.invisible ? MON_F2_INVISIBLE : 0;
         scene.refresh();
         health_who = 0;
         row.attack();
-        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0) << row.row;
+        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0)
+            << row.row << ", from (" << first.fy << ", " << first.fx << ")";
     }
 }
 
@@ -121,6 +123,19 @@ TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     for (const monster_type* monster : monsters) damage.push_back(100 - monster->hp);
     EXPECT_THAT(damage, ElementsAre(60, 30, 20, 20, 0));
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
+}
+
+// The terrain is struck first, and what the player sees then is what the later passes go by: a monster
+// that disintegration bares is struck in sight.
+TEST(Projection, WhatTheTerrainPassBaresIsSeenByTheMonsterPass) {
+    Scene scene{"#########", "#@..#a..#", "#########"};
+    const monster_type& hidden = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    ASSERT_FALSE(hidden.ml);
+    scene.messages();
+    fire_ball(PT_DISINTEGRATE, EAST, 30, 2);
+    EXPECT_LT(hidden.hp, 1000);
+    EXPECT_THAT(scene.messages(), Contains(testing::StartsWith("The Test beast")))
+        << "of a monster that the blast laid open to view";
 }
 
 TEST(Projection, ABallSentAtAWallBurstsInFrontOfIt) {
