@@ -273,7 +273,8 @@ TEST_F(ProjectionOnPlayer, PlasmaSpoilsWhatAcidWouldUnlessThePlayerResistsFire) 
         scene.reseed();
         for (int hits = 0; hits < 10; ++hits) hit(PT_PLASMA, 1);
         const int left = inventory[slot].tval == TVAL_SWORD ? inventory[slot].number : 0;
-        EXPECT_THAT(left, AllOf(Ge(least), Le(most))) << "daggers of 40 left after 10 blasts of plasma" << row;
+        EXPECT_THAT(left, AllOf(Ge(least), Le(most)))
+            << "daggers of 40 left after 10 blasts of plasma" << row;
         inventory[slot] = {};
     }
 }
@@ -281,36 +282,37 @@ TEST_F(ProjectionOnPlayer, PlasmaSpoilsWhatAcidWouldUnlessThePlayerResistsFire) 
 // What spares the player also spares his pack, all but now and then; an immunity or gills spare it always.
 TEST_F(ProjectionOnPlayer, WhatSparesThePlayerMostlySparesHisPack) {
     enum Stack { FLASKS, SCROLLS };
+    enum Also { NOTHING, OPPOSED, GILLS };  // resisting cold for a while; gills
     const struct {
         const char* row;
         projection_type type;
         Stack stack;
         ObjectFlags worn;
-        bool opposed_cold;
-        bool gills;
+        Also also;
         int most_unspared;  // of 40 left after 40 blasts
         int least_spared;
     } cases[] = {
-        {"chaos with chaos resistance", PT_CHAOS, SCROLLS, {.flags2 = OBJ_F2_RES_CHAOS}, false, false, 30, 34},
-        {"shards with shard resistance", PT_SHARDS, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, false, false, 30, 34},
-        {"sound with sound resistance", PT_SOUND, FLASKS, {.flags2 = OBJ_F2_RES_SOUND}, false, false, 30, 34},
-        {"a rocket with shard resistance", PT_ROCKET, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, false, false, 30, 34},
-        {"gravity with feather fall", PT_GRAVITY, FLASKS, {.flags3 = OBJ_F3_FEATHER}, false, false, 30, 34},
-        {"a meteor with shard resistance", PT_METEOR, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, false, false, 30, 34},
-        {"a meteor on an immunity to fire", PT_METEOR, SCROLLS, {.flags2 = OBJ_F2_IM_FIRE}, false, false, 30, 40},
-        {"ice with both resistances to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_RES_COLD}, true, false, 15, 34},
-        {"ice with the temporary resistance to cold", PT_ICE, FLASKS, {}, true, false, 15, 16},
-        {"ice on an immunity to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_IM_COLD}, false, false, 15, 40},
-        {"water on gills", PT_WATER, FLASKS, {}, false, true, 39, 40},
+        {"chaos with chaos resistance", PT_CHAOS, SCROLLS, {.flags2 = OBJ_F2_RES_CHAOS}, NOTHING, 30, 34},
+        {"shards with shard resistance", PT_SHARDS, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"sound with sound resistance", PT_SOUND, FLASKS, {.flags2 = OBJ_F2_RES_SOUND}, NOTHING, 30, 34},
+        {"a rocket with shard resistance", PT_ROCKET, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"gravity with feather fall", PT_GRAVITY, FLASKS, {.flags3 = OBJ_F3_FEATHER}, NOTHING, 30, 34},
+        {"a meteor with shard resistance", PT_METEOR, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"a meteor on an immunity to fire", PT_METEOR, SCROLLS, {.flags2 = OBJ_F2_IM_FIRE}, NOTHING, 30, 40},
+        {"ice with both resistances to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_RES_COLD}, OPPOSED, 15, 34},
+        {"ice with the temporary resistance to cold", PT_ICE, FLASKS, {}, OPPOSED, 15, 16},
+        {"ice on an immunity to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_IM_COLD}, NOTHING, 15, 40},
+        {"water on gills", PT_WATER, FLASKS, {}, GILLS, 39, 40},
     };
     for (const auto& c : cases) {
         for (const bool spared : {false, true}) {
             renew();
             wear_ring(spared ? c.worn : ObjectFlags{});
-            if (spared && c.opposed_cold) p_ptr->oppose_cold = 1000;
-            if (spared && c.gills) add_mutation(MUTA4_GILLS);
-            const int slot = scene.give(c.stack == FLASKS ? Scene::make(TVAL_FLASK, 0, 40)
-                                                          : Scene::make(TVAL_SCROLL, SVAL_SCROLL_DARKNESS, 40));
+            if (spared && c.also == OPPOSED) p_ptr->oppose_cold = 1000;
+            if (spared && c.also == GILLS) add_mutation(MUTA4_GILLS);
+            const int slot =
+                scene.give(c.stack == FLASKS ? Scene::make(TVAL_FLASK, 0, 40)
+                                             : Scene::make(TVAL_SCROLL, SVAL_SCROLL_DARKNESS, 40));
             const int tval = inventory[slot].tval;
             scene.reseed();
             for (int hits = 0; hits < 40; ++hits) hit(c.type, 1);

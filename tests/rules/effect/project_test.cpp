@@ -5,11 +5,13 @@
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/potions.hpp"
 #include "model/target.hpp"
 #include "model/viewport.hpp"
 #include "rules/display/map.hpp"
+#include "rules/dungeon/flow.hpp"
 #include "rules/effect/aimed.hpp"
 #include "rules/effect/potion_smash.hpp"
 #include "rules/effect/project.hpp"
@@ -431,7 +433,7 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
         {"a door unlocked", PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, false, ""},
         {"a door jammed", PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, false, ""},
         {"a wall never seen", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, false, ""},
-        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
+        {"a wall known", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
     };
     Scene scene{"#######", "#@.#..#", "#######"};
     const Grid hidden{1, 5};
@@ -456,32 +458,30 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
 // The view opens where a wall or door is cleared away and closes where doors are made; the player notices
 // new doors only where he can see them.
 TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
-    const std::vector<std::string> room{"#######", "#.....#", "#.@..a#", "#.....#", "#######"};
     const struct {
         const char* row;
-        std::vector<std::string> drawing;
+        const char* corridor;
         bool (*act)();
         bool dark;
         bool noticed;
         bool in_view_after;
     } cases[] = {
-        {"doors made around the player", room, door_creation, false, true, false},
-        {"doors made around the player in the dark", room, door_creation, true, false, false},
-        {"a door destroyed", {"#######", "#@.+.a#", "#######"}, [] { return destroy_door(EAST); }, false, true,
-         true},
-        {"a wall turned to mud", {"#######", "#@.#.a#", "#######"}, [] { return wall_to_mud(EAST); }, false,
-         true, true},
+        {"doors made around the player", "#.@..a#", door_creation, false, true, false},
+        {"doors made around the player in the dark", "#.@..a#", door_creation, true, false, false},
+        {"a door destroyed", "#@.+.a#", [] { return destroy_door(EAST); }, false, true, true},
+        {"a wall turned to mud", "#@.#.a#", [] { return wall_to_mud(EAST); }, false, true, true},
     };
     Scene scene;
     for (const auto& c : cases) {
-        scene.draw(c.drawing);
+        scene.draw({"#######", c.corridor, "#######"});
         if (c.dark) scene.darken();
         const Grid beyond = scene.at('a');
         ASSERT_NE(in_view(beyond.y, beyond.x), c.in_view_after) << c.row;
 
         EXPECT_EQ(c.act(), c.noticed) << c.row << ", noticed or not";
         handle_stuff();
-        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after) << c.row << ": the grid beyond, in view or not";
+        EXPECT_EQ(in_view(beyond.y, beyond.x), c.in_view_after)
+            << c.row << ": the grid beyond, in view or not";
     }
 }
 
@@ -515,6 +515,19 @@ TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItF
 
     EXPECT_TRUE(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, PT_DARK_WEAK, PROJECT_GRID, false))
         << "darkness on a lit grid in view";
+}
+
+// Where stone turns to mud, the sound of the player carries through at once.
+TEST(ProjectionOnTerrain, AWallTurnedToMudLetsTheSoundThrough) {
+    Scene scene{"#######", "#@.#.a#", "#######"};
+    flow_by_sound = true;
+    update_flow();
+    ASSERT_EQ(cave_at(scene.at('a')).when, 0);
+    wall_to_mud(EAST);
+    handle_stuff();
+    EXPECT_EQ(cave_at(scene.at('a')).when, cave[py][px].when)
+        << "the sound of the player beyond the wall that fell";
+    EXPECT_EQ(cave_at(scene.at('a')).cost, 4);
 }
 
 // Darkness makes the player forget the floor that it falls on, all but what his own light still shows him.
@@ -627,11 +640,14 @@ TEST(ProjectionOnObjects, EachElementSparesArtifactsAndWhatIsProofAgainstIt) {
         {"a robe in a meteor", PT_METEOR, ROBE, 0, 0, false, false, false},
         {"a robe proof against fire in a meteor", PT_METEOR, ROBE, 0, OBJ_F3_IGNORE_FIRE, false, false, true},
         {"a dagger in shards", PT_SHARDS, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in shards", PT_SHARDS, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in sound", PT_SOUND, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in sound", PT_SOUND, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in force", PT_FORCE, DAGGER, 0, 0, false, false, true},
-        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
+        {"a potion proof against cold in force", PT_FORCE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false,
+         false},
         {"a dagger in ice", PT_ICE, DAGGER, 0, 0, false, false, true},
         {"a potion proof against cold in ice", PT_ICE, POTION, 0, OBJ_F3_IGNORE_COLD, false, false, false},
         {"a dagger proof against the elements in mana", PT_MANA, DAGGER, 0, PROOF, false, false, false},
