@@ -148,6 +148,15 @@ TEST(Projection, ABallSentAtAWallBurstsInFrontOfIt) {
     EXPECT_EQ(100 - beside.hp, 30) << "one grid from a burst in front of the wall, two from the wall";
 }
 
+// The level's outermost rows and columns are never struck: a bolt that ends on one does nothing.
+TEST(Projection, ABoltThatEndsOnTheLevelsBorderStrikesNothing) {
+    Scene scene{"####", "#@.#", "####"};
+    scene.darken();
+    EXPECT_FALSE(project(SOURCE_PLAYER, false, 0, 0, px, 0, PT_LITE_WEAK, PROJECT_STOP | PROJECT_GRID, true))
+        << "a bolt of light that ended on the border";
+    EXPECT_FALSE(cave[0][px].info & GRID_PERMA_LIT) << "the border lit by a bolt of light";
+}
+
 TEST(Projection, ABeamStartsOnTheCastersOwnGrid) {
     Scene scene{"######", "#@...#", "######"};
     scene.darken();
