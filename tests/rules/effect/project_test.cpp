@@ -740,6 +740,24 @@ TEST(ShatteredPotions, ABrokenPotionBurstsForWhoeverBrokeIt) {
     }
 }
 
+// A potion meant to harm angers whatever it breaks on, whether or not its burst does anything; one meant
+// kindly does not.
+TEST(ShatteredPotions, OnlyAnUnkindPotionAngersWhatItBreaksOn) {
+    Scene scene{"#####", "#@..#", "#####"};
+    const struct {
+        const char* row;
+        int sval;
+        bool angers;
+    } cases[] = {
+        {"poison", SVAL_POTION_POISON, true},
+        {"lowered strength", SVAL_POTION_DEC_STR, true},
+        {"speed", SVAL_POTION_SPEED, false},
+    };
+    for (const auto& [row, sval, angers] : cases) {
+        EXPECT_EQ(potion_smash_effect(SOURCE_PLAYER, py, px + 2, sval), angers) << "a potion of " << row;
+    }
+}
+
 TEST(ShatteredPotions, AHarmlessOneLeavesAPetAloneAndAHealingOneHeals) {
     Scene scene{"#####", "#@.a#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
