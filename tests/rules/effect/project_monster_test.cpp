@@ -68,6 +68,14 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_TURN_EVIL, MON_F3_EVIL, 0, 0, "flees in terror!"},
         {PT_CHARM_ANIMAL, MON_F3_ANIMAL, 0, 0, "is tamed!", false},
         {PT_TELEPORT_UNDEAD, MON_F3_UNDEAD, 0, 0, "disappears!"},
+        {PT_PLASMA, MON_F3_RES_PLAS, 0, 30, "resists."},
+        {PT_SHARDS, 0, MON_F4_BR_SHAR, 30, "resists."},
+        {PT_TIME, 0, MON_F4_BR_TIME, 30, "resists."},
+        {PT_INERTIA, 0, MON_F4_BR_INER, 30, "resists."},
+        {PT_ICE, MON_F3_IM_COLD, 0, 30, "is dazed."},
+        {PT_NUKE, MON_F3_IM_POIS, 0, 30, "resists."},
+        {PT_HOLY, MON_F3_GOOD, 0, 30, "resists."},
+        {PT_LITE, 0, MON_F4_BR_LITE, 30, "resists."},
     };
     Scene scene;
     show_damage = false;
