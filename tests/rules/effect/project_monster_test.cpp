@@ -76,6 +76,12 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_NUKE, MON_F3_IM_POIS, 0, 30, "resists."},
         {PT_HOLY, MON_F3_GOOD, 0, 30, "resists."},
         {PT_LITE, 0, MON_F4_BR_LITE, 30, "resists."},
+        {PT_SLOW, MON_F3_NO_SLEEP, 0, 0, "is unaffected!", false},
+        {PT_SLEEP, MON_F3_NO_SLEEP, 0, 0, "is unaffected!"},
+        {PT_STUN, MON_F3_NO_STUN, 0, 0, "is unaffected!", false},
+        {PT_TURN_MONSTERS, MON_F3_NO_FEAR, 0, 0, "is unaffected!"},
+        {PT_CONTROL_UNDEAD, 0, 0, 0, "is unaffected!"},
+        {PT_CHARM_ANIMAL, 0, 0, 0, "is unaffected!"},
     };
     Scene scene;
     show_damage = false;
