@@ -465,7 +465,8 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     Scene scene{"#####", "#@ab#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
     pet.smart |= SMART_PET;
-    for (const projection_type type : {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
+    for (const projection_type type :
+         {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DARK_WEAK, PT_WIZARD_LOCK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
         strike(scene.at('a'), type, 1);
         EXPECT_TRUE(is_pet(pet)) << type;
     }
