@@ -118,7 +118,7 @@ TEST(ProjectionOnMonsters, AMonsterDiesOnlyBelowZeroWithTheWordsOfWhatKilledIt) 
 
 TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
     Scene scene{"####", "#@a#", "####"};
-    const monster_type& monster = scene.add_monster(scene.at('a'));
+    monster_type& monster = scene.add_monster(scene.at('a'));
     strike(scene.at('a'), PT_SLEEP, 50);
     EXPECT_EQ(monster.csleep, 500);
 
@@ -131,6 +131,32 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
 
     for (int haste = 0; haste < 6; ++haste) strike(scene.at('a'), PT_SPEED, 1);
     EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
+
+    monster.mspeed = 70;
+    for (int slowing = 0; slowing < 3; ++slowing) strike(scene.at('a'), PT_SLOW, 100);
+    EXPECT_EQ(monster.mspeed, 60) << "slowed from 70 three times";
+}
+
+// A monster of level 90 draws 0..99 against a power of 1, and so shrugs off nearly every spell that
+// would confuse, hold or frighten it.
+TEST(ProjectionOnMonsters, AMonsterWellAboveThePowerShrugsOffWhatWouldHoldIt) {
+    constexpr int STRIKES = 20;
+    Scene scene{"####", "#@a#", "####"};
+    show_damage = false;
+    monster_type& monster = scene.add_monster(scene.at('a'), {.level = 90});
+    for (const projection_type type : {PT_CONFUSE, PT_SLEEP, PT_STASIS, PT_TURN_MONSTERS}) {
+        Scene::reseed();
+        int shrugged = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            monster.confused = monster.monfear = 0;
+            monster.csleep = 0;
+            scene.messages();
+            strike(scene.at('a'), type, 1);
+            shrugged += scene.messages() == std::vector<std::string>{"The Test beast is unaffected!"};
+        }
+        EXPECT_GE(shrugged, STRIKES - 3) << "strikes of " << STRIKES << " of " << type
+                                         << " at a power of 1 shrugged off by a monster of level 90";
+    }
 }
 
 // What another monster sends wakes the monster it strikes, even when it does no harm.
