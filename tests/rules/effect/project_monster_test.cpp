@@ -70,6 +70,20 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_TURN_EVIL, MON_F3_EVIL, 0, 0, "flees in terror!"},
         {PT_CHARM_ANIMAL, MON_F3_ANIMAL, 0, 0, "is tamed!", false},
         {PT_TELEPORT_UNDEAD, MON_F3_UNDEAD, 0, 0, "disappears!"},
+        {PT_PLASMA, MON_F3_RES_PLAS, 0, 30, "resists."},
+        {PT_SHARDS, 0, MON_F4_BR_SHAR, 30, "resists."},
+        {PT_TIME, 0, MON_F4_BR_TIME, 30, "resists."},
+        {PT_INERTIA, 0, MON_F4_BR_INER, 30, "resists."},
+        {PT_ICE, MON_F3_IM_COLD, 0, 30, "is dazed."},
+        {PT_NUKE, MON_F3_IM_POIS, 0, 30, "resists."},
+        {PT_HOLY, MON_F3_GOOD, 0, 30, "resists."},
+        {PT_LITE, 0, MON_F4_BR_LITE, 30, "resists."},
+        {PT_SLOW, MON_F3_NO_SLEEP, 0, 0, "is unaffected!", false},
+        {PT_SLEEP, MON_F3_NO_SLEEP, 0, 0, "is unaffected!"},
+        {PT_STUN, MON_F3_NO_STUN, 0, 0, "is unaffected!", false},
+        {PT_TURN_MONSTERS, MON_F3_NO_FEAR, 0, 0, "is unaffected!"},
+        {PT_CONTROL_UNDEAD, 0, 0, 0, "is unaffected!"},
+        {PT_CHARM_ANIMAL, 0, 0, 0, "is unaffected!"},
     };
     Scene scene;
     show_damage = false;
@@ -106,7 +120,7 @@ TEST(ProjectionOnMonsters, AMonsterDiesOnlyBelowZeroWithTheWordsOfWhatKilledIt) 
 
 TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
     Scene scene{"####", "#@a#", "####"};
-    const monster_type& monster = scene.add_monster(scene.at('a'));
+    monster_type& monster = scene.add_monster(scene.at('a'));
     strike(scene.at('a'), PT_SLEEP, 50);
     EXPECT_EQ(monster.csleep, 500);
 
@@ -119,6 +133,44 @@ TEST(ProjectionOnMonsters, SleepHoldsAndConditionsAreCapped) {
 
     for (int haste = 0; haste < 6; ++haste) strike(scene.at('a'), PT_SPEED, 1);
     EXPECT_EQ(monster.mspeed, 150) << "hastened from 110 six times";
+
+    monster.mspeed = 70;
+    for (int slowing = 0; slowing < 3; ++slowing) strike(scene.at('a'), PT_SLOW, 100);
+    EXPECT_EQ(monster.mspeed, 60) << "slowed from 70 three times";
+}
+
+// A monster of level 90 draws 0..99 against a power of 1, and so shrugs off nearly every spell that
+// would confuse, hold or frighten it.
+TEST(ProjectionOnMonsters, AMonsterWellAboveThePowerShrugsOffWhatWouldHoldIt) {
+    constexpr int STRIKES = 20;
+    Scene scene{"####", "#@a#", "####"};
+    show_damage = false;
+    monster_type& monster = scene.add_monster(scene.at('a'), {.level = 90});
+    for (const projection_type type : {PT_CONFUSE, PT_SLEEP, PT_STASIS, PT_TURN_MONSTERS}) {
+        Scene::reseed();
+        int shrugged = 0;
+        for (int strikes = 0; strikes < STRIKES; ++strikes) {
+            monster.confused = monster.monfear = 0;
+            monster.csleep = 0;
+            scene.messages();
+            strike(scene.at('a'), type, 1);
+            shrugged += scene.messages() == std::vector<std::string>{"The Test beast is unaffected!"};
+        }
+        EXPECT_GE(shrugged, STRIKES - 3) << "strikes of " << STRIKES << " of " << type
+                                         << " at a power of 1 shrugged off by a monster of level 90";
+    }
+}
+
+// What another monster sends wakes the monster it strikes, even when it does no harm.
+TEST(ProjectionOnMonsters, AMonsterStruckByAnotherWakes) {
+    Scene scene{"#####", "#@ab#", "#####"};
+    monster_type& sleeper = scene.add_monster(scene.at('a'));
+    const int caster = monster_index(scene.add_monster(scene.at('b')));
+    for (const projection_type type : {PT_MISSILE, PT_LITE_WEAK}) {
+        sleeper.csleep = 100;
+        project(caster, false, 0, sleeper.fy, sleeper.fx, 1, type, PROJECT_STOP | PROJECT_KILL, false);
+        EXPECT_EQ(sleeper.csleep, 0) << "a sleeping monster struck by another's " << type;
+    }
 }
 
 // Sound dazes for 11 to 25 turns at the centre; a monster dazed already gets half of that more.
@@ -448,7 +500,8 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     Scene scene{"#####", "#@ab#", "#####"};
     monster_type& pet = scene.add_monster(scene.at('a'));
     pet.smart |= SMART_PET;
-    for (const projection_type type : {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
+    for (const projection_type type :
+         {PT_HEAL, PT_SPEED, PT_LITE_WEAK, PT_DARK_WEAK, PT_WIZARD_LOCK, PT_DISPEL_EVIL, PT_WALL_TO_MUD}) {
         strike(scene.at('a'), type, 1);
         EXPECT_TRUE(is_pet(pet)) << type;
     }

@@ -213,34 +213,42 @@ TEST_F(ProjectionOnPlayer, AHoldOnLifeOrNetherResistanceSavesExperience) {
     }
 }
 
-// Time takes a quarter of one stat or of all six, or some experience.
+// Time takes a quarter of one stat or of all six, but leaves at least 3, or it takes some experience.
 TEST_F(ProjectionOnPlayer, TimeTakesAQuarterOfAStatOrSomeExperience) {
     renew();
     scene.reseed();
     bool withered = false;
+    bool withered_all = false;
     bool clocked_back = false;
-    for (int hits = 0; hits < 30; ++hits) {
+    for (int hits = 0; hits < 40; ++hits) {
         p_ptr->stat_cur.fill(18 + 50);
+        p_ptr->stat_cur[STAT_CHR] = 3;
         p_ptr->exp = p_ptr->max_exp = 100000;
         hit(PT_TIME, 1);
-        for (int stat = 0; stat < STAT_COUNT; ++stat) {
+        int stats_withered = 0;
+        for (int stat = 0; stat < STAT_CHR; ++stat) {
             EXPECT_THAT(p_ptr->stat_cur[stat], testing::AnyOf(18 + 50, 51))
                 << "a stat of 18/50 after a blast of time";
-            withered |= p_ptr->stat_cur[stat] == 51;
+            stats_withered += p_ptr->stat_cur[stat] == 51;
         }
+        EXPECT_EQ(p_ptr->stat_cur[STAT_CHR], 3) << "a stat of 3 after a blast of time";
+        withered |= stats_withered == 1;
+        withered_all |= stats_withered == STAT_CHR;
         EXPECT_THAT(p_ptr->exp, testing::AnyOf(100000, 100000 - 100 - 2000))
             << "100000 experience after a blast of time";
         clocked_back |= p_ptr->exp < 100000;
     }
-    EXPECT_TRUE(withered);
-    EXPECT_TRUE(clocked_back);
+    EXPECT_TRUE(withered) << "no blast of 40 withered one stat alone";
+    EXPECT_TRUE(withered_all) << "no blast of 40 withered every stat";
+    EXPECT_TRUE(clocked_back) << "no blast of 40 took experience";
 }
 
 TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
     for (const bool resistant : {false, true}) {
         renew();
         wear_ring({.flags2 = resistant ? OBJ_F2_RES_SHARDS : 0});
-        hit(PT_ROCKET, 60);
+        EXPECT_EQ(hit(PT_ROCKET, 60), resistant ? 45 : 60)
+            << "the damage of a rocket of 60 " << (resistant ? "with shard resistance" : "without it");
         EXPECT_EQ(p_ptr->cut, resistant ? 0 : 30) << (resistant ? "with shard resistance" : "without it");
     }
 }
@@ -248,23 +256,77 @@ TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
 // Plasma spoils in the pack what acid would (a dagger, which no fire burns), unless the player resists fire.
 TEST_F(ProjectionOnPlayer, PlasmaSpoilsWhatAcidWouldUnlessThePlayerResistsFire) {
     const struct {
-        bool resistant;
+        const char* row;
+        u32b worn;
+        bool opposed;
         int least;
         int most;  // daggers of 40 left after 10 blasts
     } cases[] = {
-        {false, 20, 39},
-        {true, 40, 40},
+        {"", 0, false, 20, 39},
+        {" on a player who resists fire", OBJ_F2_RES_FIRE, false, 40, 40},
+        {" on a player immune to fire", OBJ_F2_IM_FIRE, false, 40, 40},
+        {" on a player who resists fire for a while", 0, true, 40, 40},
     };
-    for (const auto& [resistant, least, most] : cases) {
+    for (const auto& [row, worn, opposed, least, most] : cases) {
         renew();
-        wear_ring({.flags2 = resistant ? OBJ_F2_RES_FIRE : 0});
+        wear_ring({.flags2 = worn});
+        if (opposed) p_ptr->oppose_fire = 1000;
         const int slot = scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 40));
         scene.reseed();
         for (int hits = 0; hits < 10; ++hits) hit(PT_PLASMA, 1);
         const int left = inventory[slot].tval == TVAL_SWORD ? inventory[slot].number : 0;
-        EXPECT_THAT(left, AllOf(Ge(least), Le(most))) << "daggers of 40 left after 10 blasts of plasma"
-                                                      << (resistant ? " on a player who resists fire" : "");
+        EXPECT_THAT(left, AllOf(Ge(least), Le(most)))
+            << "daggers of 40 left after 10 blasts of plasma" << row;
         inventory[slot] = {};
+    }
+}
+
+// What spares the player also spares his pack, all but now and then; an immunity or gills spare it always.
+TEST_F(ProjectionOnPlayer, WhatSparesThePlayerMostlySparesHisPack) {
+    enum Stack { FLASKS, SCROLLS };
+    enum Also { NOTHING, OPPOSED, GILLS };  // resisting cold for a while; gills
+    const struct {
+        const char* row;
+        projection_type type;
+        Stack stack;
+        ObjectFlags worn;
+        Also also;
+        int most_unspared;  // of 40 left after 40 blasts
+        int least_spared;
+    } cases[] = {
+        {"chaos with chaos resistance", PT_CHAOS, SCROLLS, {.flags2 = OBJ_F2_RES_CHAOS}, NOTHING, 30, 34},
+        {"shards with shard resistance", PT_SHARDS, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"sound with sound resistance", PT_SOUND, FLASKS, {.flags2 = OBJ_F2_RES_SOUND}, NOTHING, 30, 34},
+        {"a rocket with shard resistance", PT_ROCKET, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"gravity with feather fall", PT_GRAVITY, FLASKS, {.flags3 = OBJ_F3_FEATHER}, NOTHING, 30, 34},
+        {"a meteor with shard resistance", PT_METEOR, FLASKS, {.flags2 = OBJ_F2_RES_SHARDS}, NOTHING, 30, 34},
+        {"a meteor on an immunity to fire", PT_METEOR, SCROLLS, {.flags2 = OBJ_F2_IM_FIRE}, NOTHING, 30, 40},
+        {"ice with both resistances to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_RES_COLD}, OPPOSED, 15, 34},
+        {"ice with the temporary resistance to cold", PT_ICE, FLASKS, {}, OPPOSED, 15, 16},
+        {"ice on an immunity to cold", PT_ICE, FLASKS, {.flags2 = OBJ_F2_IM_COLD}, NOTHING, 15, 40},
+        {"water on gills", PT_WATER, FLASKS, {}, GILLS, 39, 40},
+    };
+    for (const auto& c : cases) {
+        for (const bool spared : {false, true}) {
+            renew();
+            wear_ring(spared ? c.worn : ObjectFlags{});
+            if (spared && c.also == OPPOSED) p_ptr->oppose_cold = 1000;
+            if (spared && c.also == GILLS) add_mutation(MUTA4_GILLS);
+            const int slot =
+                scene.give(c.stack == FLASKS ? Scene::make(TVAL_FLASK, 0, 40)
+                                             : Scene::make(TVAL_SCROLL, SVAL_SCROLL_DARKNESS, 40));
+            const int tval = inventory[slot].tval;
+            scene.reseed();
+            for (int hits = 0; hits < 40; ++hits) hit(c.type, 1);
+            const int left = inventory[slot].tval == tval ? inventory[slot].number : 0;
+            if (spared) {
+                EXPECT_GE(left, c.least_spared) << c.row << ": of 40 in the pack, left after 40 blasts";
+            } else {
+                EXPECT_LE(left, c.most_unspared)
+                    << c.row << ", but unprotected: of 40 in the pack, left after 40 blasts";
+            }
+            inventory[slot] = {};
+        }
     }
 }
 
@@ -290,6 +352,27 @@ TEST_F(ProjectionOnPlayer, ResistanceKeepsOffDisenchantmentAndNexus) {
         }
         EXPECT_EQ(moved, !resistant) << (resistant ? "moved by nexus with resistance"
                                                    : "never moved by nexus without it");
+    }
+}
+
+// Healing, haste and inertia reach the player too, and even what does not hurt him ends his rest.
+TEST_F(ProjectionOnPlayer, HealingHasteAndInertiaReachThePlayerAndEndHisRest) {
+    const struct {
+        projection_type type;
+        PlayerNumber changed;
+        int before;
+    } cases[] = {
+        {PT_HEAL, &player_type::chp, 100},
+        {PT_SPEED, &player_type::fast, 0},
+        {PT_INERTIA, &player_type::slow, 0},
+    };
+    for (const auto& [type, changed, before] : cases) {
+        renew();
+        p_ptr->*changed = static_cast<s16b>(before);
+        resting = 100;
+        hit(type, 20);
+        EXPECT_GT(p_ptr->*changed, before) << type;
+        EXPECT_EQ(resting, 0) << type << " on a resting player";
     }
 }
 

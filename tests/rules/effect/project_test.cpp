@@ -5,11 +5,13 @@
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
 #include "model/object_list.hpp"
+#include "model/options.hpp"
 #include "model/player.hpp"
 #include "model/potions.hpp"
 #include "model/target.hpp"
 #include "model/viewport.hpp"
 #include "rules/display/map.hpp"
+#include "rules/dungeon/flow.hpp"
 #include "rules/effect/aimed.hpp"
 #include "rules/effect/potion_smash.hpp"
 #include "rules/effect/project.hpp"
@@ -101,13 +103,15 @@ TEST(Projection, TracksTheSoleVisibleMonsterThatThePlayersAimHit) {
         {"a bolt at an unseen monster", [] { return fire_bolt(PT_MISSILE, EAST, 1); }, true, false},
         {"a ball that hits two", [] { return fire_ball(PT_MISSILE, EAST, 1, 1); }, false, false},
         {"an effect on each monster in view", [] { return dispel_monsters(1); }, false, false},
+        {"a bolt of force that throws it back", [] { return fire_bolt(PT_FORCE, EAST, 1); }, false, true},
     };
     for (const auto& row : cases) {
         race_of(first).flags2 = row.invisible ? MON_F2_INVISIBLE : 0;
         scene.refresh();
         health_who = 0;
         row.attack();
-        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0) << row.row;
+        EXPECT_EQ(health_who, row.tracked ? monster_index(first) : 0)
+            << row.row << ", from (" << first.fy << ", " << first.fx << ")";
     }
 }
 
@@ -124,12 +128,34 @@ TEST(Projection, ABallFadesWithDistanceSparesItsCasterAndStopsAtWalls) {
     EXPECT_EQ(p_ptr->chp, p_ptr->mhp);
 }
 
+// The terrain is struck first, and what the player sees then is what the later passes go by: a monster
+// that disintegration bares is struck in sight.
+TEST(Projection, WhatTheTerrainPassBaresIsSeenByTheMonsterPass) {
+    Scene scene{"#########", "#@..#a..#", "#########"};
+    const monster_type& hidden = scene.add_monster(scene.at('a'), {.hit_points = 1000});
+    ASSERT_FALSE(hidden.ml);
+    scene.messages();
+    fire_ball(PT_DISINTEGRATE, EAST, 30, 2);
+    EXPECT_LT(hidden.hp, 1000);
+    EXPECT_THAT(scene.messages(), Contains(testing::StartsWith("The Test beast")))
+        << "of a monster that the blast laid open to view";
+}
+
 TEST(Projection, ABallSentAtAWallBurstsInFrontOfIt) {
     Scene scene{"######", "#..a.#", "#@...#", "######"};
     const monster_type& beside = scene.add_monster(scene.at('a'));
 
     fire_ball(PT_MANA, EAST, 60, 2);
     EXPECT_EQ(100 - beside.hp, 30) << "one grid from a burst in front of the wall, two from the wall";
+}
+
+// The level's outermost rows and columns are never struck: a bolt that ends on one does nothing.
+TEST(Projection, ABoltThatEndsOnTheLevelsBorderStrikesNothing) {
+    Scene scene{"####", "#@.#", "####"};
+    scene.darken();
+    EXPECT_FALSE(project(SOURCE_PLAYER, false, 0, 0, px, 0, PT_LITE_WEAK, PROJECT_STOP | PROJECT_GRID, true))
+        << "a bolt of light that ended on the border";
+    EXPECT_FALSE(cave[0][px].info & GRID_PERMA_LIT) << "the border lit by a bolt of light";
 }
 
 TEST(Projection, ABeamStartsOnTheCastersOwnGrid) {
@@ -419,8 +445,7 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
         {"a door unlocked", PT_DISARM_TRAP, TERRAIN_LOCKED_DOOR_FIRST, TERRAIN_CLOSED_DOOR, false, ""},
         {"a door jammed", PT_WIZARD_LOCK, TERRAIN_CLOSED_DOOR, TERRAIN_JAMMED_DOOR_FIRST + 1, false, ""},
         {"a wall never seen", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, false, ""},
-        {"a wall remembered", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true,
-         "The wall turns into mud!"},
+        {"a wall known", PT_WALL_TO_MUD, TERRAIN_GRANITE, TERRAIN_FLOOR, true, "The wall turns into mud!"},
     };
     Scene scene{"#######", "#@.#..#", "#######"};
     const Grid hidden{1, 5};
@@ -445,33 +470,22 @@ TEST(ProjectionOnTerrain, GridsOutOfViewChangeUnnoticedAndAreForgotten) {
 // The view opens where a wall or door is cleared away and closes where doors are made; the player notices
 // new doors only where he can see them.
 TEST(ProjectionOnTerrain, WhatOpensOrShutsAWayChangesTheView) {
-    const std::vector<std::string> room{"#######", "#.....#", "#.@..a#", "#.....#", "#######"};
     const struct {
         const char* row;
-        std::vector<std::string> drawing;
+        const char* corridor;
         bool (*act)();
         bool dark;
         bool noticed;
         bool in_view_after;
     } cases[] = {
-        {"doors made around the player", room, door_creation, false, true, false},
-        {"doors made around the player in the dark", room, door_creation, true, false, false},
-        {"a door destroyed",
-         {"#######", "#@.+.a#", "#######"},
-         [] { return destroy_door(EAST); },
-         false,
-         true,
-         true},
-        {"a wall turned to mud",
-         {"#######", "#@.#.a#", "#######"},
-         [] { return wall_to_mud(EAST); },
-         false,
-         true,
-         true},
+        {"doors made around the player", "#.@..a#", door_creation, false, true, false},
+        {"doors made around the player in the dark", "#.@..a#", door_creation, true, false, false},
+        {"a door destroyed", "#@.+.a#", [] { return destroy_door(EAST); }, false, true, true},
+        {"a wall turned to mud", "#@.#.a#", [] { return wall_to_mud(EAST); }, false, true, true},
     };
     Scene scene;
     for (const auto& c : cases) {
-        scene.draw(c.drawing);
+        scene.draw({"#######", c.corridor, "#######"});
         if (c.dark) scene.darken();
         const Grid beyond = scene.at('a');
         ASSERT_NE(in_view(beyond.y, beyond.x), c.in_view_after) << c.row;
@@ -513,6 +527,19 @@ TEST(ProjectionOnTerrain, LightShowsTheMonsterItReachesAndDarknessIsNoticedAsItF
 
     EXPECT_TRUE(project(SOURCE_PLAYER, false, 0, py, px + 1, 0, PT_DARK_WEAK, PROJECT_GRID, false))
         << "darkness on a lit grid in view";
+}
+
+// Where stone turns to mud, the sound of the player carries through at once.
+TEST(ProjectionOnTerrain, AWallTurnedToMudLetsTheSoundThrough) {
+    Scene scene{"#######", "#@.#.a#", "#######"};
+    flow_by_sound = true;
+    update_flow();
+    ASSERT_EQ(cave_at(scene.at('a')).when, 0);
+    wall_to_mud(EAST);
+    handle_stuff();
+    EXPECT_EQ(cave_at(scene.at('a')).when, cave[py][px].when)
+        << "the sound of the player beyond the wall that fell";
+    EXPECT_EQ(cave_at(scene.at('a')).cost, 4);
 }
 
 // Darkness makes the player forget the floor that it falls on, all but what his own light still shows him.
@@ -713,6 +740,24 @@ TEST(ShatteredPotions, ABrokenPotionBurstsForWhoeverBrokeIt) {
         EXPECT_EQ(p_ptr->poisoned > 0, who == caster)
             << (who == caster ? "the player was not poisoned by a potion that a monster broke"
                               : "the player was poisoned by a potion that he broke");
+    }
+}
+
+// A potion meant to harm angers whatever it breaks on, whether or not its burst does anything; one meant
+// kindly does not.
+TEST(ShatteredPotions, OnlyAnUnkindPotionAngersWhatItBreaksOn) {
+    Scene scene{"#####", "#@..#", "#####"};
+    const struct {
+        const char* row;
+        int sval;
+        bool angers;
+    } cases[] = {
+        {"poison", SVAL_POTION_POISON, true},
+        {"lowered strength", SVAL_POTION_DEC_STR, true},
+        {"speed", SVAL_POTION_SPEED, false},
+    };
+    for (const auto& [row, sval, angers] : cases) {
+        EXPECT_EQ(potion_smash_effect(SOURCE_PLAYER, py, px + 2, sval), angers) << "a potion of " << row;
     }
 }
 
