@@ -84,6 +84,13 @@ TEST(ProjectionOnMonsters, ResistancesAndWeaknessesScaleTheDamageAndAreLearned) 
         {PT_TURN_MONSTERS, MON_F3_NO_FEAR, 0, 0, "is unaffected!"},
         {PT_CONTROL_UNDEAD, 0, 0, 0, "is unaffected!"},
         {PT_CHARM_ANIMAL, 0, 0, 0, "is unaffected!"},
+        {PT_NEXUS, MON_F3_RES_NEXU, 0, 30, "resists."},
+        {PT_GRAVITY, 0, MON_F4_BR_GRAV, 30, "resists."},
+        {PT_WATER, MON_F3_RES_WATE, 0, 30, "resists."},
+        {PT_HELLFIRE, MON_F3_GOOD, 0, 180, "is hit hard."},
+        {PT_TURN_UNDEAD, 0, 0, 0, "", false},
+        {PT_TELEPORT_EVIL, 0, 0, 0, "", false},
+        {PT_DISPEL_DEMONS, 0, 0, 0, "", false},
     };
     Scene scene;
     show_damage = false;
@@ -514,6 +521,20 @@ TEST(ProjectionOnMonsters, APetResentsOnlyWhatCanHarmIt) {
     p_ptr->aggravate = true;
     strike(scene.at('a'), PT_CHARM, 100);
     EXPECT_FALSE(is_pet(pet));
+}
+
+// A pet sent away by the spells that banish stays a pet, wherever it lands.
+TEST(ProjectionOnMonsters, APetSentAwayStaysAPet) {
+    Scene scene;
+    const Grid grid{py, px + 2};
+    for (const projection_type type : {PT_TELEPORT_AWAY, PT_TELEPORT_EVIL, PT_TELEPORT_UNDEAD}) {
+        wipe_m_list();
+        monster_type& pet = scene.add_monster(grid, {.flags3 = MON_F3_EVIL | MON_F3_UNDEAD});
+        pet.smart |= SMART_PET;
+        strike(grid, type, 50);
+        EXPECT_NE(grid_of(pet), grid) << type << ": the pet was not sent away";
+        EXPECT_TRUE(is_pet(pet)) << type;
+    }
 }
 
 // A pet resents what can harm its kind, and only that.
