@@ -21,6 +21,7 @@
 #include "rules/object/knowledge.hpp"
 #include "rules/object/store_upkeep.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -300,8 +301,8 @@ TEST_F(World, TheWeakFaintNowAndThenButTheMerelyHungryNever) {
         int faints = 0;
         for (int step = 0; step < steps; ++step) {
             p_ptr->food = food;
-            turn = 1;  // a step that digests nothing
-            if (senseless) p_ptr->paralyzed = 5;
+            turn = 1;                              // a step that digests nothing
+            p_ptr->paralyzed = senseless ? 5 : 0;  // each step a chance of its own
             pass_steps(1);
             for (const std::string& message : scene.messages())
                 faints += message == "You faint from the lack of food.";
@@ -311,9 +312,10 @@ TEST_F(World, TheWeakFaintNowAndThenButTheMerelyHungryNever) {
     EXPECT_EQ(faints_in(FOOD_WEAK + 100, 300), 0) << "faints of one who is hungry but not weak";
     EXPECT_EQ(faints_in(FOOD_WEAK, 300), 0) << "faints of one who is just short of weak";
     EXPECT_EQ(faints_in(FOOD_WEAK - 100, 300, /*senseless=*/true), 0) << "faints of one who lies senseless";
-    // One step in ten, while not lying senseless already: about 23 in 300.
-    const int faints = faints_in(FOOD_WEAK - 100, 300);
-    EXPECT_TRUE(faints >= 10 && faints <= 40) << faints << " faints in 300 steps of weakness, not 10..40";
+    // One step in ten, while not lying senseless already; told from one in twenty.
+    const int STEPS = trials_to_tell(0.1, 0.05);
+    EXPECT_TRUE(
+        share_near("steps of weakness that ended in a faint", faints_in(FOOD_WEAK - 100, STEPS), STEPS, 0.1));
 }
 
 TEST_F(World, PsycheComesBackOneAStepAndDrainedLifeOneInTen) {

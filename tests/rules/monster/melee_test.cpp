@@ -157,6 +157,10 @@ TEST(MonsterBlows, ACriticalBlowIsRareAndGradedByItsDamage) {
 }
 
 // Thin blood bleeds twice as much from a critical cut or a slicing blow; a thick skull takes no stun.
+// A slicing or stunning touch gives the attacker's level, 20. A critical blow of 10d5 comes one time in
+// 20, graded by the damage, and rolls its cut or stun by the grade: over all the rolls of the dice a cut
+// that shows is 87.0 on average, with a spread of 45.2, and a stun 46.9, with a spread of 13.5. A hundred
+// or so criticals tell the doubled cut from the cut that thin blood leaves alone.
 TEST(MonsterBlows, ThinBloodBleedsTwiceAndAThickSkullIsNeverStunned) {
     const struct {
         std::string_view blow;
@@ -165,15 +169,22 @@ TEST(MonsterBlows, ThinBloodBleedsTwiceAndAThickSkullIsNeverStunned) {
         PlayerNumber counter;
         u32b mutation;
         int factor;
+        double mean;  // without the mutation, when it shows
+        double spread;
     } cases[] = {
-        {"a critical claw", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, &player_type::cut, MUTA4_THIN_BLOOD, 2},
-        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, &player_type::cut, MUTA4_THIN_BLOOD, 2},
-        {"a critical punch", BLOW_METHOD_PUNCH, BLOW_EFFECT_HURT, &player_type::stun, MUTA4_THICK_SKULL, 0},
-        {"a stunning touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_STUN, &player_type::stun, MUTA4_THICK_SKULL, 0},
+        {"a critical claw", BLOW_METHOD_CLAW, BLOW_EFFECT_HURT, &player_type::cut, MUTA4_THIN_BLOOD, 2, 86.97,
+         45.16},
+        {"a slicing touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_VORPAL, &player_type::cut, MUTA4_THIN_BLOOD, 2, 20,
+         0},
+        {"a critical punch", BLOW_METHOD_PUNCH, BLOW_EFFECT_HURT, &player_type::stun, MUTA4_THICK_SKULL, 0,
+         46.93, 13.47},
+        {"a stunning touch", BLOW_METHOD_TOUCH, BLOW_EFFECT_STUN, &player_type::stun, MUTA4_THICK_SKULL, 0,
+         20, 0},
     };
     Scene scene;
-    for (const auto& [blow, method, effect, counter, mutation, factor] : cases) {
-        double suffered[2] = {0, 0};  // on average, when it showed at all
+    for (const auto& [blow, method, effect, counter, mutation, factor, mean, spread] : cases) {
+        int suffered[2] = {0, 0};  // in all, when it showed
+        int shown[2] = {0, 0};
         for (const bool mutated : {false, true}) {
             wipe_m_list();
             scene.become(RACE_HUMAN, CLASS_WARRIOR, 30);
@@ -186,18 +197,24 @@ TEST(MonsterBlows, ThinBloodBleedsTwiceAndAThickSkullIsNeverStunned) {
             Scene::reseed();
             int total = 0;
             int times = 0;
-            for (int i = 0; i < 800; ++i) {
+            for (int i = 0; i < 2000; ++i) {
                 p_ptr->*counter = 0;
                 p_ptr->chp = p_ptr->mhp;
                 make_attack_normal(1);
                 total += p_ptr->*counter;
                 times += p_ptr->*counter > 0;
             }
-            suffered[mutated] = times ? static_cast<double>(total) / times : 0;
+            suffered[mutated] = total;
+            shown[mutated] = times;
         }
-        ASSERT_GT(suffered[0], 0) << "the harm of " << blow << " without the mutation";
-        EXPECT_NEAR(suffered[1] / suffered[0], factor, 0.4)
-            << "the harm of " << blow << " with the mutation, " << suffered[1] << " against " << suffered[0];
+        EXPECT_TRUE(mean_near(format("the harm of %s without the mutation", blow), suffered[0], shown[0],
+                              mean, spread));
+        if (factor) {
+            EXPECT_TRUE(mean_near(format("the harm of %s with the mutation", blow), suffered[1], shown[1],
+                                  factor * mean, factor * spread));
+        } else {
+            EXPECT_EQ(shown[1], 0) << "blows of " << blow << " that harmed despite the mutation";
+        }
     }
 }
 

@@ -163,28 +163,33 @@ TEST(Placement, RollsTheSleepSpeedAndEnergyOfEachNewcomer) {
 
 TEST(Placement, AGroupIsSmallerAboveItsDepthAndLargerBelowIt) {
     // 1 to 13, less 1 to the levels that the race is out of depth, or more by 1 to the levels that it is
-    // below its depth, at most 12.
+    // below its depth, at most 12; never fewer than one. The means and spreads are worked out over every
+    // roll of the two dice. Each row's mean is told from that of its nearest slip: at its depth a die of
+    // 12 (6.5), out of depth a penalty of up to half the levels (3.19), below it a bonus of up to half
+    // the levels (11).
     const struct {
         std::string_view what;
         int race_level;
         int fewest;
         int most;
-        double least_mean;
-        double greatest_mean;
+        double mean;
+        double spread;
+        double slipped;
     } cases[] = {
-        {"a race of the depth", 20, 1, 13, 6, 8},
-        {"a race 20 levels deeper", 40, 1, 12, 1.7, 2.5},
-        {"a race 15 levels shallower", 5, 2, 25, 13.5, 15.7},
+        {"a race of the depth", 20, 1, 13, 7, 3.742, 6.5},
+        {"a race 20 levels deeper", 40, 1, 12, 2.1, 2.322, 3.19},
+        {"a race 15 levels shallower", 5, 2, 25, 14.6, 5.327, 11},
     };
     Scene scene;
     dun_level = 20;
-    for (const auto& [what, race_level, fewest, most, least_mean, greatest_mean] : cases) {
+    for (const auto& [what, race_level, fewest, most, mean, spread, slipped] : cases) {
         const int pack = scene.add_race({.level = race_level, .flags1 = MON_F1_FRIENDS});
         Scene::reseed();
         std::set<int> sizes;
         int total = 0;
-        constexpr int GROUPS = 150;
-        for (int i = 0; i < GROUPS; ++i) {
+        const int groups =
+            static_cast<int>(std::ceil(std::pow((DEVIATIONS_ALLOWED + 2) * spread / (mean - slipped), 2)));
+        for (int i = 0; i < groups; ++i) {
             wipe_m_list();
             ASSERT_TRUE(place_monster_aux(10, 40, pack, false, true, false));
             sizes.insert(m_cnt);
@@ -192,8 +197,7 @@ TEST(Placement, AGroupIsSmallerAboveItsDepthAndLargerBelowIt) {
         }
         EXPECT_GE(*sizes.begin(), fewest) << "the smallest group of " << what;
         EXPECT_LE(*sizes.rbegin(), most) << "the largest group of " << what;
-        EXPECT_THAT(total / double{GROUPS}, AllOf(Ge(least_mean), Le(greatest_mean)))
-            << "the mean size of a group of " << what;
+        EXPECT_TRUE(mean_near(format("the size of a group of %s", what), total, groups, mean, spread));
     }
 }
 

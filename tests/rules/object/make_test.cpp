@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "base/scoped.hpp"
 #include "model/activation.hpp"
@@ -254,13 +255,15 @@ TEST(Making, HalfOfThePlainRingsAreBad) {
     Scene scene;
     Scene::reseed();
     int cursed = 0;
-    constexpr int MADE = 200;
+    // At the surface one ring in ten is made good, and 9 in 100 bad; half the 81 in 100 left plain turn
+    // bad, 0.495 in all, told from a plain ring that turns bad one time in three (0.36).
+    const int MADE = trials_to_tell(0.495, 0.36);
     for (int i = 0; i < MADE; ++i) {
         object_type ring = Scene::make(TVAL_RING, SVAL_RING_SPEED);
         apply_magic(ring, 0, FixedArtifacts::barred, QUALITY_ANY);
         cursed += is_cursed(ring) ? 1 : 0;
     }
-    EXPECT_THAT(cursed * 100 / MADE, AllOf(Ge(40), Le(70))) << "per cent of rings cursed at the surface";
+    EXPECT_TRUE(share_near("rings of speed made cursed at the surface", cursed, MADE, 0.495));
 }
 
 TEST(Making, AnEgoTypeBringsItsCurseRatingAndExtraPower) {
@@ -429,8 +432,12 @@ TEST(Making, OnlySpikesAndAmmunitionAreFoundByTheHandful) {
             alloc_kind_table = {{.index = row.kind.k_idx, .prob1 = 100}};
             get_obj_num_prep();
             Scene::reseed();
+            // A handful is 6d7, or for an archer 7d6. A hundred handfuls tell either mean from that of a
+            // side fewer (21, which lies 3 or 3.5 below), by the spread of the dice.
+            const bool archer = player_class == CLASS_ARCHER;
+            const int dice = archer ? 7 : 6, sides = archer ? 6 : 7;
             int least = MAX_STACK_SIZE, most = 0, total = 0, made = 0;
-            for (int i = 0; i < 100; ++i) {
+            while (made < 100) {
                 const std::optional<object_type> object = make_object(QUALITY_ANY);
                 ASSERT_TRUE(object);
                 if (object->name1 != 0) continue;
@@ -443,10 +450,10 @@ TEST(Making, OnlySpikesAndAmmunitionAreFoundByTheHandful) {
                 EXPECT_EQ(most, 1) << "found singly";
                 continue;
             }
-            // Six or seven dice, whose sum is 24 or 24.5 on average.
-            EXPECT_GE(least, 6) << "a handful";
-            EXPECT_LE(most, 42) << "a handful";
-            EXPECT_THAT(static_cast<double>(total) / made, AllOf(Ge(21), Le(28))) << "the mean of a handful";
+            EXPECT_GE(least, dice) << "a handful";
+            EXPECT_LE(most, dice * sides) << "a handful";
+            EXPECT_TRUE(mean_near(format("a handful of %dd%d", dice, sides), total, made,
+                                  dice * (sides + 1) / 2.0, std::sqrt(dice * (sides * sides - 1) / 12.0)));
         }
     }
 }

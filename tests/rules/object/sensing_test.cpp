@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/format.hpp"
 #include "base/quark.hpp"
 #include "model/game_state.hpp"
 #include "model/inventory.hpp"
@@ -85,15 +86,18 @@ int feelings_in(int steps, object_type& felt) {
 }
 
 TEST(Sensing, AFeelingComesSoonerWithLevelAndByClass) {
-    // One chance in (divisor of the class) / (level squared + 40) each step; about ten feelings each.
+    // One chance in (divisor of the class) / (level squared + 40) each step: a Warrior's divisor is
+    // 10,000, a Priest's 15,000, a Rogue's 20,000, a Mindcrafter's 40,000, a Paladin's 50,000 and a
+    // Mage's 150,000. Each row's odds are told from those of the class whose divisor is next to its own.
     const struct {
         int player_class;
         int level;
-        int steps;
+        int one_in;
+        int slipped;
     } cases[] = {
-        {CLASS_WARRIOR, 1, 2430}, {CLASS_WARRIOR, 50, 30},      {CLASS_MAGE, 30, 1590},
-        {CLASS_PRIEST, 10, 1070}, {CLASS_MINDCRAFTER, 20, 900}, {CLASS_ROGUE, 15, 750},
-        {CLASS_PALADIN, 25, 750},
+        {CLASS_WARRIOR, 1, 243, 365}, {CLASS_WARRIOR, 50, 3, 5},        {CLASS_MAGE, 30, 159, 53},
+        {CLASS_PRIEST, 10, 107, 71},  {CLASS_MINDCRAFTER, 20, 90, 113}, {CLASS_ROGUE, 15, 75, 56},
+        {CLASS_PALADIN, 25, 75, 60},
     };
     Scene scene;
     object_type gloves = Scene::make(TVAL_GLOVES, SVAL_GLOVES_LEATHER);
@@ -101,11 +105,11 @@ TEST(Sensing, AFeelingComesSoonerWithLevelAndByClass) {
     object_type& worn = scene.wear(gloves);
     for (const auto& row : cases) {
         scene.become(RACE_HUMAN, row.player_class, row.level);
-        scene.reseed();
-        const int feelings = feelings_in(row.steps, worn);
-        EXPECT_TRUE(feelings >= 4 && feelings <= 20)
-            << feelings << " feelings in " << row.steps << " steps for a "
-            << class_info[row.player_class].title << " of level " << row.level << ", not 4..20";
+        Scene::reseed();
+        const int steps = trials_to_tell(1.0 / row.one_in, 1.0 / row.slipped);
+        EXPECT_TRUE(share_near(format("steps in which a %s of level %d felt the gloves",
+                                      class_info[row.player_class].title, row.level),
+                               feelings_in(steps, worn), steps, 1.0 / row.one_in));
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <string_view>
 
+#include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
 #include "model/magic.hpp"
@@ -17,6 +19,7 @@
 #include "rules/player/experience.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
+#include "support/spread.hpp"
 
 namespace tolvern {
 namespace {
@@ -153,6 +156,7 @@ TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
         bool lets_a_tenth_pass = true;
         PlayerNumber hit_points = nullptr;  // what it takes, when not experience
         int trials = 300;
+        int dice = 0;  // of six sides that a touch adds to its part of the experience
     };
     constexpr int MISCAST_SPELL = 22;
     constexpr Grid BESIDE{10, 31};
@@ -179,11 +183,11 @@ TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
         };
     };
     const Drain drains[] = {
-        {"a touch that drains a little", blow(BLOW_EFFECT_EXP_10)},
-        {"a touch that drains some", blow(BLOW_EFFECT_EXP_20)},
-        {"a touch that drains much", blow(BLOW_EFFECT_EXP_40)},
-        {"a touch that drains most", blow(BLOW_EFFECT_EXP_80)},
-        {"a vampire's bite", blow(BLOW_EFFECT_VAMP)},
+        {"a touch that drains a little", blow(BLOW_EFFECT_EXP_10), true, nullptr, 300, 10},
+        {"a touch that drains some", blow(BLOW_EFFECT_EXP_20), true, nullptr, 300, 20},
+        {"a touch that drains much", blow(BLOW_EFFECT_EXP_40), true, nullptr, 300, 40},
+        {"a touch that drains most", blow(BLOW_EFFECT_EXP_80), true, nullptr, 300, 80},
+        {"a vampire's bite", blow(BLOW_EFFECT_VAMP), true, nullptr, 300, 60},
         {"nether", projection(PT_NETHER)},
         {"chaos", projection(PT_CHAOS)},
         {"a great Death spell that fails",
@@ -200,6 +204,7 @@ TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
     for (const Drain& drain : drains) {
         SCOPED_TRACE(drain.where);
         std::vector<int> lost[2];
+        int experience = 0;
         for (const bool held : {false, true}) {
             take_everything_away();
             wipe_m_list();
@@ -209,6 +214,7 @@ TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
             ASSERT_EQ(p_ptr->hold_life, held);
             p_ptr->csp = 0;  // so that the spell nearly always fails
             const player_type fresh = *p_ptr;
+            experience = fresh.exp;
             Scene::reseed();
             for (int trial = 0; trial < drain.trials; ++trial) {
                 *p_ptr = fresh;
@@ -231,8 +237,24 @@ TEST(HoldLife, KeepsOffEveryDrainOrLetsATenthOfItPass) {
         }
         EXPECT_LE(lost[true].size(), drain.trials * 6 / 10)
             << "Hold Life keeps all of it about half the time or more";
-        EXPECT_THAT(mean(lost[true]) / mean(lost[false]), AllOf(Ge(0.08), Le(0.12)))
-            << "what gets past Hold Life is a tenth of what it would take";
+        if (!drain.dice) {
+            // Nether and chaos drain a fixed part, and so is what gets past: their ratio has no spread.
+            EXPECT_THAT(mean(lost[true]) / mean(lost[false]), AllOf(Ge(0.08), Le(0.12)))
+                << "what gets past Hold Life is a tenth of what it would take";
+            continue;
+        }
+        // A touch takes its dice and two in a hundred of the experience; a tenth of it, rounded down (by
+        // 0.45 on average), gets past. Told from a fifth getting past, or all of it.
+        const double taken = drain.dice * 3.5 + experience / 100 * 2;
+        const double spread = std::sqrt(drain.dice * 35 / 12.0);
+        const auto total = [](const std::vector<int>& lost) {
+            return std::accumulate(lost.begin(), lost.end(), 0.0);
+        };
+        EXPECT_TRUE(mean_near(format("experience drained by %s without Hold Life", drain.where),
+                              total(lost[false]), static_cast<int>(lost[false].size()), taken, spread));
+        EXPECT_TRUE(mean_near(format("experience drained by %s past Hold Life", drain.where),
+                              total(lost[true]), static_cast<int>(lost[true].size()), taken / 10 - 0.45,
+                              std::sqrt(spread * spread / 100 + 1 / 12.0)));
     }
 }
 
