@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -829,21 +830,23 @@ TEST(AncientCurse, ForgettingLeadsOnToNothing) {
     EXPECT_TRUE(share_near("curses that forgot and then sent their worst", worst_next, forgotten, 1.0 / 81));
 }
 
-// Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
-// or three times in ten melts every wall around.
+// Breaking stone melts one wall when a draw of the caster's level and 80 falls below 70, less often as he
+// rises; otherwise it shakes the ground, or three times in ten melts every wall around. A quake may open a
+// single grid too, so a melt is told by the mud that it leaves: one wall's, or all eight.
 TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
-    constexpr int CALLS = 60;
     const struct {
         int level;
-        int least;
-        int most;  // calls that opened a single wall
-        int fewest_all_round;
+        double single;     // 69 in the level and 80
+        double all_round;  // three tenths of the rest
     } cases[] = {
-        {1, 43, 58, 0},   // 69 in 81
-        {50, 22, 42, 1},  // 69 in 130
+        {1, 69 / 81.0, 0.3 * 12 / 81},
+        {50, 69 / 130.0, 0.3 * 61 / 130},
     };
+    // At level 50 told from a draw of half the level (69 in 105), and the three tenths from seven.
+    const int CALLS =
+        std::max(trials_to_tell(69 / 130.0, 69 / 105.0), trials_to_tell(0.3 * 61 / 130, 0.7 * 61 / 130));
     Scene scene;
-    for (const auto& [level, least, most, fewest_all_round] : cases) {
+    for (const auto& [level, single_share, all_round_share] : cases) {
         scene.become(RACE_HUMAN, CLASS_MAGE, level);
         Scene::reseed();
         int single = 0;
@@ -851,15 +854,16 @@ TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
         for (int calls = 0; calls < CALLS; ++calls) {
             scene.draw({"#######", "#######", "#######", "###@###", "#######", "#######", "#######"});
             scene.make_sturdy();
+            scene.messages();
             wall_breaker();
-            const auto opened = std::ranges::count_if(
-                adjacent_grids(3, 3), [](Grid grid) { return cave_at(grid).feat == TERRAIN_FLOOR; });
-            single += opened == 1;
-            all_round += opened == 8;
+            const auto melted = std::ranges::count(scene.messages(), "The wall turns into mud!");
+            single += melted == 1;
+            all_round += melted == 8;
         }
-        EXPECT_THAT(single, AllOf(Ge(least), Le(most))) << "calls of " << CALLS << " at level " << level;
-        EXPECT_GE(all_round, fewest_all_round)
-            << "calls of " << CALLS << " at level " << level << " that opened every wall around";
+        EXPECT_TRUE(share_near(format("calls at level %d that melted a single wall", level), single, CALLS,
+                               single_share));
+        EXPECT_TRUE(share_near(format("calls at level %d that melted every wall around", level), all_round,
+                               CALLS, all_round_share));
     }
 }
 
@@ -867,7 +871,8 @@ TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
 // caster and the others go where he aims, or nowhere when he does not. Only the burst reaches the
 // monster off every line from the caster; the blow to the east reaches the one beside him.
 TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
-    constexpr int CALLS = 108;
+    // Told from the two odds taken the other way round: a third all round, and a ninth in bursts.
+    const int CALLS = std::max(trials_to_tell(1 / 6.0, 1 / 3.0), trials_to_tell(5 / 18.0, 1 / 9.0));
     Scene scene;
     scene.terminal.record_waits = false;
     int asked = 0;
@@ -901,9 +906,9 @@ TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
         aimed += asked > before;
         scene.messages();
     }
-    EXPECT_THAT(all_round, AllOf(Ge(5), Le(33))) << "strikes all round, of " << CALLS;
-    EXPECT_THAT(bursts, AllOf(Ge(12), Le(50))) << "bursts around the caster, of " << CALLS;
-    EXPECT_THAT(aimed, AllOf(Ge(40), Le(80))) << "strikes aimed and refused, of " << CALLS;
+    EXPECT_TRUE(share_near("chaos strikes all round", all_round, CALLS, 1 / 6.0));
+    EXPECT_TRUE(share_near("chaos strikes that burst around the caster", bursts, CALLS, 5 / 6.0 / 3));
+    EXPECT_TRUE(share_near("chaos strikes aimed and refused", aimed, CALLS, 5 / 6.0 * 2 / 3));
     EXPECT_EQ(all_round + bursts + aimed, CALLS) << "calls that did none of the three";
 }
 
@@ -954,7 +959,10 @@ TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
 
 // The number of the machines of war is rolled once, one to six and one more for every 50 levels.
 TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
-    constexpr int CALLS = 60;
+    // A six-sided die spreads by sqrt(35 / 12); a mean told from one a whole machine fewer (a die from
+    // naught to five) lies six of its deviations, 6 sqrt(35 / 12) / sqrt(CALLS), within one.
+    const double die_spread = std::sqrt(35 / 12.0);
+    const int CALLS = static_cast<int>(std::ceil(36 * die_spread * die_spread));
     const struct {
         int depth;
         int fewest;
@@ -978,9 +986,8 @@ TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
             wipe_m_list();
         }
         EXPECT_TRUE(saw_most) << "never " << most << " at once at depth " << depth << ", of " << CALLS;
-        EXPECT_THAT(summoned,
-                    AllOf(Ge(CALLS * (fewest + most) / 2 - 40), Le(CALLS * (fewest + most) / 2 + 40)))
-            << "summoned in " << CALLS << " calls at depth " << depth;
+        EXPECT_TRUE(mean_near(format("machines of war summoned at once at depth %d", depth), summoned, CALLS,
+                              (fewest + most) / 2.0, die_spread));
     }
 }
 
