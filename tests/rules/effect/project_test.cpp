@@ -302,25 +302,29 @@ TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
 }
 
 // A volley's bolts stray by an angle: aimed at a monster ten grids away, or along the row it stands in,
-// the same share of them hit it.
+// the same share of them hit it, and so each volley has half of the hits of the two.
 TEST(Projection, AVolleyStraysAsWideAtATargetAsAlongADirection) {
-    constexpr int BOLTS = 100;
+    // Told from a stray left unscaled at the target, which there hardly misses, three of each four hits of
+    // the two; a third of the bolts hit, so the two volleys hit about two thirds as often as each fires.
+    // They draw one stream, so that their hits are independent.
+    const int BOLTS = trials_to_tell(0.5, 0.75) * 3 / 2;
     Scene scene;
-    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 1000});
+    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 30000});
     int hits[2] = {};
+    Scene::reseed();
     for (const bool at_target : {false, true}) {
-        Scene::reseed();
-        mark.hp = 1000;
+        mark.hp = mark.maxhp;
         if (at_target) aim_at({mark.fy, mark.fx});
         fire_blast(PT_MISSILE, at_target ? DIR_TARGET : EAST, 1, 1, BOLTS, 3);
-        hits[at_target] = 1000 - mark.hp;
+        hits[at_target] = mark.maxhp - mark.hp;
     }
     for (const bool at_target : {false, true}) {
         EXPECT_LT(hits[at_target], BOLTS * 7 / 10)
             << "of " << BOLTS << " bolts that stray by 3 in 20, those that hit a monster 10 grids away "
             << (at_target ? "at the target" : "along the row");
     }
-    EXPECT_NEAR(hits[false], hits[true], BOLTS / 5) << "bolts along the row against bolts at the target";
+    EXPECT_TRUE(share_near("hits of a volley at the target, of the hits along the row and at it", hits[true],
+                           hits[false] + hits[true], 0.5));
 }
 
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
