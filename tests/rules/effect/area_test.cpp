@@ -752,13 +752,15 @@ TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
 TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
     constexpr int CURSES = 1200;
     constexpr std::string_view drain = "You feel your life draining away...";
+    // Told from a chain that leads on one time in three, the odds of a new round.
+    const int enough = trials_to_tell(1 / 6.0, 1 / 3.0);
     Scene scene{"###", "#@#", "###"};
     scene.make_sturdy();
     Scene::reseed();
     int drains = 0;
     int statues_after_a_drain = 0;
     int twice_drained = 0;
-    for (int i = 0; i < CURSES; ++i) {
+    for (int i = 0; i < CURSES || drains < enough; ++i) {
         p_ptr->paralyzed = 0;
         p_ptr->exp = 0;
         scene.messages();
@@ -766,12 +768,11 @@ TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
         const std::vector<std::string> said = scene.messages();
         const auto drained = std::ranges::count(said, drain);
         drains += static_cast<int>(drained);
-        twice_drained += drained >= 2;
+        twice_drained += i < CURSES && drained >= 2;
         for (std::size_t at = 1; at < said.size(); ++at)
             statues_after_a_drain += said[at - 1] == drain && said[at] == "You feel like a statue!";
     }
-    EXPECT_THAT(statues_after_a_drain, AllOf(Ge(30), Le(75)))
-        << "statues that came straight after a drain of " << drains << ", in " << CURSES << " curses";
+    EXPECT_TRUE(share_near("drains of life that led on to a statue", statues_after_a_drain, drains, 1 / 6.0));
     EXPECT_THAT(twice_drained, AllOf(Ge(2), Le(25)))
         << "curses of " << CURSES << " that drained a life twice";
 }
@@ -925,23 +926,32 @@ void stage_every_kind_of_summons(Scene& scene) {
 // of depth add one. Every 20 levels also move its kinds a step on, so that from level 80 it calls no ants
 // or spiders, and nobody is missed there when they cannot answer.
 TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
+    // A limit rolled once would call five at depth 0, one and a half more than this: 150 calls tell it.
     constexpr int CALLS = 150;
     const struct {
         int depth;
-        int least;
-        int most;  // summoned in all the calls
         int largest;
         bool ants_and_spiders;  // answer
     } cases[] = {
-        {0, 450, 590, 9, true},
-        {80, 750, 890, 11, false},
+        {0, 9, true},
+        {80, 11, false},
     };
     Scene scene;
     stage_every_kind_of_summons(scene);
-    for (const auto& [depth, least, most, largest, ants_and_spiders] : cases) {
+    for (const auto& [depth, largest, ants_and_spiders] : cases) {
         SCOPED_TRACE(ants_and_spiders ? "every kind answers" : "no ants or spiders answer");
         for (monster_race& race : r_info) {
             if (!ants_and_spiders && (race.d_char == 'a' || race.d_char == 'S')) race.d_char = 'q';
+        }
+        // The host goes on past its i-th summons while a new 1d9, with a step for each 40 levels, tops i.
+        double mean = 0;
+        double square = 0;
+        double reached = 1;  // the chance that the host summons at least k
+        for (int k = 1; k <= largest; ++k) {
+            const int i = k - 1;
+            reached *= std::clamp((9 + depth / 40 - i) / 9.0, 0.0, 1.0);
+            mean += reached;
+            square += (2 * k - 1) * reached;
         }
         dun_level = depth;
         scene.reseed();
@@ -952,8 +962,8 @@ TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
             summoned += m_cnt;
             wipe_m_list();
         }
-        EXPECT_THAT(summoned, AllOf(Ge(least), Le(most)))
-            << "monsters summoned by " << CALLS << " hosts at depth " << depth;
+        EXPECT_TRUE(mean_near(format("monsters summoned by a host at depth %d", depth), summoned, CALLS, mean,
+                              std::sqrt(square - mean * mean)));
     }
 }
 
