@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
@@ -286,18 +287,19 @@ TEST(Projection, AtATargetABoltFliesToItAndABallBurstsThereOverThoseInItsWay) {
 
 // Each shot meets a monster; a beam goes on to the one behind it.
 TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
-    constexpr int SHOTS = 100;
+    // At a chance of 20 in 100 told from one of 10, half of it.
+    const int SHOTS = trials_to_tell(0.2, 0.1);
     Scene scene{"#######", "#@.ab.#", "#######"};
-    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 1000});
-    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 1000});
-    const struct { int chance, least, most; } cases[] = {{0, 0, 0}, {100, SHOTS, SHOTS}, {20, 8, 32}};
-    for (const auto [chance, least, most] : cases) {
+    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 30000});
+    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 30000});
+    for (const int chance : {0, 100, 20}) {
         Scene::reseed();
-        first.hp = behind.hp = 1000;
+        first.hp = behind.hp = first.maxhp;
         for (int shot = 0; shot < SHOTS; ++shot) fire_bolt_or_beam(chance, PT_MISSILE, EAST, 1);
-        EXPECT_EQ(first.hp, 1000 - SHOTS) << "every shot at a chance of " << chance << " meets the first";
-        EXPECT_THAT(1000 - behind.hp, AllOf(Ge(least), Le(most)))
-            << "beams of " << SHOTS << " shots at a chance of " << chance << " in 100";
+        EXPECT_EQ(first.maxhp - first.hp, SHOTS)
+            << "every shot at a chance of " << chance << " meets the first";
+        EXPECT_TRUE(share_near(format("shots that went on as beams at a chance of %d in 100", chance),
+                               behind.maxhp - behind.hp, SHOTS, chance / 100.0));
     }
 }
 
