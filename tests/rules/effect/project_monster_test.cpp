@@ -287,18 +287,20 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
     EXPECT_TRUE(share_near("strikes of chaos that a demon withstood", withstood, STRIKES, 1 / 3.0));
 }
 
-// A unique turns a death ray aside unless a draw of 1000 falls on its one number.
+// A unique turns a death ray aside unless a draw of 1000 falls on its one number; then, as any monster,
+// it withstands the ray when its level and 1d20 beat 1d(power): at level 1 against 1000, 10.5 in 1000.
 TEST(ProjectionOnMonsters, ADeathRayAlmostNeverKillsAUnique) {
-    constexpr int STRIKES = 20;
+    constexpr double withstands = 10.5 / 1000;
     const struct {
         const char* row;
         u32b flags1;
-        int least;
-        int most;  // of the strikes that dealt 200 a level
+        double killing;  // of the strikes that dealt 200 a level
     } cases[] = {
-        {"a monster of level 1 at a power of 1000", 0, 17, STRIKES},
-        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, 0, 1},
+        {"a monster of level 1 at a power of 1000", 0, 1 - withstands},
+        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, (1 - withstands) / 1000},
     };
+    // Told from a ray that spares a unique only on its number, or spares every monster but on it.
+    const int STRIKES = trials_to_tell(1 - withstands, (1 - withstands) / 1000);
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_MAGE, 7);
     const Grid grid{py, px + 2};
@@ -311,7 +313,7 @@ TEST(ProjectionOnMonsters, ADeathRayAlmostNeverKillsAUnique) {
             strike(grid, PT_DEATH_RAY, 1000);
             if (before - monster.hp == 7 * 200) ++killing;
         }
-        EXPECT_THAT(killing, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        EXPECT_TRUE(share_near(c.row, killing, STRIKES, c.killing));
         delete_monster_idx(monster_index(monster));
     }
 }
