@@ -229,16 +229,18 @@ TEST(Projection, AReflectedBoltMayBeSentBeyondTheLevelsLastRowOrColumn) {
         scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
     scene.darken();
     Scene::reseed();
-    int hit = 0;  // the only draw of the nine that strikes the player
-    for (int shot = 0; shot < 200; ++shot) {
+    // The player's own grid is the only draw of the nine that strikes him: one in ten is not reflected and
+    // five in nine of the rest fly beyond the level. Told from a bounce drawn among the four grids nearest.
+    const int SHOTS = trials_to_tell(0.9 / 9, 0.9 / 4);
+    int hit = 0;
+    for (int shot = 0; shot < SHOTS; ++shot) {
         const int before = p_ptr->chp;
         project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE,
                 PROJECT_STOP | PROJECT_KILL | PROJECT_HIDE, true);
         hit += p_ptr->chp < before;
     }
-    EXPECT_THAT(hit, AllOf(Ge(8), Le(35)))
-        << "bolts of 200 sent back to the player's own grid beside the last row and column, of which one in "
-           "ten is not reflected and five in nine of the rest fly beyond the level";
+    EXPECT_TRUE(share_near("bolts sent back to the player's own grid beside the last row and column", hit,
+                           SHOTS, 0.9 / 9));
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
