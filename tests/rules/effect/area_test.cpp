@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -751,13 +752,15 @@ TEST(AncientCurse, SendsItsWorstOnlyBelowLevel65) {
 TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
     constexpr int CURSES = 1200;
     constexpr std::string_view drain = "You feel your life draining away...";
+    // Told from a chain that leads on one time in three, the odds of a new round.
+    const int enough = trials_to_tell(1 / 6.0, 1 / 3.0);
     Scene scene{"###", "#@#", "###"};
     scene.make_sturdy();
     Scene::reseed();
     int drains = 0;
     int statues_after_a_drain = 0;
     int twice_drained = 0;
-    for (int i = 0; i < CURSES; ++i) {
+    for (int i = 0; i < CURSES || drains < enough; ++i) {
         p_ptr->paralyzed = 0;
         p_ptr->exp = 0;
         scene.messages();
@@ -765,12 +768,11 @@ TEST(AncientCurse, ChainsOnOneTimeInSixAndBeginsAgainOneTimeInThree) {
         const std::vector<std::string> said = scene.messages();
         const auto drained = std::ranges::count(said, drain);
         drains += static_cast<int>(drained);
-        twice_drained += drained >= 2;
+        twice_drained += i < CURSES && drained >= 2;
         for (std::size_t at = 1; at < said.size(); ++at)
             statues_after_a_drain += said[at - 1] == drain && said[at] == "You feel like a statue!";
     }
-    EXPECT_THAT(statues_after_a_drain, AllOf(Ge(30), Le(75)))
-        << "statues that came straight after a drain of " << drains << ", in " << CURSES << " curses";
+    EXPECT_TRUE(share_near("drains of life that led on to a statue", statues_after_a_drain, drains, 1 / 6.0));
     EXPECT_THAT(twice_drained, AllOf(Ge(2), Le(25)))
         << "curses of " << CURSES << " that drained a life twice";
 }
@@ -829,21 +831,23 @@ TEST(AncientCurse, ForgettingLeadsOnToNothing) {
     EXPECT_TRUE(share_near("curses that forgot and then sent their worst", worst_next, forgotten, 1.0 / 81));
 }
 
-// Breaking stone mostly melts one wall, less often as the caster rises; otherwise it shakes the ground,
-// or three times in ten melts every wall around.
+// Breaking stone melts one wall when a draw of the caster's level and 80 falls below 70, less often as he
+// rises; otherwise it shakes the ground, or three times in ten melts every wall around. A quake may open a
+// single grid too, so a melt is told by the mud that it leaves: one wall's, or all eight.
 TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
-    constexpr int CALLS = 60;
     const struct {
         int level;
-        int least;
-        int most;  // calls that opened a single wall
-        int fewest_all_round;
+        double single;     // 69 in the level and 80
+        double all_round;  // three tenths of the rest
     } cases[] = {
-        {1, 43, 58, 0},   // 69 in 81
-        {50, 22, 42, 1},  // 69 in 130
+        {1, 69 / 81.0, 0.3 * 12 / 81},
+        {50, 69 / 130.0, 0.3 * 61 / 130},
     };
+    // At level 50 told from a draw of half the level (69 in 105), and the three tenths from seven.
+    const int CALLS =
+        std::max(trials_to_tell(69 / 130.0, 69 / 105.0), trials_to_tell(0.3 * 61 / 130, 0.7 * 61 / 130));
     Scene scene;
-    for (const auto& [level, least, most, fewest_all_round] : cases) {
+    for (const auto& [level, single_share, all_round_share] : cases) {
         scene.become(RACE_HUMAN, CLASS_MAGE, level);
         Scene::reseed();
         int single = 0;
@@ -851,15 +855,16 @@ TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
         for (int calls = 0; calls < CALLS; ++calls) {
             scene.draw({"#######", "#######", "#######", "###@###", "#######", "#######", "#######"});
             scene.make_sturdy();
+            scene.messages();
             wall_breaker();
-            const auto opened = std::ranges::count_if(
-                adjacent_grids(3, 3), [](Grid grid) { return cave_at(grid).feat == TERRAIN_FLOOR; });
-            single += opened == 1;
-            all_round += opened == 8;
+            const auto melted = std::ranges::count(scene.messages(), "The wall turns into mud!");
+            single += melted == 1;
+            all_round += melted == 8;
         }
-        EXPECT_THAT(single, AllOf(Ge(least), Le(most))) << "calls of " << CALLS << " at level " << level;
-        EXPECT_GE(all_round, fewest_all_round)
-            << "calls of " << CALLS << " at level " << level << " that opened every wall around";
+        EXPECT_TRUE(share_near(format("calls at level %d that melted a single wall", level), single, CALLS,
+                               single_share));
+        EXPECT_TRUE(share_near(format("calls at level %d that melted every wall around", level), all_round,
+                               CALLS, all_round_share));
     }
 }
 
@@ -867,7 +872,8 @@ TEST(WallBreaker, MeltsOneWallMostOftenAndLessSoAtAHigherLevel) {
 // caster and the others go where he aims, or nowhere when he does not. Only the burst reaches the
 // monster off every line from the caster; the blow to the east reaches the one beside him.
 TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
-    constexpr int CALLS = 108;
+    // Told from the two odds taken the other way round: a third all round, and a ninth in bursts.
+    const int CALLS = std::max(trials_to_tell(1 / 6.0, 1 / 3.0), trials_to_tell(5 / 18.0, 1 / 9.0));
     Scene scene;
     scene.terminal.record_waits = false;
     int asked = 0;
@@ -901,9 +907,9 @@ TEST(CallChaos, StrikesAllRoundBurstsAroundTheCasterOrGoesWhereHeAims) {
         aimed += asked > before;
         scene.messages();
     }
-    EXPECT_THAT(all_round, AllOf(Ge(5), Le(33))) << "strikes all round, of " << CALLS;
-    EXPECT_THAT(bursts, AllOf(Ge(12), Le(50))) << "bursts around the caster, of " << CALLS;
-    EXPECT_THAT(aimed, AllOf(Ge(40), Le(80))) << "strikes aimed and refused, of " << CALLS;
+    EXPECT_TRUE(share_near("chaos strikes all round", all_round, CALLS, 1 / 6.0));
+    EXPECT_TRUE(share_near("chaos strikes that burst around the caster", bursts, CALLS, 5 / 6.0 / 3));
+    EXPECT_TRUE(share_near("chaos strikes aimed and refused", aimed, CALLS, 5 / 6.0 * 2 / 3));
     EXPECT_EQ(all_round + bursts + aimed, CALLS) << "calls that did none of the three";
 }
 
@@ -920,23 +926,32 @@ void stage_every_kind_of_summons(Scene& scene) {
 // of depth add one. Every 20 levels also move its kinds a step on, so that from level 80 it calls no ants
 // or spiders, and nobody is missed there when they cannot answer.
 TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
+    // A limit rolled once would call five at depth 0, one and a half more than this: 150 calls tell it.
     constexpr int CALLS = 150;
     const struct {
         int depth;
-        int least;
-        int most;  // summoned in all the calls
         int largest;
         bool ants_and_spiders;  // answer
     } cases[] = {
-        {0, 450, 590, 9, true},
-        {80, 750, 890, 11, false},
+        {0, 9, true},
+        {80, 11, false},
     };
     Scene scene;
     stage_every_kind_of_summons(scene);
-    for (const auto& [depth, least, most, largest, ants_and_spiders] : cases) {
+    for (const auto& [depth, largest, ants_and_spiders] : cases) {
         SCOPED_TRACE(ants_and_spiders ? "every kind answers" : "no ants or spiders answer");
         for (monster_race& race : r_info) {
             if (!ants_and_spiders && (race.d_char == 'a' || race.d_char == 'S')) race.d_char = 'q';
+        }
+        // The host goes on past its i-th summons while a new 1d9, with a step for each 40 levels, tops i.
+        double mean = 0;
+        double square = 0;
+        double reached = 1;  // the chance that the host summons at least k
+        for (int k = 1; k <= largest; ++k) {
+            const int i = k - 1;
+            reached *= std::clamp((9 + depth / 40 - i) / 9.0, 0.0, 1.0);
+            mean += reached;
+            square += (2 * k - 1) * reached;
         }
         dun_level = depth;
         scene.reseed();
@@ -947,14 +962,17 @@ TEST(AncientCurse, TheHostsNumberIsRolledAgainBeforeEachSummons) {
             summoned += m_cnt;
             wipe_m_list();
         }
-        EXPECT_THAT(summoned, AllOf(Ge(least), Le(most)))
-            << "monsters summoned by " << CALLS << " hosts at depth " << depth;
+        EXPECT_TRUE(mean_near(format("monsters summoned by a host at depth %d", depth), summoned, CALLS, mean,
+                              std::sqrt(square - mean * mean)));
     }
 }
 
 // The number of the machines of war is rolled once, one to six and one more for every 50 levels.
 TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
-    constexpr int CALLS = 60;
+    // A six-sided die spreads by sqrt(35 / 12); a mean told from one a whole machine fewer (a die from
+    // naught to five) lies six of its deviations, 6 sqrt(35 / 12) / sqrt(CALLS), within one.
+    const double die_spread = std::sqrt(35 / 12.0);
+    const int CALLS = static_cast<int>(std::ceil(36 * die_spread * die_spread));
     const struct {
         int depth;
         int fewest;
@@ -978,9 +996,8 @@ TEST(AncientCurse, SummonsOneToSixMachinesOfWarAndMoreBelow) {
             wipe_m_list();
         }
         EXPECT_TRUE(saw_most) << "never " << most << " at once at depth " << depth << ", of " << CALLS;
-        EXPECT_THAT(summoned,
-                    AllOf(Ge(CALLS * (fewest + most) / 2 - 40), Le(CALLS * (fewest + most) / 2 + 40)))
-            << "summoned in " << CALLS << " calls at depth " << depth;
+        EXPECT_TRUE(mean_near(format("machines of war summoned at once at depth %d", depth), summoned, CALLS,
+                              (fewest + most) / 2.0, die_spread));
     }
 }
 

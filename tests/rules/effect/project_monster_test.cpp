@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/options.hpp"
@@ -343,18 +346,20 @@ TEST(ProjectionOnMonsters, ADemonWithstandsChaosOneTimeInThree) {
     EXPECT_TRUE(share_near("strikes of chaos that a demon withstood", withstood, STRIKES, 1 / 3.0));
 }
 
-// A unique turns a death ray aside unless a draw of 1000 falls on its one number.
+// A unique turns a death ray aside unless a draw of 1000 falls on its one number; then, as any monster,
+// it withstands the ray when its level and 1d20 beat 1d(power): at level 1 against 1000, 10.5 in 1000.
 TEST(ProjectionOnMonsters, ADeathRayAlmostNeverKillsAUnique) {
-    constexpr int STRIKES = 20;
+    constexpr double withstands = 10.5 / 1000;
     const struct {
         const char* row;
         u32b flags1;
-        int least;
-        int most;  // of the strikes that dealt 200 a level
+        double killing;  // of the strikes that dealt 200 a level
     } cases[] = {
-        {"a monster of level 1 at a power of 1000", 0, 17, STRIKES},
-        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, 0, 1},
+        {"a monster of level 1 at a power of 1000", 0, 1 - withstands},
+        {"a unique of level 1 at a power of 1000", MON_F1_UNIQUE, (1 - withstands) / 1000},
     };
+    // Told from a ray that spares a unique only on its number, or spares every monster but on it.
+    const int STRIKES = trials_to_tell(1 - withstands, (1 - withstands) / 1000);
     Scene scene;
     scene.become(RACE_HUMAN, CLASS_MAGE, 7);
     const Grid grid{py, px + 2};
@@ -367,40 +372,42 @@ TEST(ProjectionOnMonsters, ADeathRayAlmostNeverKillsAUnique) {
             strike(grid, PT_DEATH_RAY, 1000);
             if (before - monster.hp == 7 * 200) ++killing;
         }
-        EXPECT_THAT(killing, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        EXPECT_TRUE(share_near(c.row, killing, STRIKES, c.killing));
         delete_monster_idx(monster_index(monster));
     }
 }
 
-// Charm adds the caster's charisma to its power: at a power of 10 a monster of level 10 saves by
-// drawing 10..19 of 0..19, one time in two, but above 18 at the highest charisma.
+// Charm adds the caster's charisma to its power, less one: at a power of 10 a monster of level 10 saves by
+// drawing 10..19 of 0..19, one time in two, but only 19 at the highest charisma.
 TEST(ProjectionOnMonsters, CharismaAddsToThePowerOfACharm) {
-    constexpr int STRIKES = 60;
     const struct {
         int charisma;
-        int least;
-        int most;  // befriended
+        double befriended;
     } cases[] = {
-        {3, 18, 42},
-        {18 + 220, 50, STRIKES},
+        {3, 0.5},
+        {18 + 220, 0.95},
     };
+    // Told from a charm that forgot the one taken off, and so never failed at the highest charisma.
+    const int STRIKES = trials_to_tell(0.95, 1.0);
     Scene scene;
     const Grid grid{py, px + 2};
-    for (const auto& [charisma, least, most] : cases) {
+    const int race = scene.add_race({.level = 10});
+    for (const auto& [charisma, share] : cases) {
         p_ptr->stat_cur[STAT_CHR] = p_ptr->stat_max[STAT_CHR] = static_cast<s16b>(charisma);
         p_ptr->update |= UPDATE_BONUSES;
         update_stuff();
         scene.reseed();
         int befriended = 0;
         for (int strikes = 0; strikes < STRIKES; ++strikes) {
-            const int m_idx = monster_index(scene.add_monster(grid, {.level = 10}));
+            const int m_idx = monster_index(scene.add_monster(grid, race));
             strike(grid, PT_CHARM, 10);
             befriended += is_pet(m_list[m_idx]);
-            delete_monster_idx(m_idx);
+            wipe_m_list();
+            scene.messages();
         }
-        EXPECT_THAT(befriended, AllOf(Ge(least), Le(most)))
-            << "monsters of level 10 charmed at a power of 10 with a charisma of " << charisma << ", of "
-            << STRIKES;
+        EXPECT_TRUE(share_near(
+            format("monsters of level 10 charmed at a power of 10 with a charisma of %d", charisma),
+            befriended, STRIKES, share));
     }
 }
 
@@ -437,39 +444,42 @@ TEST(ProjectionOnMonsters, CloningHealsTheOriginalAndAPetsCloneIsMostlyAPet) {
 // A unique withstands disintegration when a draw below its level and 10 beats one below twice the
 // caster's level; then it takes a third.
 TEST(ProjectionOnMonsters, AUniqueWithstandsDisintegrationByItsLevelAgainstTheCasters) {
-    constexpr int STRIKES = 20;
     const struct {
         const char* row;
-        u32b flags1;
         int level;
         int caster_level;
-        int least;
-        int most;  // of the strikes that it withstood
+        double withstood;  // the chance that a draw of 0..level+9 beats one of 0..2*caster_level-1
     } cases[] = {
-        {"a unique of level 90 against a caster of level 1", MON_F1_UNIQUE, 90, 1, 18, STRIKES},
-        {"a unique of level 1 against a caster of level 50", MON_F1_UNIQUE, 1, 50, 0, 4},
+        {"a unique of level 90 against a caster of level 1", 90, 1, (99 + 98) / 200.0},
+        {"a unique of level 1 against a caster of level 50", 1, 50, 55 / 1100.0},
     };
+    // Told from a draw of the caster's level alone, not twice it: a tenth against the twentieth.
+    const int STRIKES = trials_to_tell(55 / 1100.0, 55 / 550.0);
     Scene scene;
     const Grid grid{py, px + 2};
     for (const auto& c : cases) {
         scene.become(RACE_HUMAN, CLASS_MAGE, c.caster_level);
         const monster_type& monster =
-            scene.add_monster(grid, {.level = c.level, .hit_points = 30000, .flags1 = c.flags1});
+            scene.add_monster(grid, {.level = c.level, .hit_points = 30000, .flags1 = MON_F1_UNIQUE});
         scene.reseed();
         int withstood = 0;
         for (int strikes = 0; strikes < STRIKES; ++strikes) {
-            const int before = monster.hp;
+            monster_type& hurt = m_list[monster_index(monster)];
+            hurt.hp = hurt.maxhp;
             strike(grid, PT_DISINTEGRATE, 90);
-            if (before - monster.hp == 30) ++withstood;
+            if (hurt.maxhp - hurt.hp == 30) ++withstood;
         }
-        EXPECT_THAT(withstood, AllOf(Ge(c.least), Le(c.most))) << c.row << ", of " << STRIKES;
+        EXPECT_TRUE(share_near(c.row, withstood, STRIKES, c.withstood));
         delete_monster_idx(monster_index(monster));
     }
 }
 
-// Radiation changes the form of one monster in three that it does not kill.
+// Radiation makes one monster in three that it does not kill give way to a change of form, which then
+// fails only when its level wins a draw of 90; the change is either seen or shrugged off, whichever race
+// the draw lands on.
 TEST(ProjectionOnMonsters, RadiationSometimesChangesAMonstersForm) {
-    constexpr int STRIKES = 60;
+    // Told from a change made one time in two.
+    const int STRIKES = trials_to_tell(89 / 270.0, 89 / 180.0);
     Scene scene{"####", "#@a#", "####"};
     scene.forget_shipped_races();
     const Grid grid = scene.at('a');
@@ -477,14 +487,21 @@ TEST(ProjectionOnMonsters, RadiationSometimesChangesAMonstersForm) {
     const int other = scene.add_race({.hit_points = 1000});
     scene.reseed();
     int changed = 0;
+    int gave_way = 0;
     for (int strikes = 0; strikes < STRIKES; ++strikes) {
         scene.add_monster(grid, first);
+        scene.messages();
         strike(grid, PT_NUKE, 1);
         ASSERT_NE(cave_at(grid).m_idx, 0);
-        changed += m_list[cave_at(grid).m_idx].r_idx == other;
+        const bool became_other = m_list[cave_at(grid).m_idx].r_idx == other;
+        changed += became_other;
+        gave_way += became_other || std::ranges::any_of(scene.messages(), [](const std::string& said) {
+                        return said.ends_with(" is unaffected!");
+                    });
         delete_monster_idx(cave_at(grid).m_idx);
     }
-    EXPECT_THAT(changed, AllOf(Ge(1), Le(20))) << "monsters changed by radiation, of " << STRIKES;
+    EXPECT_TRUE(share_near("monsters of level 1 that gave way to radiation", gave_way, STRIKES, 89 / 270.0));
+    EXPECT_GT(changed, 0) << "monsters changed by radiation, of " << STRIKES;
 }
 
 // A pet that another monster kills out of sight is mourned; one in sight is seen to die.

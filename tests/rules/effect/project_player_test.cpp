@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/format.hpp"
 #include "model/game_state.hpp"
 #include "model/grid.hpp"
@@ -253,31 +255,43 @@ TEST_F(ProjectionOnPlayer, ShardResistanceKeepsARocketFromCutting) {
     }
 }
 
-// Plasma spoils in the pack what acid would (a dagger, which no fire burns), unless the player resists fire.
+// Plasma spoils in the pack what acid would (a dagger, which no fire burns), unless the player resists fire:
+// each blast takes each dagger three times in a hundred, and so a dagger outlives ten blasts 0.97^10 of the
+// time.
 TEST_F(ProjectionOnPlayer, PlasmaSpoilsWhatAcidWouldUnlessThePlayerResistsFire) {
     const struct {
         const char* row;
         u32b worn;
         bool opposed;
-        int least;
-        int most;  // daggers of 40 left after 10 blasts
     } cases[] = {
-        {"", 0, false, 20, 39},
-        {" on a player who resists fire", OBJ_F2_RES_FIRE, false, 40, 40},
-        {" on a player immune to fire", OBJ_F2_IM_FIRE, false, 40, 40},
-        {" on a player who resists fire for a while", 0, true, 40, 40},
+        {"", 0, false},
+        {" on a player who resists fire", OBJ_F2_RES_FIRE, false},
+        {" on a player immune to fire", OBJ_F2_IM_FIRE, false},
+        {" on a player who resists fire for a while", 0, true},
     };
-    for (const auto& [row, worn, opposed, least, most] : cases) {
+    constexpr int STACK = 40;
+    const double outlives = std::pow(0.97, 10);
+    // Told from the two in a hundred that acid itself takes.
+    const int ROUNDS = (trials_to_tell(outlives, std::pow(0.98, 10)) + STACK - 1) / STACK;
+    for (const auto& [row, worn, opposed] : cases) {
         renew();
         wear_ring({.flags2 = worn});
         if (opposed) p_ptr->oppose_fire = 1000;
-        const int slot = scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, 40));
         scene.reseed();
-        for (int hits = 0; hits < 10; ++hits) hit(PT_PLASMA, 1);
-        const int left = inventory[slot].tval == TVAL_SWORD ? inventory[slot].number : 0;
-        EXPECT_THAT(left, AllOf(Ge(least), Le(most)))
-            << "daggers of 40 left after 10 blasts of plasma" << row;
+        const int slot = scene.give(Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER, STACK));
+        int left = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            inventory[slot].number = STACK;
+            for (int hits = 0; hits < 10; ++hits) hit(PT_PLASMA, 1);
+            left += inventory[slot].tval == TVAL_SWORD ? inventory[slot].number : 0;
+        }
         inventory[slot] = {};
+        if (worn != 0 || opposed) {
+            EXPECT_EQ(left, ROUNDS * STACK) << "daggers left after 10 blasts of plasma" << row;
+        } else {
+            EXPECT_TRUE(
+                share_near("daggers that outlived 10 blasts of plasma", left, ROUNDS * STACK, outlives));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.hpp"
 #include "model/grid.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
@@ -254,16 +255,18 @@ TEST(Projection, AReflectedBoltMayBeSentBeyondTheLevelsLastRowOrColumn) {
         scene.add_monster(scene.at('a'), {.hit_points = 1000, .flags2 = MON_F2_REFLECTING});
     scene.darken();
     Scene::reseed();
-    int hit = 0;  // the only draw of the nine that strikes the player
-    for (int shot = 0; shot < 200; ++shot) {
+    // The player's own grid is the only draw of the nine that strikes him: one in ten is not reflected and
+    // five in nine of the rest fly beyond the level. Told from a bounce drawn among the four grids nearest.
+    const int SHOTS = trials_to_tell(0.9 / 9, 0.9 / 4);
+    int hit = 0;
+    for (int shot = 0; shot < SHOTS; ++shot) {
         const int before = p_ptr->chp;
         project(SOURCE_PLAYER, false, 0, mirror.fy, mirror.fx, 1, PT_MISSILE,
                 PROJECT_STOP | PROJECT_KILL | PROJECT_HIDE, true);
         hit += p_ptr->chp < before;
     }
-    EXPECT_THAT(hit, AllOf(Ge(8), Le(35)))
-        << "bolts of 200 sent back to the player's own grid beside the last row and column, of which one in "
-           "ten is not reflected and five in nine of the rest fly beyond the level";
+    EXPECT_TRUE(share_near("bolts sent back to the player's own grid beside the last row and column", hit,
+                           SHOTS, 0.9 / 9));
 }
 
 // A reflecting monster rolls its chance before it asks whether it was struck by a bolt; the player asks
@@ -312,41 +315,46 @@ TEST(Projection, AtATargetABoltFliesToItAndABallBurstsThereOverThoseInItsWay) {
 
 // Each shot meets a monster; a beam goes on to the one behind it.
 TEST(Projection, ABoltBecomesABeamByTheCallersChance) {
-    constexpr int SHOTS = 100;
+    // At a chance of 20 in 100 told from one of 10, half of it.
+    const int SHOTS = trials_to_tell(0.2, 0.1);
     Scene scene{"#######", "#@.ab.#", "#######"};
-    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 1000});
-    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 1000});
-    const struct { int chance, least, most; } cases[] = {{0, 0, 0}, {100, SHOTS, SHOTS}, {20, 8, 32}};
-    for (const auto [chance, least, most] : cases) {
+    monster_type& first = scene.add_monster(scene.at('a'), {.hit_points = 30000});
+    monster_type& behind = scene.add_monster(scene.at('b'), {.hit_points = 30000});
+    for (const int chance : {0, 100, 20}) {
         Scene::reseed();
-        first.hp = behind.hp = 1000;
+        first.hp = behind.hp = first.maxhp;
         for (int shot = 0; shot < SHOTS; ++shot) fire_bolt_or_beam(chance, PT_MISSILE, EAST, 1);
-        EXPECT_EQ(first.hp, 1000 - SHOTS) << "every shot at a chance of " << chance << " meets the first";
-        EXPECT_THAT(1000 - behind.hp, AllOf(Ge(least), Le(most)))
-            << "beams of " << SHOTS << " shots at a chance of " << chance << " in 100";
+        EXPECT_EQ(first.maxhp - first.hp, SHOTS)
+            << "every shot at a chance of " << chance << " meets the first";
+        EXPECT_TRUE(share_near(format("shots that went on as beams at a chance of %d in 100", chance),
+                               behind.maxhp - behind.hp, SHOTS, chance / 100.0));
     }
 }
 
 // A volley's bolts stray by an angle: aimed at a monster ten grids away, or along the row it stands in,
-// the same share of them hit it.
+// the same share of them hit it, and so each volley has half of the hits of the two.
 TEST(Projection, AVolleyStraysAsWideAtATargetAsAlongADirection) {
-    constexpr int BOLTS = 100;
+    // Told from a stray left unscaled at the target, which there hardly misses, three of each four hits of
+    // the two; a third of the bolts hit, so the two volleys hit about two thirds as often as each fires.
+    // They draw one stream, so that their hits are independent.
+    const int BOLTS = trials_to_tell(0.5, 0.75) * 3 / 2;
     Scene scene;
-    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 1000});
+    monster_type& mark = scene.add_monster(player_grid() + Grid{0, 10}, {.hit_points = 30000});
     int hits[2] = {};
+    Scene::reseed();
     for (const bool at_target : {false, true}) {
-        Scene::reseed();
-        mark.hp = 1000;
+        mark.hp = mark.maxhp;
         if (at_target) aim_at({mark.fy, mark.fx});
         fire_blast(PT_MISSILE, at_target ? DIR_TARGET : EAST, 1, 1, BOLTS, 3);
-        hits[at_target] = 1000 - mark.hp;
+        hits[at_target] = mark.maxhp - mark.hp;
     }
     for (const bool at_target : {false, true}) {
         EXPECT_LT(hits[at_target], BOLTS * 7 / 10)
             << "of " << BOLTS << " bolts that stray by 3 in 20, those that hit a monster 10 grids away "
             << (at_target ? "at the target" : "along the row");
     }
-    EXPECT_NEAR(hits[false], hits[true], BOLTS / 5) << "bolts along the row against bolts at the target";
+    EXPECT_TRUE(share_near("hits of a volley at the target, of the hits along the row and at it", hits[true],
+                           hits[false] + hits[true], 0.5));
 }
 
 TEST(Projection, VolleysAndEffectsInViewFindTheirMonsters) {
