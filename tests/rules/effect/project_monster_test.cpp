@@ -453,8 +453,9 @@ TEST(ProjectionOnMonsters, AUniqueWithstandsDisintegrationByItsLevelAgainstTheCa
         {"a unique of level 90 against a caster of level 1", 90, 1, (99 + 98) / 200.0},
         {"a unique of level 1 against a caster of level 50", 1, 50, 55 / 1100.0},
     };
-    // Told from a draw of the caster's level alone, not twice it: a tenth against the twentieth.
-    const int STRIKES = trials_to_tell(55 / 1100.0, 55 / 550.0);
+    // Told from eight in a hundred, so that a draw of the caster's level alone, not twice it, a tenth
+    // against the twentieth, lies well beyond the bound.
+    const int STRIKES = trials_to_tell(55 / 1100.0, 0.08);
     Scene scene;
     const Grid grid{py, px + 2};
     for (const auto& c : cases) {

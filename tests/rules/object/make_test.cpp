@@ -220,16 +220,14 @@ TEST(Making, AnArtifactTurnsUpByItsRarityAndSeldomerTheDeeperItLies) {
 
 TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
     Scene scene;
-    struct Case {
-        int level;
-        int good_at_least;
-        int bad_at_least;
-    };
-    for (const auto& [level, good_at_least, bad_at_least] : {Case{0, 0, 0}, Case{50, 40, 10}}) {
+    for (const int level : {0, 50}) {
+        // Magic comes at the level and 10 in a hundred: first a good power, and failing that a bad one.
+        const double magic = (level + 10) / 100.0;
+        // Told from magic at the level and 5.
+        const int MADE = trials_to_tell(magic, magic - 0.05);
         Scene::reseed();
         int good = 0;
         int bad = 0;
-        constexpr int MADE = 200;
         for (int i = 0; i < MADE; ++i) {
             object_type blade = dagger();
             apply_magic(blade, level, FixedArtifacts::barred, QUALITY_ANY);
@@ -245,9 +243,8 @@ TEST(Making, MagicGrowsWithDepthAndCanGoBad) {
                 ASSERT_TRUE(is_cursed(cloak)) << "armour that harms is cursed";
             }
         }
-        EXPECT_GE(good * 100, good_at_least * MADE) << "per cent enchanted at level " << level;
-        EXPECT_LE(good * 100, (level + 10 + 10) * MADE) << "per cent enchanted at level " << level;
-        EXPECT_GE(bad * 100, bad_at_least * MADE) << "per cent cursed at level " << level;
+        EXPECT_TRUE(share_near(format("daggers enchanted at level %d", level), good, MADE, magic));
+        EXPECT_TRUE(share_near(format("daggers cursed at level %d", level), bad, MADE, (1 - magic) * magic));
     }
 }
 
