@@ -12,6 +12,7 @@
 #include "model/energy.hpp"
 #include "model/grid.hpp"
 #include "model/quest.hpp"
+#include "rules/dungeon/queries.hpp"
 #include "rules/monster/placement.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/race_choice.hpp"
@@ -442,17 +443,24 @@ TEST(Summoning, LandsBesideOrTwoAwayButNeverOnAGlyph) {
     Scene scene{"#######", "###a###", "##;;;##", "##;@;##", "##;;;##", "#######"};
     scene.forget_shipped_races();
     scene.add_race({});
+    // Only the last five of twenty tries reach two grids away; each draws one of the grids within two of
+    // the player that he can see, of which one alone is free.
+    int in_reach = 0;
+    for (const Grid grid : level_grids()) {
+        in_reach +=
+            in_bounds(grid.y, grid.x) && distance(player_grid(), grid) <= 2 && los(py, px, grid.y, grid.x);
+    }
+    const auto finds_it_in = [in_reach](int tries) { return 1 - std::pow(1 - 1.0 / in_reach, tries); };
+    const int SUMMONSES = trials_to_tell(finds_it_in(5), finds_it_in(4));  // five tries told from four
     Scene::reseed();
     int landed = 0;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < SUMMONSES; ++i) {
         wipe_m_list();
         if (!summon_specific(py, px, 1, SUMMON_MONSTER)) continue;
         ++landed;
-        EXPECT_EQ(grid_of(m_list[1]), scene.at('a')) << "where a summons lands beside a ring of glyphs";
+        ASSERT_EQ(grid_of(m_list[1]), scene.at('a')) << "where a summons lands beside a ring of glyphs";
     }
-    // Only the last five of twenty tries reach two grids away; each finds the free grid about one time
-    // in thirteen.
-    EXPECT_THAT(landed, AllOf(Ge(3), Le(18))) << "summonses of 30 that found the one free grid";
+    EXPECT_TRUE(share_near("summonses that found the one free grid", landed, SUMMONSES, finds_it_in(5)));
 
     scene.draw({"#######", "#.....#", "#.....#", "#..@..#", "#.....#", "#.....#", "#######"});
     for (int i = 0; i < 30; ++i) {
