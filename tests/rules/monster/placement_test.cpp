@@ -210,7 +210,10 @@ TEST(Placement, AQuestLimitsOnlyItsOwnRaceOnItsOwnLevel) {
 
     // The quest of another level's quarry, which is marked as a quarry too.
     const int other = scene.add_race({.flags1 = MON_F1_QUESTOR});
-    for (int x = 1; x <= 4; ++x) EXPECT_TRUE(place({2, x}, other)) << "another quarry, number " << x;
+    for (int x = 1; x <= 4; ++x) {
+        EXPECT_TRUE(place({2, x}, other))
+            << "another quarry, number " << x << ", was refused though its quest is on another level";
+    }
 
     dun_level = 2;
     EXPECT_TRUE(place({1, 4}, quarry)) << "the quarry on another level";

@@ -255,7 +255,9 @@ TEST(MonsterVisibility, AHorrorsPowerIsItsLevelAndTenDoubledForAUniqueHalvedForA
             for (const std::string& message : scene.messages())
                 beheld += message.find(" visage of ") != std::string::npos;
         }
-        EXPECT_TRUE(race_of(horror).r_flags2 & MON_F2_ELDRITCH_HORROR) << "the recall of " << what;
+        EXPECT_EQ(RaceFlags2{race_of(horror).r_flags2 & MON_F2_ELDRITCH_HORROR},
+                  RaceFlags2{MON_F2_ELDRITCH_HORROR})
+            << "the recall of " << what;
         EXPECT_TRUE(share_near(format("sightings of %s beheld", what), beheld, SIGHTINGS, share));
     }
 }
