@@ -62,6 +62,8 @@ TEST(DataFiles, EachFaultHasItsCode) {
         {objects, record + "F: STR\n", PARSE_BAD_FLAG},
         {artifacts, record + "G:|:w\n", PARSE_BAD_DIRECTIVE},
         {artifacts, record + "N:2:b\n", PARSE_OUT_OF_ORDER},
+        {artifacts, record + "N:3:b\n", PARSE_OK},  // an artifact may be reopened, as a race may
+        {egos, record + "N:3:b\n", PARSE_OK},
         {egos, record + "W:10:2:30\n", PARSE_ERROR},
         {monsters, record + "B:SLAP:HURT:1d4\n", PARSE_ERROR},
         {monsters, record + "B:HIT:BURN:1d4\n", PARSE_ERROR},

@@ -31,6 +31,21 @@ TEST(Locating, ScrollsWithinTheLevelAndComesBack) {
     EXPECT_THAT(scene.terminal.prompts(1),
                 ElementsAre(StartsWith("Map sector [2,2], which is South East of your sector.")));
     EXPECT_EQ(scene.screen(), before);
+
+    // The map follows the sector that it shows.
+    scene.terminal.waits.clear();
+    scene.press("L3\033");
+    const auto sector = [&scene](std::string_view prompt) {
+        const auto& shown = scene.terminal.waits;
+        const auto found = std::ranges::find_if(
+            shown, [&](const std::string& screen) { return screen.starts_with(prompt); });
+        return found == shown.end() ? std::string{} : *found;
+    };
+    const std::string own = sector("Map sector [0,0]");
+    const std::string beyond = sector("Map sector [1,1]");
+    ASSERT_FALSE(own.empty() || beyond.empty()) << "the prompts of the sectors [0,0] and [1,1]";
+    EXPECT_NE(own.find('@'), std::string::npos) << "the player's own sector:\n" << own;
+    EXPECT_EQ(beyond.find('@'), std::string::npos) << "the sector to the south-east:\n" << beyond;
 }
 
 TEST(SymbolQuery, BrowsesTheKnownRacesFromTheTop) {
