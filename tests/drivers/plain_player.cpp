@@ -40,7 +40,7 @@ bool is_good_torch(const object_type& object) {
     return object.tval == TVAL_LITE && object.sval == SVAL_LITE_TORCH && object.pval > GUTTERING;
 }
 
-int carried(bool (*is_wanted)(const object_type&)) {
+int in_pack(bool (*is_wanted)(const object_type&)) {
     int count = 0;
     for (const object_type& object : pack_items()) count += is_wanted(object) ? object.number : 0;
     return count;
@@ -202,8 +202,8 @@ Keys PlainPlayer::take_stairs(int feat) const {
 std::string PlainPlayer::shop() {
     constexpr int PAGE_SIZE = 12;
     const auto stock = stock_of(store[STORE_GENERAL]);
-    const auto is_wanted = carried(is_meal) < WANTED_MEALS           ? is_meal
-                           : carried(is_good_torch) < WANTED_TORCHES ? is_good_torch
+    const auto is_wanted = in_pack(is_meal) < WANTED_MEALS           ? is_meal
+                           : in_pack(is_good_torch) < WANTED_TORCHES ? is_good_torch
                                                                      : nullptr;
     const auto found = is_wanted ? std::ranges::find_if(stock, is_wanted) : stock.end();
     if (is_wanted == is_meal && found == stock.end()) empty_shelves_++;
@@ -218,7 +218,7 @@ std::string PlainPlayer::shop() {
 }
 
 Keys PlainPlayer::in_town() {
-    if (!has_shopped_ && (carried(is_meal) < WANTED_MEALS || carried(is_good_torch) < WANTED_TORCHES)) {
+    if (!has_shopped_ && (in_pack(is_meal) < WANTED_MEALS || in_pack(is_good_torch) < WANTED_TORCHES)) {
         return walk_to([](Grid grid) { return cave_at(grid).feat == TERRAIN_STORE_ENTRANCE_FIRST; });
     }
     return take_stairs(TERRAIN_DOWN_STAIRS);
@@ -230,7 +230,7 @@ Keys PlainPlayer::in_dungeon() {
         const object_type& object = o_list[cave_at(grid).o_idx];
         return monster ? !is_rooted(*monster) : object.marked && object.tval == TVAL_GOLD;
     };
-    const bool needs_town = carried(is_meal) == 0 || carried(is_good_torch) == 0;
+    const bool needs_town = in_pack(is_meal) == 0 || in_pack(is_good_torch) == 0;
     const int proper_depth = (p_ptr->lev + 1) / 2;
 
     Keys keys;

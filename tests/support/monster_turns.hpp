@@ -4,10 +4,14 @@
 #include "model/energy.hpp"
 #include "model/game_state.hpp"
 #include "model/monster.hpp"
+#include "model/monster_blow.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/monster/turn.hpp"
 
 namespace tolvern {
+
+// A plain bite of 1d4, for a monster that needs a blow.
+inline constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
 
 // Every monster of normal speed acts so many times, and nothing else happens.
 inline void let_monsters_act(int times = 1) {

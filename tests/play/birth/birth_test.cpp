@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
@@ -96,7 +97,13 @@ TEST_P(EveryRace, IsBornWithEveryClass) {
         EXPECT_EQ(store[which].stock_num > 0, which != STORE_HOME);
 }
 
-INSTANTIATE_TEST_SUITE_P(Birth, EveryRace, testing::Range(0, MAX_RACES));
+INSTANTIATE_TEST_SUITE_P(Birth, EveryRace, testing::Range(0, MAX_RACES),
+                         [](const testing::TestParamInfo<int>& race) {
+                             std::string name{race_info[race.param].title};
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(Birth, TheKitFitsRaceClassAndStart) {
     Scene::name_kind(TVAL_FOOD, SVAL_FOOD_RATION, "& Ration~ of Food");

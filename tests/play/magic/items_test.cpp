@@ -191,7 +191,7 @@ const Step lights = says("You are surrounded by a white light.");
 
 const Step sick = [](ItemStage&) { ItemStage::sicken(); };
 const Step trap_ahead = [](ItemStage&) { cave[1][2].feat = TERRAIN_HIDDEN_TRAP; };
-const Step cursed = [](ItemStage&) { inventory[INVEN_WIELD].ident |= IDENT_CURSED; };
+const Step cursed_weapon = [](ItemStage&) { inventory[INVEN_WIELD].ident |= IDENT_CURSED; };
 const Step loot = [](ItemStage& stage) { stage.put({3, 3}, Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER)); };
 const Step undead = [](ItemStage& stage) { r_info[stage.foe_race].flags3 |= MON_F3_UNDEAD; };
 const Step invisible = [](ItemStage& stage) {
@@ -448,8 +448,10 @@ TEST(EveryItem, Scrolls) {
             {SVAL_SCROLL_WORD_OF_RECALL, {recalls}},
             {SVAL_SCROLL_IDENTIFY, {identifies}, {}, "/a"},
             {SVAL_SCROLL_IDENTIFY_FULLY, {identifies}, {}, "/a"},
-            {SVAL_SCROLL_REMOVE_CURSE, {uncurses, says("someone is watching over you.")}, cursed},
-            {SVAL_SCROLL_REMOVE_ALL_CURSE, {uncurses, says("someone is closely watching over you.")}, cursed},
+            {SVAL_SCROLL_REMOVE_CURSE, {uncurses, says("someone is watching over you.")}, cursed_weapon},
+            {SVAL_SCROLL_REMOVE_ALL_CURSE,
+             {uncurses, says("someone is closely watching over you.")},
+             cursed_weapon},
             {SVAL_SCROLL_ENCHANT_ARMOR, {armor_gains(1, 1)}, {}, "/g"},
             {SVAL_SCROLL_ENCHANT_TO_HIT, {weapon_has(&object_type::to_h, 1, 1)}, {}, "/a"},
             {SVAL_SCROLL_ENCHANT_TO_DAM, {weapon_has(&object_type::to_d, 1, 1)}, {}, "/a"},
@@ -515,7 +517,9 @@ TEST(EveryItem, Staffs) {
                  {SVAL_STAFF_SUMMONING, {summons}},
                  {SVAL_STAFF_TELEPORT, {teleports(25, 100)}},
                  {SVAL_STAFF_IDENTIFY, {identifies}, {}, "/a"},
-                 {SVAL_STAFF_REMOVE_CURSE, {uncurses, says("The staff glows blue for a moment...")}, cursed},
+                 {SVAL_STAFF_REMOVE_CURSE,
+                  {uncurses, says("The staff glows blue for a moment...")},
+                  cursed_weapon},
                  {SVAL_STAFF_LITE_LINE,
                   {holds([](ItemStage&) { return (cave[4][4].info & GRID_PERMA_LIT) != 0; })},
                   unmapped},

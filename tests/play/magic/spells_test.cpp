@@ -30,13 +30,15 @@ using testing::IsEmpty;
 using testing::Le;
 using testing::Not;
 
+// What a spell promises, as a check of the stage once it is cast: the caster was told, or asked, a
+// text, or something came true of the world.
 using Check = std::function<bool(const SpellStage&)>;
 
-Check says(std::string_view text) {
+Check hears(std::string_view text) {
     return [=](const SpellStage& stage) { return stage.heard(text); };
 }
 
-Check holds(bool (*condition)()) {
+Check comes_true(bool (*condition)()) {
     return [=](const SpellStage&) { return condition(); };
 }
 
@@ -115,40 +117,40 @@ Check dispels_and_frightens(int per_level) {
 }
 
 // Some summonses rebel, and a weak caster's may go unanswered.
-bool summons(const SpellStage& stage) {
+bool is_a_summons(const SpellStage& stage) {
     return m_cnt > 1 || stage.heard("Nobody answers") || p_ptr->lev < PLAYER_LEVEL_MAX;
 }
 
-struct Expectation {
+struct Promise {
     std::vector<std::string_view> spells;
     Check check{};  // without one, the figure in the spell's information must come true
     u32b foe_flags3 = 0;
 };
 
-const std::vector<Expectation> expectations = {
+const std::vector<Promise> promises = {
     {{"Exorcise Demons"}, {}, MON_F3_DEMON},
     {{"Destroy Undead"}, {}, MON_F3_UNDEAD},
     {{"Punish Undead"}, dispels_and_frightens(5), MON_F3_UNDEAD},
     {{"Evocation"}, dispels_and_frightens(4)},
     {{"Dispel Evil"}, {}, MON_F3_EVIL},
     {{"Pesticide"}, {}, MON_F3_ANIMAL},
-    {{"Detect Evil"}, says("evil creatures"), MON_F3_EVIL},
-    {{"Animal Detection"}, says("presence of animals"), MON_F3_ANIMAL},
-    {{"Nature Awareness"}, both(says("presence of animals"), is_mapped), MON_F3_ANIMAL},
-    {{"Detect Unlife"}, says("You sense"), MON_F3_UNDEAD},
-    {{"Detect Monsters"}, says("presence of monsters")},
-    {{"Detect Enchantment"}, says("magic objects")},
+    {{"Detect Evil"}, hears("evil creatures"), MON_F3_EVIL},
+    {{"Animal Detection"}, hears("presence of animals"), MON_F3_ANIMAL},
+    {{"Nature Awareness"}, both(hears("presence of animals"), is_mapped), MON_F3_ANIMAL},
+    {{"Detect Unlife"}, hears("You sense"), MON_F3_UNDEAD},
+    {{"Detect Monsters"}, hears("presence of monsters")},
+    {{"Detect Enchantment"}, hears("magic objects")},
     {{"Magic Mapping"}, is_mapped},
-    {{"Detect Minds"}, says("mental energy")},
-    {{"Detect Doors/Traps", "Detection", "Trump Divination"}, says("presence of stairs")},
-    {{"Detect Objects/Treasure"}, says("buried treasure")},
-    {{"Call Light", "Light Area", "Daylight", "Flash of Light"}, says("white light")},
+    {{"Detect Minds"}, hears("mental energy")},
+    {{"Detect Doors/Traps", "Detection", "Trump Divination"}, hears("presence of stairs")},
+    {{"Detect Objects/Treasure"}, hears("buried treasure")},
+    {{"Call Light", "Light Area", "Daylight", "Flash of Light"}, hears("white light")},
     {{"Ray of Sunlight", "Ray of Light"}, is_aimed_light, MON_F3_HURT_LITE},
-    {{"Satisfy Hunger", "Foraging"}, holds([] { return p_ptr->food == FOOD_GORGED - 1; })},
-    {{"Remove Curse", "Dispel Curse"}, says("blue glow")},
+    {{"Satisfy Hunger", "Foraging"}, comes_true([] { return p_ptr->food == FOOD_GORGED - 1; })},
+    {{"Remove Curse", "Dispel Curse"}, hears("blue glow")},
     {{"Restoration"},
-     holds([] { return p_ptr->stat_cur == p_ptr->stat_max && p_ptr->exp == p_ptr->max_exp; })},
-    {{"Restore Life"}, holds([] { return p_ptr->exp == p_ptr->max_exp; })},
+     comes_true([] { return p_ptr->stat_cur == p_ptr->stat_max && p_ptr->exp == p_ptr->max_exp; })},
+    {{"Restore Life"}, comes_true([] { return p_ptr->exp == p_ptr->max_exp; })},
     {{"Bless"}, lasts(&player_type::blessed, 10, 10, 1, 1)},
     {{"Prayer"}, lasts(&player_type::blessed, 50, 50, 1, 1)},
     {{"Sense Unseen"}, lasts(&player_type::tim_invis, 25, 25, 1, 2)},
@@ -167,56 +169,56 @@ const std::vector<Expectation> expectations = {
     {{"Resistance", "Resist Poison"}, lasts(&player_type::oppose_pois, 21, 40)},
     {{"Stone Skin"}, lasts(&player_type::shield, 31, 50)},
     {{"Wraithform"}, lasts(&player_type::wraith_form, 7, 75)},
-    {{"Word of Recall"}, says("becomes charged")},
+    {{"Word of Recall"}, hears("becomes charged")},
     {{"Rune of Protection"}, makes(ItemStage::START, TERRAIN_GLYPH)},
     {{"Sea of Runes"}, makes({2, 2}, TERRAIN_GLYPH)},
     {{"Explosive Rune"}, makes(ItemStage::START, TERRAIN_EXPLOSIVE_RUNE)},
     {{"Door Building"}, makes({2, 2}, TERRAIN_CLOSED_DOOR)},
     {{"Wall of Stone"}, makes({2, 2}, TERRAIN_GRANITE)},
     {{"Trap/Door Destruction"}, makes(ItemStage::DOOR, TERRAIN_FLOOR)},
-    {{"Stair Building"}, holds([] { return cave[py][px].feat != TERRAIN_FLOOR; })},
-    {{"Stone to Mud"}, says("turns into mud")},
-    {{"Apport Arcane", "Apportation"}, holds([] { return cave[py][px].o_idx != 0; })},
-    {{"Teleport Self"}, holds([] { return player_grid() != ItemStage::START; })},
-    {{"Dimension Door"}, says("You fail to exit the astral plane")},
-    {{"Teleport Level", "Alter Reality"}, holds([] { return new_level_flag != 0; })},
-    {{"Teleport Away", "Teleport Other", "Banish"}, says("disappears")},
-    {{"Banish Evil"}, says("banishes evil"), MON_F3_EVIL},
-    {{"Identify", "Holy Vision", "Insight", "Stone Tell", "Esoteria", "Trump Lore"}, says("Identify which")},
-    {{"Self Knowledge"}, holds([] { return (inventory[INVEN_WIELD].ident & IDENT_KNOWN) != 0; })},
-    {{"Recharging", "Arcane Binding"}, says("nothing to recharge")},
-    {{"Enchant Weapon"}, says("Enchant which")},
-    {{"Enchant Armour"}, says("nothing to enchant")},
-    {{"Alchemy"}, says("to gold")},
-    {{"Rustproof"}, says("nothing to rustproof")},
-    {{"Phlogiston"}, says("phlogiston")},
+    {{"Stair Building"}, comes_true([] { return cave[py][px].feat != TERRAIN_FLOOR; })},
+    {{"Stone to Mud"}, hears("turns into mud")},
+    {{"Apport Arcane", "Apportation"}, comes_true([] { return cave[py][px].o_idx != 0; })},
+    {{"Teleport Self"}, comes_true([] { return player_grid() != ItemStage::START; })},
+    {{"Dimension Door"}, hears("You fail to exit the astral plane")},
+    {{"Teleport Level", "Alter Reality"}, comes_true([] { return new_level_flag != 0; })},
+    {{"Teleport Away", "Teleport Other", "Banish"}, hears("disappears")},
+    {{"Banish Evil"}, hears("banishes evil"), MON_F3_EVIL},
+    {{"Identify", "Holy Vision", "Insight", "Stone Tell", "Esoteria", "Trump Lore"}, hears("Identify which")},
+    {{"Self Knowledge"}, comes_true([] { return (inventory[INVEN_WIELD].ident & IDENT_KNOWN) != 0; })},
+    {{"Recharging", "Arcane Binding"}, hears("nothing to recharge")},
+    {{"Enchant Weapon"}, hears("Enchant which")},
+    {{"Enchant Armour"}, hears("nothing to enchant")},
+    {{"Alchemy"}, hears("to gold")},
+    {{"Rustproof"}, hears("nothing to rustproof")},
+    {{"Phlogiston"}, hears("phlogiston")},
     {{"Elemental Branding", "Chaos Branding", "Poison Branding", "Vampiric Branding", "Trump Branding",
       "Brand Weapon"},
-     says("Brand which weapon?")},
-    {{"Confuse Monster"}, says("looks confused")},
-    {{"Sleep Monster", "Mass Sleep", "Black Sleep"}, says("falls asleep")},
-    {{"Slow Monster", "Slow Monsters"}, says("moving slower")},
-    {{"Stasis"}, says("is suspended")},
+     hears("Brand which weapon?")},
+    {{"Confuse Monster"}, hears("looks confused")},
+    {{"Sleep Monster", "Mass Sleep", "Black Sleep"}, hears("falls asleep")},
+    {{"Slow Monster", "Slow Monsters"}, hears("moving slower")},
+    {{"Stasis"}, hears("is suspended")},
     {{"Horrify"},
      [](const SpellStage& stage) { return stage.heard("flees in terror") && stage.heard(" is dazed."); }},
-    {{"Terror"}, says("flees in terror")},
-    {{"Turn Undead"}, says("flees in terror"), MON_F3_UNDEAD},
-    {{"Charm Monster", "Day of the Dove"}, says("seems friendly")},
-    {{"Animal Taming", "Animal Friendship"}, says("is tamed"), MON_F3_ANIMAL},
-    {{"Enslave Undead"}, says("thrall"), MON_F3_UNDEAD},
-    {{"Polymorph Other", "Mass Polymorph", "Chaos Bolt", "Invoke Chaos", "Breathe Chaos"}, says("changes!")},
-    {{"Polymorph Self"}, says("a change coming over you")},
-    {{"Living Trump"}, says("You have turned into a Living Trump.")},
-    {{"Shuffle"}, says("You shuffle the deck")},
-    {{"Genocide"}, says("Choose a monster race")},
+    {{"Terror"}, hears("flees in terror")},
+    {{"Turn Undead"}, hears("flees in terror"), MON_F3_UNDEAD},
+    {{"Charm Monster", "Day of the Dove"}, hears("seems friendly")},
+    {{"Animal Taming", "Animal Friendship"}, hears("is tamed"), MON_F3_ANIMAL},
+    {{"Enslave Undead"}, hears("thrall"), MON_F3_UNDEAD},
+    {{"Polymorph Other", "Mass Polymorph", "Chaos Bolt", "Invoke Chaos", "Breathe Chaos"}, hears("changes!")},
+    {{"Polymorph Self"}, hears("a change coming over you")},
+    {{"Living Trump"}, hears("You have turned into a Living Trump.")},
+    {{"Shuffle"}, hears("You shuffle the deck")},
+    {{"Genocide"}, hears("Choose a monster race")},
     {{"Death Ray"}, is_death_ray},
-    {{"Summon Death"}, holds([] { return p_ptr->chp == 2000; })},
-    {{"Mass Genocide", "Word of Destruction"}, holds([] { return m_cnt == 0; })},
-    {{"Earthquake"}, both(says("The dungeon rumbles..."), quakes)},
-    {{"Whirlwind Attack"}, says("You start to spin...")},
-    {{"Call the Void"}, says("too close to a wall")},
+    {{"Summon Death"}, comes_true([] { return p_ptr->chp == 2000; })},
+    {{"Mass Genocide", "Word of Destruction"}, comes_true([] { return m_cnt == 0; })},
+    {{"Earthquake"}, both(hears("The dungeon rumbles..."), quakes)},
+    {{"Whirlwind Attack"}, hears("You start to spin...")},
+    {{"Call the Void"}, hears("too close to a wall")},
     {{"Holy Word"},
-     both(holds([] { return p_ptr->chp == 5000; }),
+     both(comes_true([] { return p_ptr->chp == 5000; }),
           [](const SpellStage& stage) { return stage.damage_done() == 5 * p_ptr->lev; }),
      MON_F3_EVIL},
     {{"Hellfire"},
@@ -240,16 +242,16 @@ const std::vector<Expectation> expectations = {
       "Minor Trump",   "Phantasmal Servant", "Trump Animal", "Trump Monster",        "Conjure Elemental",
       "Trump Spiders", "Trump Reptiles",     "Trump Hounds", "Trump Cyberdemon",     "Trump Undead",
       "Trump Dragon",  "Mass Trump",         "Trump Demon",  "Trump Ancient Dragon", "Trump Greater Undead"},
-     summons},
+     is_a_summons},
 };
 
 // What these do is left to chance. They must only leave the world sound.
 const std::set<std::string_view> unchecked = {"Chaotic Sensing", "Demonic Consultation", "Call Chaos"};
 
-Expectation expectation_for(std::string_view name) {
+Promise promise_of(std::string_view name) {
     const auto found = std::ranges::find_if(
-        expectations, [&](const Expectation& row) { return std::ranges::count(row.spells, name); });
-    return found == expectations.end() ? Expectation{} : *found;
+        promises, [&](const Promise& row) { return std::ranges::count(row.spells, name); });
+    return found == promises.end() ? Promise{} : *found;
 }
 
 void expect_figure_of(const std::string& info, const SpellStage& stage) {
@@ -283,7 +285,7 @@ TEST_P(EverySpell, DoesWhatItPromises) {
         for (int number = 0; number < SPELLS_PER_REALM; number++) {
             const std::string_view name = spell_name(GetParam(), number);
             SCOPED_TRACE(testing::Message() << name << " at level " << level);
-            const Expectation expected = expectation_for(name);
+            const Promise expected = promise_of(name);
             stage.set_for(level, GetParam(), expected.foe_flags3);
             const std::string info = spell_of(GetParam(), number).info;
 
@@ -300,7 +302,10 @@ TEST_P(EverySpell, DoesWhatItPromises) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Realms, EverySpell, testing::Range<int>(REALM_LIFE, REALM_ARCANE + 1));
+INSTANTIATE_TEST_SUITE_P(Realms, EverySpell, testing::Range<int>(REALM_LIFE, REALM_ARCANE + 1),
+                         [](const testing::TestParamInfo<int>& realm) {
+                             return std::string{realm_names[realm.param]};
+                         });
 
 TEST(SpellTerms, EveryClassHasItsShareAndASpellToStartWith) {
     const std::map<int, std::array<int, MAX_REALM>> learnable = {

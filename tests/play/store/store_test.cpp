@@ -45,6 +45,7 @@
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
+#include "support/store_names.hpp"
 #include "term/command.hpp"
 
 namespace tolvern {
@@ -590,11 +591,6 @@ struct Offer {
     int sval;
     Ware ware;
     bool taken;
-};
-
-constexpr std::string_view store_words[MAX_STORES] = {
-    "the general store", "the armoury",      "the weaponsmith", "the temple",     "the alchemist",
-    "the magic shop",    "the black market", "the home",        "the book store", "the antiques store",
 };
 
 int any_sval(int tval) {

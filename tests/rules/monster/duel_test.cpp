@@ -50,49 +50,49 @@ void stage_duel(Scene& scene, int caster_race, int target_race) {
 }
 
 // What a spell does to its target, as a number that rises when it takes hold.
-struct Effect {
+struct TargetEffect {
     std::string_view what;
     int (*measure)();
 };
 
-const Effect confusion_rises{"its confusion rises", [] { return int{target().confused}; }};
-const Effect stun_rises{"its stun rises", [] { return int{target().stunned}; }};
-const Effect fear_rises{"its fear rises", [] { return int{target().monfear}; }};
-const Effect speed_falls{"its speed falls", [] { return 200 - target().mspeed; }};
-const Effect hit_points_fall{"its hit points fall", [] { return target().maxhp - target().hp; }};
-const Effect target_leaves{"it is sent away", [] { return int{grid_of(target()) != TARGET}; }};
+const TargetEffect its_confusion_rises{"its confusion rises", [] { return int{target().confused}; }};
+const TargetEffect its_stun_rises{"its stun rises", [] { return int{target().stunned}; }};
+const TargetEffect its_fear_rises{"its fear rises", [] { return int{target().monfear}; }};
+const TargetEffect its_speed_falls{"its speed falls", [] { return 200 - target().mspeed; }};
+const TargetEffect its_hit_points_fall{"its hit points fall", [] { return target().maxhp - target().hp; }};
+const TargetEffect target_leaves{"it is sent away", [] { return int{grid_of(target()) != TARGET}; }};
 
 // A target that stands against the spell.
-struct Defence {
+struct TargetDefence {
     std::string_view what;
     TestRace race;
 };
 
-const Defence a_unique{"a unique", {.flags1 = MON_F1_UNIQUE}};
-const Defence no_confusion{"a target that is never confused", {.flags3 = MON_F3_NO_CONF}};
-const Defence deep_target{"a target thirty levels deeper than the caster", {.level = 60}};
+const TargetDefence a_unique{"a unique", {.flags1 = MON_F1_UNIQUE}};
+const TargetDefence no_confusion{"a target that is never confused", {.flags3 = MON_F3_NO_CONF}};
+const TargetDefence deep_target{"a target thirty levels deeper than the caster", {.level = 60}};
 
 TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
     const struct {
         int spell;
-        Effect effect;
-        std::vector<Defence> defences;
+        TargetEffect effect;
+        std::vector<TargetDefence> defences;
     } cases[] = {
-        {f5_spell(MON_F5_MIND_BLAST), confusion_rises, {a_unique, no_confusion, deep_target}},
-        {f5_spell(MON_F5_MIND_BLAST), hit_points_fall, {a_unique, no_confusion, deep_target}},
-        {f5_spell(MON_F5_BRAIN_SMASH), speed_falls, {a_unique, no_confusion, deep_target}},
-        {f5_spell(MON_F5_BRAIN_SMASH), stun_rises, {a_unique, no_confusion, deep_target}},
-        {f5_spell(MON_F5_CAUSE_2), hit_points_fall, {deep_target}},
+        {f5_spell(MON_F5_MIND_BLAST), its_confusion_rises, {a_unique, no_confusion, deep_target}},
+        {f5_spell(MON_F5_MIND_BLAST), its_hit_points_fall, {a_unique, no_confusion, deep_target}},
+        {f5_spell(MON_F5_BRAIN_SMASH), its_speed_falls, {a_unique, no_confusion, deep_target}},
+        {f5_spell(MON_F5_BRAIN_SMASH), its_stun_rises, {a_unique, no_confusion, deep_target}},
+        {f5_spell(MON_F5_CAUSE_2), its_hit_points_fall, {deep_target}},
         {f5_spell(MON_F5_SCARE),
-         fear_rises,
+         its_fear_rises,
          {{"a fearless target", {.flags3 = MON_F3_NO_FEAR}}, deep_target}},
-        {f5_spell(MON_F5_BLIND), confusion_rises, {no_confusion, deep_target}},
-        {f5_spell(MON_F5_CONF), confusion_rises, {no_confusion, deep_target}},
-        {f5_spell(MON_F5_SLOW), speed_falls, {a_unique, deep_target}},
+        {f5_spell(MON_F5_BLIND), its_confusion_rises, {no_confusion, deep_target}},
+        {f5_spell(MON_F5_CONF), its_confusion_rises, {no_confusion, deep_target}},
+        {f5_spell(MON_F5_SLOW), its_speed_falls, {a_unique, deep_target}},
         {f5_spell(MON_F5_HOLD),
-         stun_rises,
+         its_stun_rises,
          {a_unique, {"a target never stunned", {.flags3 = MON_F3_NO_STUN}}, deep_target}},
-        {f6_spell(MON_F6_HAND_DOOM), hit_points_fall, {a_unique, deep_target}},
+        {f6_spell(MON_F6_HAND_DOOM), its_hit_points_fall, {a_unique, deep_target}},
         {f6_spell(MON_F6_TELE_AWAY),
          target_leaves,
          {{"a unique that resists teleportation", {.flags1 = MON_F1_UNIQUE, .flags3 = MON_F3_RES_TELE}},
@@ -109,7 +109,7 @@ TEST(SpellsAtMonsters, EachSpellTakesHoldOfItsTargetUnlessItsDefenceStopsIt) {
         ASSERT_TRUE(monst_spell_monst(1));
         EXPECT_GT(effect.measure(), before) << "the spell should take hold of a shallow target";
 
-        for (const Defence& defence : defences) {
+        for (const TargetDefence& defence : defences) {
             SCOPED_TRACE(defence.what);
             TestRace defender = defence.race;
             defender.name = "Ox";

@@ -40,8 +40,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
-
 TEST(MonsterStep, EachAbilityOvercomesItsOwnObstacle) {
     constexpr int LOCKED = TERRAIN_LOCKED_DOOR_FIRST;
     const struct {

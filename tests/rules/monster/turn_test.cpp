@@ -43,8 +43,6 @@ using testing::IsEmpty;
 using testing::Le;
 using testing::Not;
 
-constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
-
 TEST(MonsterTurn, ASleeperWakesChasesAndBites) {
     Scene scene;
     scene.make_sturdy();

@@ -25,6 +25,7 @@
 #include "rules/object/value.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
+#include "support/store_names.hpp"
 
 namespace tolvern {
 namespace {
@@ -32,11 +33,6 @@ namespace {
 using namespace std::string_view_literals;
 
 using namespace testing;
-
-constexpr std::string_view store_words[MAX_STORES] = {
-    "the general store", "the armoury",      "the weaponsmith", "the temple",     "the alchemist",
-    "the magic shop",    "the black market", "the home",        "the book store", "the antiques store",
-};
 
 object_type priced(object_type object) {
     kind_of(object).cost = 100;
