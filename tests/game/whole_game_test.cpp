@@ -29,6 +29,7 @@
 #include "rules/dungeon/quests.hpp"
 #include "rules/monster/pool.hpp"
 #include "save/savefile.hpp"
+#include "support/in_child.hpp"
 #include "support/scene.hpp"
 #include "support/tmux.hpp"
 #include "term/term.hpp"
@@ -348,10 +349,15 @@ std::optional<Grid> way_down() {
 
 TEST(WholeGame, TheLastThreeQuestsLeadToTheCrown) {
     Scene scene;
-    scene.play(
-        "\1y"
-        "e118\r118\r118\r118\r118\r118\r\r99999999\r"
-        "\1a");
+    // The experience raises the character to the top level, whose title is the last of its table.
+    const auto rise = [&] {
+        scene.play(
+            "\1y"
+            "e118\r118\r118\r118\r118\r118\r\r99999999\r"
+            "\1a");
+    };
+    ASSERT_TRUE(runs_in_child(rise)) << "a rise to the top level, through the debug commands";
+    rise();
     scene.play(
         "\1caa"
         "g"

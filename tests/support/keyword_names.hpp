@@ -5,15 +5,20 @@
 //
 //     EXPECT_EQ(RaceFlags3{race.r_flags3}, RaceFlags3{MON_F3_IM_FIRE});
 //
-// A blow's effect or method prints as its keyword and number: "CONFUSE (14)".
+// A blow's effect or method prints as its keyword and number: "CONFUSE (14)". So does a monster's spell,
+// by the keyword of its flag, and is compared as an `Mspell`:
+//
+//     EXPECT_EQ(Mspell{choose_attack_spell(witch, spells)}, Mspell{f6_spell(MON_F6_HEAL)});
 #pragma once
 
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "base/types.hpp"
 #include "data/keywords.hpp"
 #include "model/monster_blow.hpp"
+#include "rules/monster/spell_table.hpp"
 
 namespace tolvern {
 
@@ -88,6 +93,35 @@ inline std::ostream& operator<<(std::ostream& out, BlowEffect effect) {
 
 inline void PrintTo(BlowEffect effect, std::ostream* out) {
     *out << effect;
+}
+
+// The number 0 stands for no spell, as when a monster chooses none.
+inline std::string_view spell_keyword(int spell) {
+    if (spell == 0) return "no spell";
+    if (spell < MSPELL_F4_BASE || spell >= MSPELL_END) return "an unknown spell";
+    const int bit = spell % 32;
+    if (spell < MSPELL_F5_BASE) return r_info_flags4[bit];
+    if (spell < MSPELL_F6_BASE) return r_info_flags5[bit];
+    return r_info_flags6[bit];
+}
+
+struct Mspell {
+    int number = 0;
+    friend bool operator==(Mspell, Mspell) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, Mspell spell) {
+    return out << spell_keyword(spell.number) << " (" << spell.number << ")";
+}
+
+inline void PrintTo(Mspell spell, std::ostream* out) {
+    *out << spell;
+}
+
+inline std::vector<Mspell> as_mspells(const std::vector<int>& numbers) {
+    std::vector<Mspell> spells;
+    for (const int number : numbers) spells.push_back(Mspell{number});
+    return spells;
 }
 
 }  // namespace tolvern

@@ -43,6 +43,7 @@
 #include "rules/player/experience.hpp"
 #include "rules/player/psyche.hpp"
 #include "save/player_name.hpp"
+#include "support/in_child.hpp"
 #include "term/command.hpp"
 #include "term/keys.hpp"
 #include "term/message_log.hpp"
@@ -218,13 +219,27 @@ void Scene::become(int race, int player_class, int level, int realm1, int realm2
     spell_order = empty_spell_order;
     death = new_level_flag = false;
 
-    character_xtra = true;
-    refresh();
-    character_xtra = false;
-    p_ptr->chp = p_ptr->mhp;
-    p_ptr->csp = p_ptr->msp;
-    player_psyche(true);
-    refresh();
+    const auto settle = [this] {
+        character_xtra = true;
+        refresh();
+        character_xtra = false;
+        p_ptr->chp = p_ptr->mhp;
+        p_ptr->csp = p_ptr->msp;
+        player_psyche(true);
+        refresh();
+    };
+    // The top level's title is the last of its table, so a slip in looking it up would read past the
+    // table and end the whole test program. The panel is drawn in a copy of the process first, so that
+    // such a slip fails the test that asked for the level.
+    if (level == PLAYER_LEVEL_MAX) {
+        const testing::AssertionResult drawn = runs_in_child(settle);
+        if (!drawn) {
+            ADD_FAILURE() << "the side panel of a level " << level << " " << cp_ptr->title
+                          << ", with its title: " << drawn.message();
+            throw std::runtime_error{"the side panel could not be drawn, as the failure above says"};
+        }
+    }
+    settle();
 }
 
 void Scene::make_sturdy() {

@@ -29,8 +29,16 @@ testing::AssertionResult share_near(std::string_view what, int count, int trials
     if (apart <= deviations) return testing::AssertionSuccess();
     std::ostringstream text;  // one stream, since a failure's own streams forget the precision
     text << std::fixed << what << ": " << count << " of " << trials << " trials, a share of "
-         << std::setprecision(4) << seen << " where " << expected << " was expected: " << std::setprecision(1)
-         << apart << " deviations apart (at most " << deviations << " allowed)";
+         << std::setprecision(4) << seen;
+    // A share of none or of all has no spread, so any count off it is infinitely far.
+    if (expected <= 0) {
+        text << ", where none was expected";
+    } else if (expected >= 1) {
+        text << ", where all " << trials << " were expected";
+    } else {
+        text << " where " << expected << " was expected: " << std::setprecision(1) << apart
+             << " deviations apart (at most " << deviations << " allowed)";
+    }
     return testing::AssertionFailure() << text.str();
 }
 

@@ -11,7 +11,7 @@
 //     EXPECT_TRUE(share_near("worst failures that backfire", backfired, 400, 0.5));
 //
 // On failure it says what was counted, the count and the trials, the share seen and the share
-// expected, and how many deviations apart they are.
+// expected, and how many deviations apart they are; or, where none or all were expected, just that.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -21,6 +21,7 @@
 #include "model/object.hpp"
 #include "model/object_class.hpp"
 #include "model/object_flags.hpp"
+#include "model/object_kind.hpp"
 #include "model/player.hpp"
 #include "model/player_tables.hpp"
 #include "model/terrain.hpp"
@@ -28,6 +29,7 @@
 #include "rules/combat/melee.hpp"
 #include "rules/combat/slays.hpp"
 #include "rules/monster/pool.hpp"
+#include "rules/object/description.hpp"
 #include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
@@ -110,12 +112,12 @@ TEST_F(Melee, SlaysAndBrandsStackInOrderAndTeachTheRace) {
     monster_type& monster = scene.add_monster(east);
     monster_race& race = race_of(monster);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << ObjectFlags1{c.powers} << " against " << RaceFlags3{c.race}
-                     << (c.blessed ? ", blessed," : "") << " on a weapon of tval " << c.tval);
-        object_type weapon = Scene::make(TVAL_SWORD, SVAL_SWORD_DAGGER);
-        weapon.tval = c.tval;
+        // The first kind of the class, which has no powers of its own and whose name tells the class.
+        object_type weapon = Scene::make(c.tval, std::ranges::find(k_info, c.tval, &object_kind::tval)->sval);
         weapon.art_flags1 = c.powers;
+        SCOPED_TRACE(testing::Message() << ObjectFlags1{c.powers} << " against " << RaceFlags3{c.race}
+                                        << (c.blessed ? ", blessed," : "") << " on "
+                                        << object_desc(weapon, WITH_ARTICLE, DESC_NAME));
         race.flags3 = c.race;
         race.r_flags3 = 0;
         p_ptr->blessed = c.blessed;

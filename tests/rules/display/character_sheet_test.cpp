@@ -14,6 +14,7 @@
 #include "model/player_tables.hpp"
 #include "rules/display/character_sheet.hpp"
 #include "rules/player/stats.hpp"
+#include "support/color_names.hpp"
 #include "support/outfit.hpp"
 
 namespace tolvern {
@@ -76,7 +77,8 @@ TEST(CharacterSheet, TheFirstPage) {
 )";
     display_player(SHEET_SKILLS);
     EXPECT_TRUE(draws(scene.screen(), first_page));
-    EXPECT_EQ(scene.terminal.cell(21, 13).attr, ATTR_LIGHT_BLUE) << "normal speed is shown in light blue";
+    EXPECT_EQ(Color{scene.terminal.cell(21, 13).attr}, Color{ATTR_LIGHT_BLUE})
+        << "normal speed is shown in light blue";
 }
 
 TEST(CharacterSheet, UnderTheClassComeTheRealmsOrThePatron) {
@@ -115,11 +117,12 @@ TEST(CharacterSheet, LostExperienceIsYellowAndTheTopLevelHasNoGoal) {
     scene.become(RACE_HUMAN, CLASS_WARRIOR, 50);
     p_ptr->max_exp = p_ptr->exp + 1;
     display_player(SHEET_SKILLS);
-    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_YELLOW) << "experience below its greatest";
+    EXPECT_EQ(Color{scene.terminal.cell(47, 10).attr}, Color{ATTR_YELLOW}) << "experience below its greatest";
     EXPECT_EQ(scene.row(12).substr(28, 20), "Exp to Adv.    *****");
     p_ptr->max_exp = p_ptr->exp;
     display_player(SHEET_SKILLS);
-    EXPECT_EQ(scene.terminal.cell(47, 10).attr, ATTR_LIGHT_GREEN) << "experience at its greatest";
+    EXPECT_EQ(Color{scene.terminal.cell(47, 10).attr}, Color{ATTR_LIGHT_GREEN})
+        << "experience at its greatest";
 }
 
 TEST(CharacterSheet, ANegativeSkillIsPatheticAndNoneIsBad) {
@@ -203,11 +206,12 @@ TEST(CharacterSheet, TheStatGridShowsEachSourceWithItsSign) {
     EXPECT_EQ(scene.row(4).substr(63), "...........*.");
     EXPECT_EQ(scene.row(5).substr(63), ".............");
     EXPECT_EQ(scene.row(6).substr(24), "Dex:     16  -4   2  -3     11         ...........s3");
-    EXPECT_EQ(scene.terminal.cell(63, 3).attr, ATTR_LIGHT_GREEN);
-    EXPECT_EQ(scene.terminal.cell(74, 4).attr, ATTR_RED);
-    EXPECT_EQ(scene.terminal.cell(75, 6).attr, ATTR_RED);
+    EXPECT_EQ(Color{scene.terminal.cell(63, 3).attr}, Color{ATTR_LIGHT_GREEN});
+    EXPECT_EQ(Color{scene.terminal.cell(74, 4).attr}, Color{ATTR_RED});
+    EXPECT_EQ(Color{scene.terminal.cell(75, 6).attr}, Color{ATTR_RED});
     EXPECT_EQ(scene.row(7).substr(63), "...9.........") << "a ring of constitution +9";
-    EXPECT_EQ(scene.terminal.cell(66, 7).attr, ATTR_LIGHT_BLUE) << "a ring that sustains what it adds to";
+    EXPECT_EQ(Color{scene.terminal.cell(66, 7).attr}, Color{ATTR_LIGHT_BLUE})
+        << "a ring that sustains what it adds to";
 }
 
 TEST(CharacterSheet, TheFlagPagesAgreeOnWhereAnAbilityComesFrom) {
@@ -235,12 +239,14 @@ TEST(CharacterSheet, TheEquippyRowShowsWhatIsWornOnlyWhenAsked) {
     display_player(SHEET_RESISTANCES);
     const Cell first = scene.terminal.cell(7, 11);
     EXPECT_EQ(first.glyph, object_char(sword)) << "the sword's symbol in the first slot's column";
-    EXPECT_EQ(first.attr, object_attr(sword)) << "the sword's colour in the first slot's column";
+    EXPECT_EQ(Color{first.attr}, Color{object_attr(sword)})
+        << "the sword's colour in the first slot's column";
     EXPECT_EQ(scene.terminal.cell(8, 11).glyph, ' ') << "an empty slot";
 
     use_color = false;
     display_player(SHEET_RESISTANCES);
-    EXPECT_EQ(scene.terminal.cell(7, 11).attr, ATTR_WHITE) << "without colour, the sword is white";
+    EXPECT_EQ(Color{scene.terminal.cell(7, 11).attr}, Color{ATTR_WHITE})
+        << "without colour, the sword is white";
 
     equippy_chars = false;
     display_player(SHEET_RESISTANCES);

@@ -11,6 +11,7 @@
 #include "model/object_class.hpp"
 #include "model/options.hpp"
 #include "rules/dungeon/queries.hpp"
+#include "support/color_names.hpp"
 #include "support/scene.hpp"
 
 namespace tolvern {
@@ -56,8 +57,8 @@ TEST(Map, SpecialLightingShadesFloorsAndWalls) {
         cave[3][3].info = cave[3][4].info = row.info | GRID_REMEMBERED;
         cave_at(before_wall).info = row.lit_before ? GRID_PERMA_LIT : 0;
         p_ptr->blind = row.blind;
-        EXPECT_EQ(map_info(3, 3).attr, row.floor) << which << ", the floor";
-        EXPECT_EQ(map_info(3, 4).attr, row.wall) << which << ", the wall";
+        EXPECT_EQ(Color{map_info(3, 3).attr}, Color{row.floor}) << which << ", the floor";
+        EXPECT_EQ(Color{map_info(3, 4).attr}, Color{row.wall}) << which << ", the wall";
     }
 }
 
@@ -100,10 +101,10 @@ TEST(Map, AGridIsRememberedAsTheOptionsSayWithoutColourEverythingIsWhite) {
     race_of(m_list[cave_at(grid).m_idx]).x_attr = ATTR_RED;
     use_color = true;
     scene.refresh();
-    EXPECT_EQ(scene.shown_at(grid).attr, ATTR_RED) << "a red monster in colour";
+    EXPECT_EQ(Color{scene.shown_at(grid).attr}, Color{ATTR_RED}) << "a red monster in colour";
     use_color = false;
     scene.refresh();
-    EXPECT_EQ(scene.shown_at(grid).attr, ATTR_WHITE) << "a red monster without colour";
+    EXPECT_EQ(Color{scene.shown_at(grid).attr}, Color{ATTR_WHITE}) << "a red monster without colour";
 }
 
 TEST(Map, SecretsLookLikeTheirSurroundings) {

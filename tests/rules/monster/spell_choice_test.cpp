@@ -25,6 +25,7 @@
 #include "rules/monster/visibility.hpp"
 #include "rules/object/knowledge.hpp"
 #include "support/casters.hpp"
+#include "support/keyword_names.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -46,7 +47,8 @@ TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
     const SpellSet left = remove_bad_spells(
         witch, {.f4 = MON_F4_BR_FIRE | MON_F4_BR_COLD | MON_F4_ARROW_1,
                 .f5 = MON_F5_BA_FIRE | MON_F5_BO_ACID | MON_F5_HOLD | MON_F5_DRAIN_MANA | MON_F5_BLIND});
-    EXPECT_THAT(left.numbers(), ElementsAre(f4_spell(MON_F4_BR_COLD), f5_spell(MON_F5_BLIND)));
+    EXPECT_THAT(as_mspells(left.numbers()),
+                ElementsAre(Mspell{f4_spell(MON_F4_BR_COLD)}, Mspell{f5_spell(MON_F5_BLIND)}));
 }
 
 TEST(SpellChoice, NoBoltThroughAnAllyAndNoSummonsWithoutRoom) {
@@ -73,10 +75,10 @@ TEST(SpellChoice, ThePlightOfTheCasterComesFirst) {
     const int heal = f6_spell(MON_F6_HEAL);
     const int escape = f6_spell(MON_F6_TPORT);
 
-    EXPECT_EQ(choose_attack_spell(witch, {heal, escape, f6_spell(MON_F6_S_DAWN)}), 0);
+    EXPECT_EQ(Mspell{choose_attack_spell(witch, {heal, escape, f6_spell(MON_F6_S_DAWN)})}, Mspell{0});
     witch.hp = 10;
-    EXPECT_EQ(choose_attack_spell(witch, {bolt, heal, escape}), escape);
-    EXPECT_EQ(choose_attack_spell(witch, {bolt, heal}), heal);
+    EXPECT_EQ(Mspell{choose_attack_spell(witch, {bolt, heal, escape})}, Mspell{escape});
+    EXPECT_EQ(Mspell{choose_attack_spell(witch, {bolt, heal})}, Mspell{heal});
 }
 
 // A monster drops a spell that it knows to be of little use on a roll: a smart race with the chance
@@ -145,8 +147,8 @@ TEST(SpellChoice, AMonsterDropsWhatItKnowsUselessAsOftenAsItsWitsAllow) {
             still += !remove_bad_spells(monster, SpellSet::of(spell)).empty();
         }
         // One cast in a hundred it has forgotten first, and keeps all.
-        EXPECT_TRUE(share_near(format("casts that keep spell %d despite %s", spell, known), still, CASTS,
-                               0.01 + 0.99 * kept));
+        EXPECT_TRUE(share_near(format("casts that keep %s despite %s", spell_keyword(spell), known), still,
+                               CASTS, 0.01 + 0.99 * kept));
     }
 
     const int TIMES = trials_to_tell(0.01, 0.02);
@@ -312,8 +314,8 @@ TEST(SpellChoice, TheChoiceFollowsThePlightAndTheSpellsAtHand) {
         Scene::reseed();
         int chosen = 0;
         for (int i = 0; i < TRIES; ++i) chosen += choose_attack_spell(witch, spells) == picked;
-        EXPECT_TRUE(
-            share_near(format("choices of spell %d by a caster %s", picked, plight), chosen, TRIES, share));
+        EXPECT_TRUE(share_near(format("choices of %s by a caster %s", spell_keyword(picked), plight), chosen,
+                               TRIES, share));
     }
 }
 

@@ -35,6 +35,7 @@
 #include "rules/object/pool.hpp"
 #include "rules/object/random_artifact.hpp"
 #include "rules/object/value.hpp"
+#include "support/bias_names.hpp"
 #include "support/outfit.hpp"
 #include "support/props.hpp"
 #include "support/scene.hpp"
@@ -81,7 +82,10 @@ TEST(Making, EveryDepthAndQualityGivesSoundObjects) {
         EXPECT_GT(gold.pval, 0);
     }
 
-    for (int ego = 1; ego < EGO_SHATTERED; ++ego) EXPECT_EQ(egos.contains(ego), e_info[ego].name != 0) << ego;
+    for (int ego = 1; ego < EGO_SHATTERED; ++ego) {
+        EXPECT_EQ(egos.contains(ego), e_info[ego].name != 0)
+            << "ego type " << ego << " \"" << ego_name(e_info[ego]) << "\"";
+    }
     EXPECT_GT(artifacts.size(), 60U);
     EXPECT_GT(random_artifacts, 100);
     EXPECT_THAT(scene.messages(), IsEmpty());
@@ -395,7 +399,8 @@ TEST(Making, AFoundTorchOrLanternHasBurntSomeOfItsFuel) {
             apply_magic(found, 0, FixedArtifacts::barred, QUALITY_ANY);
             burnt += found.pval < light.pval ? 1 : 0;
         }
-        EXPECT_GE(burnt, 9) << "light " << sval << " is found with some of its fuel burnt";
+        EXPECT_GE(burnt, 9) << object_desc(light, WITH_ARTICLE, DESC_NAME)
+                            << " is found with some of its fuel burnt";
     }
 }
 
@@ -545,7 +550,8 @@ TEST(RandomArtifacts, EveryBiasGivesOnlyActivationsThatExist) {
         for (int i = 0; i < 300; ++i) {
             object_type blade = dagger();
             give_activation_power(blade);
-            ASSERT_NE(activation_worth(blade.xtra2).type, ACTIVATION_NONE) << "bias " << bias;
+            ASSERT_NE(activation_worth(blade.xtra2).type, ACTIVATION_NONE)
+                << "an artifact of " << artifact_bias;
         }
     }
 }

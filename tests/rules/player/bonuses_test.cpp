@@ -8,6 +8,7 @@
 
 #include "model/monster_flags.hpp"
 #include "model/mutations.hpp"
+#include "rules/object/description.hpp"
 #include "rules/player/bonuses.hpp"
 #include "rules/player/innate.hpp"
 #include "rules/player/stats.hpp"
@@ -668,7 +669,8 @@ TEST(Weapons, ClassesShootMoreWithLevel) {
         object_type launcher = Scene::make(TVAL_BOW, c.sval);
         launcher.weight = 0;
         scene.wear(launcher);
-        EXPECT_NE(p_ptr->tval_ammo, TVAL_NONE) << "the ammunition of a launcher of sval " << c.sval;
+        EXPECT_NE(p_ptr->tval_ammo, TVAL_NONE)
+            << "the ammunition of " << object_desc(launcher, WITH_ARTICLE, DESC_NAME);
         EXPECT_EQ(p_ptr->num_fire, c.shots) << "shots of a level " << c.level << ' ' << cp_ptr->title;
     }
 }
@@ -701,12 +703,13 @@ TEST(Weapons, ClassesGainOrLoseToHitAndDamageByTheirWeapon) {
     for (const Case& c : cases) {
         const auto mage = wielding(CLASS_MAGE, c.tval);
         const auto own = wielding(c.player_class, c.tval);
+        const std::string weapon = object_desc(inventory[INVEN_WIELD], WITH_ARTICLE, DESC_NAME);
         EXPECT_EQ(own[0] - mage[0], c.bonus)
-            << "to-hit of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+            << "to-hit of a level 50 " << cp_ptr->title << " with " << weapon << ", beside a Mage";
         EXPECT_EQ(own[1] - mage[1], c.bonus)
-            << "to-damage of a level 50 " << cp_ptr->title << " with tval " << c.tval << ", beside a Mage";
+            << "to-damage of a level 50 " << cp_ptr->title << " with " << weapon << ", beside a Mage";
         EXPECT_EQ(p_ptr->icky_wield, c.uncomfortable)
-            << "discomfort of a " << cp_ptr->title << " with tval " << c.tval;
+            << "discomfort of a " << cp_ptr->title << " with " << weapon;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "rules/monster/melee.hpp"
 #include "rules/monster/pool.hpp"
 #include "rules/player/experience.hpp"
+#include "support/in_child.hpp"
 #include "support/outfit.hpp"
 #include "support/scene.hpp"
 #include "support/spread.hpp"
@@ -43,7 +44,10 @@ TEST(Experience, EachLevelOfALeapIsWelcomed) {
     EXPECT_EQ(scene.row(4).substr(0, 12), "LEVEL      6");
     EXPECT_GT(p_ptr->mhp, hit_points);
 
-    gain_exp(2 * PLAYER_EXP_MAX);
+    // Reaching the top level draws its title, the last of its table.
+    const auto leap = [] { gain_exp(2 * PLAYER_EXP_MAX); };
+    ASSERT_TRUE(runs_in_child(leap)) << "a leap to the top level";
+    leap();
     EXPECT_EQ(p_ptr->lev, PLAYER_LEVEL_MAX);
     EXPECT_EQ(p_ptr->exp, PLAYER_EXP_MAX) << "experience stops at its greatest";
     EXPECT_EQ(p_ptr->max_exp, PLAYER_EXP_MAX);
