@@ -63,8 +63,14 @@ testing::AssertionResult mean_near(std::string_view what, double total, int draw
     if (apart <= deviations) return testing::AssertionSuccess();
     std::ostringstream text;
     text << std::fixed << what << ": a mean of " << std::setprecision(3) << seen << " over " << draws
-         << " draws where " << expected << " was expected: " << std::setprecision(1) << apart
-         << " deviations apart (at most " << deviations << " allowed)";
+         << " draws where " << expected << " was expected";
+    // A rule without spread gives the same figure every time, so any mean off it is infinitely far.
+    if (spread <= 0) {
+        text << " of every draw";
+    } else {
+        text << ": " << std::setprecision(1) << apart << " deviations apart (at most " << deviations
+             << " allowed)";
+    }
     return testing::AssertionFailure() << text.str();
 }
 
