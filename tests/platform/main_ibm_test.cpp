@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -39,6 +40,18 @@ public:
     }
 
     void type(std::string_view bytes) const { fd_write(user_, bytes.data(), bytes.size()); }
+
+    // Waits, for a few seconds at most, until the game's side of the terminal holds exactly `count` bytes
+    // that it has not read: keys typed reach it a moment later, and a read takes them away.
+    bool holds_typed(int count) const {
+        using namespace std::chrono_literals;
+        for (int tries = 0; tries < 500; ++tries) {
+            int waiting = -1;
+            if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == count) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
 
     // The keys that the game gets when the terminal sends `bytes`.
     [[nodiscard]] std::string keys_for(std::string_view bytes) const {
@@ -94,9 +107,11 @@ TEST(IbmDisplay, AFlushDiscardsTheKeysTypedSoFarAndNoneAfter) {
     {
         const Display display;
         display.type("abc");
-        std::this_thread::sleep_for(50ms);
-        // Should the flush wait for keys, the wake-up ends it, and it takes the next key with it.
+        ASSERT_TRUE(display.holds_typed(3)) << "the keys typed before the flush never reached the game";
+        // Once the flush has taken what was typed, the player types on. Should the flush wait for keys, the
+        // wake-up ends it, and it takes the next key with it.
         std::thread user([&display] {
+            display.holds_typed(0);
             std::this_thread::sleep_for(200ms);
             display.type("d");
             std::this_thread::sleep_for(200ms);
