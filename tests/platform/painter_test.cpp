@@ -126,9 +126,11 @@ TEST(Painter, NoCellIsSentAsACommand) {
 
 TEST(Painter, ColoursAreTheNearestThatTheTerminalHas) {
     Painter rich = painter_for("xterm-256color");
-    rich.set_palette({{{}, {255, 128, 0}}});
+    rich.set_palette({{{}, {255, 128, 0}, {128, 128, 128}}});
     rich.put_row(0, row_of("o", 1));
-    EXPECT_THAT(rich.paint(), AllOf(HasSubstr("[48;5;16m"), HasSubstr("[38;5;208mo")));
+    rich.put_row(1, row_of("g", 2));
+    EXPECT_THAT(rich.paint(),
+                AllOf(HasSubstr("[48;5;16m"), HasSubstr("[38;5;208mo"), HasSubstr("[38;5;244mg")));
 
     constexpr byte_hack dark_grey = 8;
     constexpr byte_hack light_red = 12;
