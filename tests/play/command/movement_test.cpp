@@ -38,7 +38,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
-using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(Walking, AKnownObstacleCostsNoTimeButAnUnseenOneDoes) {

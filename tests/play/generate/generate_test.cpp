@@ -42,7 +42,6 @@ namespace tolvern {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 void go_to(int depth) {

@@ -41,9 +41,6 @@
 namespace tolvern {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
 class Tunnels : public testing::Test {
 protected:
     // Solid rock as large as a full-sized level.

@@ -23,12 +23,9 @@ namespace tolvern {
 namespace {
 
 using testing::AllOf;
-using testing::Contains;
 using testing::Ge;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Le;
-using testing::Not;
 
 // What a spell promises, as a check of the stage once it is cast: the caster was told, or asked, a
 // text, or something came true of the world.

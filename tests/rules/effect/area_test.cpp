@@ -38,7 +38,6 @@ namespace tolvern {
 namespace {
 
 using testing::AllOf;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Ge;

@@ -39,10 +39,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
-using testing::ElementsAre;
-using testing::EndsWith;
 using testing::Ge;
-using testing::IsEmpty;
 using testing::Le;
 
 void expect_monsters_agree_with_the_map() {

@@ -20,10 +20,7 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
-using testing::Ge;
-using testing::Le;
 using testing::Not;
 
 class ProjectionOnPlayer : public testing::Test {

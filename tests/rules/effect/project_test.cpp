@@ -28,12 +28,9 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Le;
 using testing::Not;
 
 constexpr int WEST = 4;

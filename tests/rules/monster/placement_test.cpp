@@ -24,10 +24,7 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::Ge;
-using testing::Le;
 using testing::UnorderedElementsAreArray;
 
 bool place(Grid grid, int r_idx) {

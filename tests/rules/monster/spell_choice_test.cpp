@@ -33,10 +33,7 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::Ge;
-using testing::Le;
 
 TEST(SpellChoice, ASmartMonsterDropsWhatItKnowsToBeUseless) {
     Scene scene;

@@ -34,14 +34,8 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::Each;
-using testing::Ge;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Le;
-using testing::Not;
 
 TEST(MonsterTurn, ASleeperWakesChasesAndBites) {
     Scene scene;

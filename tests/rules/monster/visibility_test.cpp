@@ -27,13 +27,10 @@
 namespace tolvern {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Le;
 
 enum Sense { LIGHT = 1, INFRAVISION = 2, SEE_INVISIBLE = 4, TELEPATHY = 8, BLINDNESS = 16, WIZARDRY = 32 };
 
