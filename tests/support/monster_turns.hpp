@@ -10,7 +10,7 @@
 
 namespace tolvern {
 
-// A plain bite of 1d4, for a monster that needs a blow.
+// A blow that does its damage and nothing else, so that a monster's strike shows in no other way.
 inline constexpr monster_blow BITE{BLOW_METHOD_BITE, BLOW_EFFECT_HURT, 1, 4};
 
 // Every monster of normal speed acts so many times, and nothing else happens.
